@@ -1,0 +1,17 @@
+#include "platform/core/checked.h"
+
+namespace grafici {
+
+void RaiseFaultOf(Real result) {
+  if (std::isnan(result)) throw EInvalidOp();
+  throw EOverflow();
+}
+
+std::int32_t RoundToInt32(Real v) {
+  // nearbyintl follows the rounding mode InitFpu sets: nearest, ties to even.
+  const Real r = std::nearbyintl(v);
+  if (!(r >= -2147483648.0L && r <= 2147483647.0L)) throw EInvalidOp();
+  return static_cast<std::int32_t>(r);
+}
+
+}  // namespace grafici

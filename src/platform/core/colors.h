@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace grafici {
+
+// A colour is $00BBGGRR: red in the low byte.
+using TColor = std::uint32_t;
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clMaroon = 0x000080;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clLime = 0x00FF00;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clAqua = 0xFFFF00;
+inline constexpr TColor clWhite = 0xFFFFFF;
+
+// clBtnShadow and clHighlight follow the desktop palette; the windows layer
+// resolves them (forms/system_colors.h).
+
+inline constexpr std::uint8_t RedOf(TColor c) { return c & 0xFF; }
+inline constexpr std::uint8_t GreenOf(TColor c) { return (c >> 8) & 0xFF; }
+inline constexpr std::uint8_t BlueOf(TColor c) { return (c >> 16) & 0xFF; }
+
+}  // namespace grafici

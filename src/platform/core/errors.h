@@ -1,0 +1,43 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace grafici {
+
+// Base of every error the program reports to the user. The message is shown
+// in the error box exactly as stored here.
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  std::string Message() const { return what(); }
+};
+
+// Arithmetic faults of the extended-precision environment.
+class EMathError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class EOverflow : public EMathError {
+ public:
+  EOverflow() : EMathError("Floating point overflow") {}
+};
+
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+// A text that is not a number.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+}  // namespace grafici

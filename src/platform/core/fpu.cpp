@@ -1,0 +1,22 @@
+#include "platform/core/fpu.h"
+
+#include <fpu_control.h>
+
+namespace grafici {
+
+static_assert(kFpuControlWord == (_FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM |
+                                  _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM | 0x40),
+              "extended precision, nearest, all faults masked");
+
+void InitFpu() {
+  fpu_control_t word = kFpuControlWord;
+  _FPU_SETCW(word);
+}
+
+std::uint16_t FpuControlWord() {
+  fpu_control_t word;
+  _FPU_GETCW(word);
+  return static_cast<std::uint16_t>(word);
+}
+
+}  // namespace grafici

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "analysis/plot_state.h"
+#include "platform/canvas/canvas.h"
+#include "platform/core/real.h"
+
+namespace grafici {
+
+// Where a plot is drawn: the plot window, or a test double.
+class PlotTarget {
+ public:
+  virtual ~PlotTarget() = default;
+  // Makes the target visible and brings it to the front (also when visible).
+  virtual void Show() = 0;
+  virtual Canvas& GetCanvas() = 0;
+};
+
+// p0 + round((p1 − p0)·(v − w0)/(w1 − w0)), in extended precision, rounded to
+// nearest with ties to even. Throws EOverflow / EZeroDivide / EInvalidOp.
+std::int32_t MapToPixel(std::int32_t p0, std::int32_t p1, Real w0, Real w1, Real v);
+
+// Draws frame, axes and curve of `state` on `target`; W and H are the main
+// window's client size. A fault after the frame leaves the frame and throws.
+void RenderPlot(const PlotState& state, int W, int H, PlotTarget& target);
+
+}  // namespace grafici
