@@ -1,0 +1,76 @@
+// The checked sampling pass beside a bare loop of the same 301 evaluations
+// with no fault checks, so the cost of fault detection shows in one run.
+
+#include <benchmark/benchmark.h>
+
+#include "analysis/rational_value.h"
+#include "analysis/sample_interval.h"
+#include "platform/core/fpu.h"
+
+namespace grafici {
+namespace {
+
+PlotState Smooth() {  // (x³ − 2x + 1) / (x² + 4): never clips on [−3, 3]
+  PlotState s{};
+  s.A = -3;
+  s.B = 3;
+  s.Coeffs = {1, 0, -2, 1, 0, 1, 0, 4};
+  return s;
+}
+
+PlotState Clipping() {  // 1/x on [−1, 1]: clips around the pole
+  PlotState s{};
+  s.A = -1;
+  s.B = 1;
+  s.Coeffs = {0, 0, 0, 1, 0, 0, 1, 0};
+  return s;
+}
+
+// The same pass as SampleInterval, in the same operation order, with no checks.
+[[gnu::noinline]] Real BareCubic(Real a, Real b, Real c, Real d, Real x) {
+  return a * x * x * x + b * x * x + c * x + d;
+}
+
+[[gnu::noinline]] Real BareValue(const std::array<Real, 8>& k, Real x) {
+  const Real n = BareCubic(k[0], k[1], k[2], k[3], x);
+  const Real d = BareCubic(k[4], k[5], k[6], k[7], x);
+  if (d == 0) return ClipLevel;
+  const Real q = n / d;
+  if (q < ClipLevel && q > -ClipLevel) return q;
+  return n * d < 0 ? -ClipLevel : ClipLevel;
+}
+
+void BareSampling(PlotState& s) {
+  s.InfY = ClipLevel;
+  s.SupY = -ClipLevel;
+  s.XInf = s.A;
+  s.XSup = s.B;
+  s.Step = (s.B - s.A) * StepFactor;
+  s.XRun = s.A - s.Step;
+  for (int i = 0; i < SampleCount; ++i) {
+    s.XRun += s.Step;
+    s.Xs[i] = s.XRun;
+    const Real y = BareValue(s.Coeffs, s.XRun);
+    s.Ys[i] = y;
+    if (y < s.InfY) s.InfY = y, s.XInf = s.XRun;
+    if (y > s.SupY) s.SupY = y, s.XSup = s.XRun;
+  }
+}
+
+template <PlotState (*Make)(), void (*Pass)(PlotState&)>
+void Run(benchmark::State& bench) {
+  InitFpu();
+  PlotState s = Make();
+  for (auto _ : bench) {
+    Pass(s);
+    benchmark::DoNotOptimize(s);
+  }
+}
+
+BENCHMARK(Run<Smooth, SampleInterval>)->Name("SampleInterval/smooth");
+BENCHMARK(Run<Smooth, BareSampling>)->Name("BareLoop/smooth");
+BENCHMARK(Run<Clipping, SampleInterval>)->Name("SampleInterval/clipping");
+BENCHMARK(Run<Clipping, BareSampling>)->Name("BareLoop/clipping");
+
+}  // namespace
+}  // namespace grafici
