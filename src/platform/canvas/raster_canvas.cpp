@@ -1,0 +1,135 @@
+#include "platform/canvas/raster_canvas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace grafici {
+namespace {
+
+using i64 = std::int64_t;
+using u64 = std::uint64_t;
+
+int NonNegative(int n) { return n < 0 ? 0 : n; }
+
+// One line walked along its major axis. "a" is the major coordinate, "b" the
+// minor one; the strides turn (a, b) into a buffer index, so one routine
+// serves x-major and y-major lines.
+struct LineWalk {
+  i64 a0, da;      // start and difference along the major axis, |da| ≥ |db|
+  i64 b0, db;      // start and difference along the minor axis
+  i64 a_size, b_size;
+  std::size_t a_stride, b_stride;
+};
+
+void Walk(const LineWalk& w, TColor color, TColor* pixels) {
+  const u64 major = static_cast<u64>(w.da < 0 ? -w.da : w.da);  // < 2^32
+  const u64 minor = static_cast<u64>(w.db < 0 ? -w.db : w.db);  // ≤ major
+  if (major == 0) return;
+  const i64 sa = w.da < 0 ? -1 : 1;
+  const i64 sb = w.db < 0 ? -1 : 1;
+
+  // Only the steps whose major coordinate lies inside the buffer: a line
+  // from far away must not walk billions of pixels.
+  i64 k_begin, k_end;
+  if (sa > 0) {
+    k_begin = std::max<i64>(0, -w.a0);
+    k_end = std::min<i64>(static_cast<i64>(major), w.a_size - w.a0);
+  } else {
+    k_begin = std::max<i64>(0, w.a0 - w.a_size + 1);
+    k_end = std::min<i64>(static_cast<i64>(major), w.a0 + 1);
+  }
+  if (k_begin >= k_end) return;
+
+  // Offset across at step k: k·minor/major = q + rem/major, kept
+  // incrementally. k·minor < 2^64 always.
+  const u64 product = static_cast<u64>(k_begin) * minor;
+  u64 q = product / major;
+  u64 rem = product % major;
+  // A tie (rem/major = 1/2) goes to the smaller coordinate: away from the
+  // start when the minor axis runs backwards.
+  const bool tie_rounds_up = sb < 0;
+
+  for (i64 k = k_begin; k < k_end; ++k) {
+    const u64 twice = 2 * rem;  // < 2^33
+    const u64 m = q + (twice > major || (twice == major && tie_rounds_up) ? 1 : 0);
+    const i64 b = w.b0 + sb * static_cast<i64>(m);
+    if (b >= 0 && b < w.b_size) {
+      const i64 a = w.a0 + sa * k;
+      pixels[static_cast<std::size_t>(a) * w.a_stride + static_cast<std::size_t>(b) * w.b_stride] =
+          color;
+    }
+    rem += minor;
+    if (rem >= major) {
+      rem -= major;
+      ++q;
+    }
+  }
+}
+
+}  // namespace
+
+RasterCanvas::RasterCanvas(int width, int height, TColor background)
+    : width_(NonNegative(width)),
+      height_(NonNegative(height)),
+      background_(background),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background) {}
+
+void RasterCanvas::Grow(int width, int height) {
+  const int new_width = std::max(width_, width);
+  const int new_height = std::max(height_, height);
+  if (new_width == width_ && new_height == height_) return;
+  std::vector<TColor> grown(static_cast<std::size_t>(new_width) * static_cast<std::size_t>(new_height),
+                            background_);
+  for (int y = 0; y < height_; ++y) {
+    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+    std::copy(row, row + width_, grown.begin() + static_cast<std::ptrdiff_t>(y) * new_width);
+  }
+  pixels_ = std::move(grown);
+  width_ = new_width;
+  height_ = new_height;
+}
+
+void RasterCanvas::Fill(i64 x0, i64 y0, i64 x1, i64 y1, TColor color) {
+  x0 = std::max<i64>(x0, 0);
+  y0 = std::max<i64>(y0, 0);
+  x1 = std::min<i64>(x1, width_);
+  y1 = std::min<i64>(y1, height_);
+  if (x0 >= x1 || y0 >= y1) return;
+  const auto count = static_cast<std::size_t>(x1 - x0);
+  for (i64 y = y0; y < y1; ++y) {
+    TColor* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    std::fill_n(row + x0, count, color);
+  }
+}
+
+void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  const i64 l = std::min(x1, x2), r = std::max(x1, x2);
+  const i64 t = std::min(y1, y2), b = std::max(y1, y2);
+  if (l == r || t == b) return;
+  Fill(l, t, r, t + 1, pen_);          // top row
+  Fill(l, b - 1, r, b, pen_);          // bottom row
+  Fill(l, t, l + 1, b, pen_);          // left column
+  Fill(r - 1, t, r, b, pen_);          // right column
+  Fill(l + 1, t + 1, r - 1, b - 1, brush_);
+}
+
+void RasterCanvas::MoveTo(int x, int y) {
+  pen_x_ = x;
+  pen_y_ = y;
+}
+
+void RasterCanvas::LineTo(int x, int y) {
+  const i64 dx = static_cast<i64>(x) - pen_x_;
+  const i64 dy = static_cast<i64>(y) - pen_y_;
+  const std::size_t row = static_cast<std::size_t>(width_);
+  // Diagonals walk along y.
+  if ((dx < 0 ? -dx : dx) > (dy < 0 ? -dy : dy)) {
+    Walk({pen_x_, dx, pen_y_, dy, width_, height_, 1, row}, pen_, pixels_.data());
+  } else {
+    Walk({pen_y_, dy, pen_x_, dx, height_, width_, row, 1}, pen_, pixels_.data());
+  }
+  pen_x_ = x;
+  pen_y_ = y;
+}
+
+}  // namespace grafici

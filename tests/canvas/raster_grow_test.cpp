@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/canvas/raster_canvas.h"
+#include "raster_picture.h"
+
+namespace grafici {
+namespace {
+
+using testing::kPaper;
+using testing::Picture;
+using testing::TestRaster;
+
+TEST(RasterCanvas, StartsFilledWithTheBackground) {
+  const RasterCanvas canvas(3, 2, 0x123456);
+  ASSERT_EQ(3, canvas.Width());
+  ASSERT_EQ(2, canvas.Height());
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(0x123456u, canvas.Pixels()[i]);
+}
+
+TEST(RasterCanvas, PixelsAreRowMajorTColors) {
+  RasterCanvas canvas(3, 2, 0);
+  canvas.SetPenColor(0x00332211);
+  canvas.MoveTo(2, 1);
+  canvas.LineTo(3, 1);
+  EXPECT_EQ(0x00332211u, canvas.Pixels()[1 * 3 + 2]);
+  // Red in the lowest byte, so the bytes in memory are R, G, B, 0.
+  const auto* bytes = reinterpret_cast<const unsigned char*>(canvas.Pixels() + 5);
+  EXPECT_EQ(0x11, bytes[0]);
+  EXPECT_EQ(0x22, bytes[1]);
+  EXPECT_EQ(0x33, bytes[2]);
+}
+
+TEST(RasterCanvas, NegativeSizeIsAnEmptyRasterThatIgnoresDrawing) {
+  RasterCanvas canvas(-4, 3, kPaper);
+  EXPECT_EQ(0, canvas.Width());
+  canvas.Rectangle(-1, -1, 5, 5);
+  canvas.MoveTo(-1, 0);
+  canvas.LineTo(5, 2);
+  canvas.Grow(2, 1);
+  EXPECT_EQ(
+      "..\n"
+      "..\n"
+      "..\n",
+      Picture(canvas));
+}
+
+TEST(RasterCanvas, GrowKeepsDrawnPixelsAndPaintsNewOnesWithTheBackground) {
+  RasterCanvas canvas = TestRaster(3, 2);
+  canvas.Rectangle(0, 0, 3, 2);
+  canvas.Grow(5, 3);
+  EXPECT_EQ(
+      "PPP..\n"
+      "PPP..\n"
+      ".....\n",
+      Picture(canvas));
+  // Drawing reaches the new pixels.
+  canvas.MoveTo(4, 0);
+  canvas.LineTo(4, 3);
+  EXPECT_EQ(
+      "PPP.P\n"
+      "PPP.P\n"
+      "....P\n",
+      Picture(canvas));
+}
+
+TEST(RasterCanvas, GrowNeverShrinks) {
+  RasterCanvas canvas = TestRaster(4, 2);
+  canvas.MoveTo(0, 1);
+  canvas.LineTo(4, 1);
+  canvas.Grow(2, 3);  // narrower but taller: only the height grows
+  EXPECT_EQ(4, canvas.Width());
+  EXPECT_EQ(3, canvas.Height());
+  EXPECT_EQ(
+      "....\n"
+      "PPPP\n"
+      "....\n",
+      Picture(canvas));
+  canvas.Grow(1, 1);
+  EXPECT_EQ(4, canvas.Width());
+  EXPECT_EQ(3, canvas.Height());
+}
+
+}  // namespace
+}  // namespace grafici

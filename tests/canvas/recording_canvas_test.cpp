@@ -1,0 +1,41 @@
+#include "platform/canvas/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace grafici {
+namespace {
+
+TEST(RecordingCanvas, KeepsEveryCallInOrder) {
+  RecordingCanvas canvas;
+  Canvas& c = canvas;
+  c.SetBrushColor(clWhite);
+  c.SetPenColor(clBlue);
+  c.Rectangle(98, 38, 697, 442);
+  c.MoveTo(1, 2);
+  c.LineTo(-3, 4);
+  const std::vector<CanvasOp> expected = {CanvasOp::Brush(clWhite), CanvasOp::Pen(clBlue),
+                                          CanvasOp::Rect(98, 38, 697, 442), CanvasOp::Move(1, 2),
+                                          CanvasOp::Line(-3, 4)};
+  EXPECT_EQ(expected, canvas.Ops());
+}
+
+TEST(RecordingCanvas, OpsDifferInKindOrAnyArgument) {
+  EXPECT_NE(CanvasOp::Move(1, 2), CanvasOp::Line(1, 2));
+  EXPECT_NE(CanvasOp::Pen(clRed), CanvasOp::Brush(clRed));
+  EXPECT_NE(CanvasOp::Pen(clRed), CanvasOp::Pen(clMaroon));
+  EXPECT_NE(CanvasOp::Rect(0, 0, 1, 2), CanvasOp::Rect(0, 0, 1, 3));
+}
+
+TEST(RecordingCanvas, PrintsReadably) {
+  std::ostringstream os;
+  os << CanvasOp::Pen(clNavy) << ' ' << CanvasOp::Brush(0x01FFFFFF) << ' '
+     << CanvasOp::Rect(-2, 3, 4, 5) << ' ' << CanvasOp::Line(7, -8);
+  EXPECT_EQ("Pen($800000) Brush($01FFFFFF) Rectangle(-2, 3, 4, 5) LineTo(7, -8)", os.str());
+  EXPECT_EQ("MoveTo(0, 0)", ToString(CanvasOp::Move(0, 0)));
+}
+
+}  // namespace
+}  // namespace grafici
