@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace grafici {
+
+// The decimal separator of the system's default regional settings (not the
+// user's): one character, a full stop when the settings give none or give
+// more than one byte. Parsing and formatting share it.
+
+// The separator now in force. The first call reads the system settings.
+char DecimalSeparator();
+
+// Reads the system settings again; call it when one of
+// RegionalSettingsFiles() changes.
+void ReloadDecimalSeparator();
+
+// Puts `separator` in force until the next reload.
+void SetDecimalSeparator(char separator);
+
+// The files that hold the system's default locale, in order of precedence.
+const std::vector<std::string>& RegionalSettingsFiles();
+
+// The separator that `files` give (see NumericLocaleOfFiles); a full stop
+// when they name no locale.
+char ReadDecimalSeparator(const std::vector<std::string>& files);
+
+// The numeric locale that `files` name: the first file that names one
+// decides. Missing files are passed over.
+std::optional<std::string> NumericLocaleOfFiles(const std::vector<std::string>& files);
+
+// The numeric locale named in the text of a locale file (KEY=value lines,
+// comments, optional quotes): LC_NUMERIC, else LANG.
+std::optional<std::string> NumericLocaleName(std::string_view file_text);
+
+// The radix character of an installed locale; a full stop when the locale is
+// not installed or its radix is not a single byte.
+char SeparatorOfLocale(const std::string& locale_name);
+
+}  // namespace grafici

@@ -1,0 +1,19 @@
+#include "platform/text/error_box_text.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/errors.h"
+
+namespace grafici {
+namespace {
+
+TEST(ErrorBoxText, AlwaysAppendsAFullStop) {
+  EXPECT_EQ("'abc' is not a valid floating point value.",
+            ErrorBoxText(EConvertError("'abc' is not a valid floating point value")));
+  EXPECT_EQ("Floating point overflow.", ErrorBoxText(EOverflow()));
+  EXPECT_EQ(".", ErrorBoxText(Exception("")));
+  EXPECT_EQ("Done..", ErrorBoxText(Exception("Done.")));
+}
+
+}  // namespace
+}  // namespace grafici
