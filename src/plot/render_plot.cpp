@@ -1,0 +1,50 @@
+#include "plot/render_plot.h"
+
+#include "platform/core/colors.h"
+
+namespace grafici {
+
+void RenderPlot(const PlotState& state, int W, int H, PlotTarget& target) {
+  target.Show();
+  Canvas& canvas = target.GetCanvas();
+  canvas.SetBrushColor(clWhite);
+
+  // The plot area, in plot-window pixels, sized from the main window.
+  const int left = 100;
+  const int top = 40;
+  const int right = W - 60;
+  const int bottom = H - 40;
+
+  // Frame two pixels outside the plot area; its fill also wipes an earlier
+  // plot of the same size.
+  canvas.SetPenColor(clBlue);
+  canvas.Rectangle(left - 2, top - 2, right + 2, bottom + 2);
+
+  canvas.SetPenColor(clNavy);
+  // Inclusive tests: an end at 0 still draws the axis. A reversed interval
+  // (A > B) never does.
+  if (state.A <= 0 && state.B >= 0) {
+    const int px = MapToPixel(left, right, state.A, state.B, 0);
+    canvas.MoveTo(px, top);
+    canvas.LineTo(px, bottom);
+  }
+  if (state.InfY <= 0 && state.SupY >= 0) {
+    const int py = MapToPixel(bottom, top, state.InfY, state.SupY, 0);
+    canvas.MoveTo(left, py);
+    canvas.LineTo(right, py);
+  }
+
+  // The curve goes over the axes.
+  canvas.SetPenColor(clRed);
+  for (int i = 0; i < SampleCount; ++i) {
+    const int px = MapToPixel(left, right, state.A, state.B, state.Xs[i]);
+    const int py = MapToPixel(bottom, top, state.InfY, state.SupY, state.Ys[i]);
+    if (i == 0) {
+      canvas.MoveTo(px, py);
+    } else {
+      canvas.LineTo(px, py);
+    }
+  }
+}
+
+}  // namespace grafici
