@@ -1,0 +1,26 @@
+#pragma once
+
+#include "analysis/draw_window.h"
+#include "platform/core/real.h"
+
+namespace grafici {
+
+// Samples whose Sup − Inf spreads by less than this are reported as constant
+// instead of drawn: the extended value nearest 0.001.
+inline constexpr Real FlatTolerance = 0.001L;
+
+// The "Disegna" action on the main window: reads a and b (Edit1, Edit2),
+// writes "0" into empty coefficient fields Edit7…Edit13 and "1" into an empty
+// Edit14, reads the eight coefficients, samples F, shows Inf, Sup and their
+// abscissas in Edit3…Edit6 ("-Inf"/"+Inf" at the clip level), then either
+// shows "Funzione costante" in Edit15 or draws the plot. Nothing here hides
+// Edit15.
+//
+// A field that is not a number throws EConvertError; an arithmetic fault
+// throws EOverflow / EZeroDivide / EInvalidOp. Either leaves the result
+// fields, Edit15 and the plot as they were (a fault while drawing comes after
+// the results and the frame); defaults already written stay, and the state
+// may hold the new A and B.
+void DrawCommand(DrawWindow& window);
+
+}  // namespace grafici
