@@ -1,6 +1,7 @@
 #include "platform/canvas/raster_canvas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace grafici {
@@ -96,9 +97,14 @@ void RasterCanvas::Fill(i64 x0, i64 y0, i64 x1, i64 y1, TColor color) {
   y1 = std::min<i64>(y1, height_);
   if (x0 >= x1 || y0 >= y1) return;
   const auto count = static_cast<std::size_t>(x1 - x0);
-  for (i64 y = y0; y < y1; ++y) {
-    TColor* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-    std::fill_n(row + x0, count, color);
+  const auto stride = static_cast<std::size_t>(width_);
+  TColor* const first = pixels_.data() + static_cast<std::size_t>(y0) * stride + x0;
+  std::fill_n(first, count, color);
+  // The other rows copy the first: memcpy moves whole vectors, while a fill
+  // loop of 32-bit values stays one store per pixel at -O2.
+  for (TColor* row = first + stride; row < first + static_cast<std::size_t>(y1 - y0) * stride;
+       row += stride) {
+    std::memcpy(row, first, count * sizeof(TColor));
   }
 }
 
