@@ -1,0 +1,63 @@
+// Drawing one plot into a raster beside a plain fill of its frame rectangle:
+// the fill is the memory-bandwidth floor the drawing is measured against.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "analysis/sample_interval.h"
+#include "platform/canvas/raster_canvas.h"
+#include "platform/core/fpu.h"
+#include "plot/render_plot.h"
+
+namespace grafici {
+namespace {
+
+constexpr int kW = 833, kH = 579;  // frame [98, 775) × [38, 541)
+
+class RasterTarget : public PlotTarget {
+ public:
+  RasterTarget() : raster_(kW, kH, clBlack) {}
+  void Show() override {}
+  Canvas& GetCanvas() override { return raster_; }
+  RasterCanvas& Raster() { return raster_; }
+
+ private:
+  RasterCanvas raster_;
+};
+
+PlotState Analysis() {  // (x³ − 2x + 1) / (x² + 4) on [−3, 3]: both axes cross
+  PlotState s{};
+  s.A = -3;
+  s.B = 3;
+  s.Coeffs = {1, 0, -2, 1, 0, 1, 0, 4};
+  SampleInterval(s);
+  return s;
+}
+
+void RenderPlotIntoRaster(benchmark::State& bench) {
+  InitFpu();
+  const PlotState s = Analysis();
+  RasterTarget target;
+  for (auto _ : bench) {
+    RenderPlot(s, kW, kH, target);
+    benchmark::DoNotOptimize(target.Raster().Pixels());
+    benchmark::ClobberMemory();
+  }
+}
+
+void FillFrameRectangle(benchmark::State& bench) {
+  RasterTarget target;
+  auto* pixels = const_cast<TColor*>(target.Raster().Pixels());
+  for (auto _ : bench) {
+    for (int y = 38; y < 541; ++y) std::fill(pixels + y * kW + 98, pixels + y * kW + 775, clWhite);
+    benchmark::DoNotOptimize(pixels);
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(RenderPlotIntoRaster)->Name("RenderPlot/833x579");
+BENCHMARK(FillFrameRectangle)->Name("FrameFill/833x579");
+
+}  // namespace
+}  // namespace grafici
