@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "analysis/sample_interval.h"
 #include "platform/canvas/raster_canvas.h"
@@ -47,8 +48,8 @@ void RenderPlotIntoRaster(benchmark::State& bench) {
 }
 
 void FillFrameRectangle(benchmark::State& bench) {
-  RasterTarget target;
-  auto* pixels = const_cast<TColor*>(target.Raster().Pixels());
+  std::vector<TColor> raster(kW * kH, clBlack);
+  TColor* const pixels = raster.data();
   for (auto _ : bench) {
     for (int y = 38; y < 541; ++y) std::fill(pixels + y * kW + 98, pixels + y * kW + 775, clWhite);
     benchmark::DoNotOptimize(pixels);
