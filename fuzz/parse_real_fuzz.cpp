@@ -1,0 +1,190 @@
+// Fuzz target for the number parser, with its own oracle:
+//  - a text is accepted exactly when it matches the grammar, as decided by a
+//    small state machine written here independently of the parser, except
+//    that a value beyond the Real range is rejected;
+//  - an accepted value has the sign and the order of magnitude of its text;
+//  - the result text of an accepted value reads back to the same text.
+// Built with clang and -fsanitize=fuzzer, or with any compiler together with
+// replay_main.cpp, which runs it over saved inputs.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/text/format_real.h"
+#include "platform/text/parse_real.h"
+
+namespace {
+
+using grafici::Real;
+
+// What the grammar says about a text: whether it matches, and for the
+// mantissa's first non-zero digit d, the decimal exponent p of d (the value
+// lies in [10^p, 10^(p+1))).
+struct Shape {
+  bool matches = false;
+  bool negative = false;
+  bool zero = true;
+  long long magnitude = 0;
+};
+
+Shape Grammar(std::string_view s, char separator) {
+  enum class State { Lead, Signed, Int, Frac, ExpMark, ExpSign, ExpDigits, Trail };
+  State state = State::Lead;
+  Shape shape;
+  bool mantissa = false;      // a digit or the separator seen
+  long long int_places = 0;   // integer digits from the first non-zero one
+  long long frac_place = 0;   // position after the separator
+  long long first_frac = 0;   // position of the first non-zero decimal
+  long long exponent = 0;
+  bool negative_exponent = false;
+
+  for (const char c : s) {
+    const bool digit = c >= '0' && c <= '9';
+    switch (state) {
+      case State::Lead:
+        if (c == ' ') continue;
+        if (c == '+' || c == '-') {
+          shape.negative = c == '-';
+          state = State::Signed;
+          continue;
+        }
+        [[fallthrough]];
+      case State::Signed:
+      case State::Int:
+        if (digit) {
+          mantissa = true;
+          if (c != '0' || !shape.zero) {
+            shape.zero = false;
+            ++int_places;
+          }
+          state = State::Int;
+          continue;
+        }
+        if (c == separator) {
+          mantissa = true;
+          state = State::Frac;
+          continue;
+        }
+        if (!mantissa) return {};
+        [[fallthrough]];
+      case State::Frac:
+        if (state == State::Frac && digit) {
+          ++frac_place;
+          if (c != '0' && shape.zero) {
+            shape.zero = false;
+            first_frac = frac_place;
+          }
+          continue;
+        }
+        if (c == 'e' || c == 'E') {
+          state = State::ExpMark;
+          continue;
+        }
+        if (c == ' ') {
+          state = State::Trail;
+          continue;
+        }
+        return {};
+      case State::ExpMark:
+        if (c == '+' || c == '-') {
+          negative_exponent = c == '-';
+          state = State::ExpSign;
+          continue;
+        }
+        [[fallthrough]];
+      case State::ExpSign:
+      case State::ExpDigits:
+        if (digit) {
+          if (exponent >= 500) return {};  // the exponent stopped growing at 500
+          exponent = exponent * 10 + (c - '0');
+          state = State::ExpDigits;
+          continue;
+        }
+        if (c == ' ') {
+          state = State::Trail;
+          continue;
+        }
+        return {};
+      case State::Trail:
+        if (c == ' ') continue;
+        return {};
+    }
+  }
+  if (!mantissa) return {};
+  shape.matches = true;
+  const long long e = negative_exponent ? -exponent : exponent;
+  shape.magnitude = int_places > 0 ? int_places - 1 + e : -first_frac + e;
+  return shape;
+}
+
+[[noreturn]] void Fail(const char* what, std::string_view text, char separator) {
+  std::fprintf(stderr, "%s (separator '%c'): [%.*s]\n", what, separator,
+               static_cast<int>(text.size()), text.data());
+  std::abort();
+}
+
+std::string WithSeparator(std::string text, char separator) {
+  for (char& c : text) {
+    if (c == '.') c = separator;
+  }
+  return text;
+}
+
+void Check(std::string_view text, char separator) {
+  const Shape shape = Grammar(text, separator);
+  const auto value = grafici::TryParseReal(text, separator);
+  if (!shape.matches) {
+    if (value) Fail("accepted a text outside the grammar", text, separator);
+    return;
+  }
+  // The largest Real is 1.19E4932: only a text of that order can go either way.
+  const bool in_range = shape.zero || shape.magnitude <= 4931;
+  const bool out_of_range = !shape.zero && shape.magnitude >= 4933;
+  if (!value) {
+    if (in_range) Fail("rejected a number in range", text, separator);
+    return;
+  }
+  if (out_of_range) Fail("accepted a number beyond the range", text, separator);
+
+  const Real v = *value;
+  if (std::signbit(v) != shape.negative) Fail("wrong sign", text, separator);
+  if (shape.zero && v != 0) Fail("zero digits gave a non-zero value", text, separator);
+  if (!shape.zero) {
+    // The least denormal is 3.6E-4951; half of it and less become zero.
+    if (shape.magnitude >= -4950 && v == 0) Fail("lost a value in range", text, separator);
+    if (shape.magnitude <= -4953 && v != 0) Fail("kept a value below the range", text, separator);
+    if (shape.magnitude > -4900 &&
+        std::llabs(static_cast<long long>(std::floor(std::log10(std::fabs(v)))) - shape.magnitude) >
+            1) {
+      Fail("wrong order of magnitude", text, separator);
+    }
+  }
+
+  const std::string shown = grafici::FormatReal(v, separator);
+  if (!Grammar(shown, separator).matches) Fail("result text outside the grammar", text, separator);
+  const auto back = grafici::TryParseReal(shown, separator);
+  if (shown == WithSeparator("1.18973149536E4932", separator) ||
+      shown == WithSeparator("-1.18973149536E4932", separator)) {
+    if (back) Fail("read back a text beyond the range", text, separator);
+    return;  // rounded up past the largest Real
+  }
+  if (!back) Fail("result text does not read back", text, separator);
+  const std::string again = grafici::FormatReal(*back, separator);
+  const std::string expected = shown == WithSeparator("-0.000", separator)
+                                   ? WithSeparator("0.000", separator)
+                                   : shown;
+  if (again != expected) Fail("result text changed when read back", text, separator);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  Check(text, '.');
+  Check(text, ',');
+  return 0;
+}
