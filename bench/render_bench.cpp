@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "analysis/sample_interval.h"
@@ -51,7 +52,11 @@ void FillFrameRectangle(benchmark::State& bench) {
   std::vector<TColor> raster(kW * kH, clBlack);
   TColor* const pixels = raster.data();
   for (auto _ : bench) {
-    for (int y = 38; y < 541; ++y) std::fill(pixels + y * kW + 98, pixels + y * kW + 775, clWhite);
+    // The fastest plain fill: one row, then whole-row copies (memcpy moves
+    // vectors where a 32-bit fill loop stays one store per pixel at -O2).
+    TColor* const first = pixels + 38 * kW + 98;
+    std::fill_n(first, 775 - 98, clWhite);
+    for (int y = 39; y < 541; ++y) std::memcpy(pixels + y * kW + 98, first, (775 - 98) * sizeof(TColor));
     benchmark::DoNotOptimize(pixels);
     benchmark::ClobberMemory();
   }
