@@ -1,0 +1,22 @@
+#include <QApplication>
+
+#include "platform/core/fpu.h"
+#include "platform/forms/application.h"
+#include "platform/forms/regional_settings_watcher.h"
+#include "platform/text/decimal_separator.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+
+int main(int argc, char** argv) {
+  grafici::InitFpu();
+  grafici::DecimalSeparator();  // read the system's regional settings now
+
+  QApplication qt(argc, argv);
+  grafici::Application application(qt);
+  grafici::RegionalSettingsWatcher regional_settings(grafici::RegionalSettingsFiles(),
+                                                     grafici::ReloadDecimalSeparator);
+
+  application.CreateForm(grafici::Form1);  // the main window, shown
+  application.CreateForm(grafici::Form2);  // the plot window, hidden
+  return application.Run();
+}

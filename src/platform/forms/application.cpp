@@ -1,0 +1,69 @@
+#include "platform/forms/application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/text/error_box_text.h"
+
+namespace grafici {
+
+namespace {
+Application* instance = nullptr;
+}  // namespace
+
+QString ApplicationTitle(const QString& executable_path) {
+  const QString name = QFileInfo(executable_path).fileName();
+  const QString stem = name.left(name.indexOf(QLatin1Char('.')));
+  if (stem.isEmpty()) return stem;
+  return stem.left(1) + stem.mid(1).toLower();
+}
+
+Application::Application(QApplication& qt)
+    : qt_(qt), title_(ApplicationTitle(QCoreApplication::applicationFilePath())) {
+  // The main window decides when the application ends, not the last window.
+  qt_.setQuitOnLastWindowClosed(false);
+  instance = this;
+}
+
+Application::~Application() {
+  DestroyForms();
+  instance = nullptr;
+}
+
+Application& Application::Instance() { return *instance; }
+
+bool Application::IsMainForm(const QWidget* form) const {
+  return !forms_.empty() && forms_.front().form.get() == form;
+}
+
+int Application::Run() {
+  qt_.exec();
+  DestroyForms();
+  return 0;
+}
+
+void Application::Terminate() { qt_.quit(); }
+
+void Application::DestroyForms() {
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) it->form->hide();
+  while (!forms_.empty()) {
+    forms_.back().forget();
+    forms_.pop_back();
+  }
+}
+
+void Application::ShowException(const Exception& error) {
+  QPointer<QWidget> previous = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(ErrorBoxText(error)),
+                  QMessageBox::Ok);
+  // The message may hold what the user typed: never read it as markup.
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  if (previous) previous->activateWindow();
+}
+
+}  // namespace grafici

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/forms/form.h"
+#include "platform/forms/layout.h"
+
+namespace grafici {
+
+// Builds the controls of a window from its layout rows.
+class ControlLoader {
+ public:
+  explicit ControlLoader(TForm& form) : form_(form) {}
+
+  // Creates the control of one row on the form, named after the row.
+  QWidget* Add(const ControlLayout& layout);
+
+  // A button's click or an edit box's every text change calls `handler`.
+  static void Connect(QWidget* control, std::function<void()> handler);
+
+  // Tab order of the rows added, and the width below which the form scrolls.
+  void Finish();
+
+ private:
+  TForm& form_;
+  std::vector<std::pair<int, QWidget*>> tab_stops_;
+  int extent_ = 0;
+};
+
+// Loads a window's control table: creates every control in row order and
+// wires each row's handler to the form.
+template <class Form, class Rows>
+void LoadControls(Form& form, const Rows& rows) {
+  ControlLoader loader(form);
+  for (const auto& row : rows) {
+    QWidget* control = loader.Add(row.layout);
+    if (row.handler) {
+      ControlLoader::Connect(control, [&form, handler = row.handler] { (form.*handler)(); });
+    }
+  }
+  loader.Finish();
+}
+
+}  // namespace grafici

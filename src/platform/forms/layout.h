@@ -1,0 +1,63 @@
+#pragma once
+
+// Window layouts as data: one constant row per control, read by LoadControls
+// (control_loader.h), and one record for the window itself.
+
+#include <cstdint>
+
+#include "platform/core/colors.h"
+
+namespace grafici {
+
+enum class ControlKind : std::uint8_t { Label, Edit, Button };
+
+enum class CursorKind : std::uint8_t { Default, Help, HSplit, Drag };
+
+enum FontStyle : std::uint8_t { fsRegular = 0, fsBold = 1, fsItalic = 2 };
+
+// Colour column left empty: a label takes its window's colour, an edit box
+// and a button keep the toolkit's own.
+inline constexpr TColor kDefaultColor = 0x7F000000;
+
+// No place in the tab order (labels).
+inline constexpr int kNoTab = -1;
+
+struct FontSpec {
+  TColor color;
+  int height;  // negative: characters of -height pixels
+  std::uint8_t style;
+};
+
+// Everything about a control except its handler.
+struct ControlLayout {
+  ControlKind kind;
+  const char* name;
+  int left, top, width, height;
+  const char* caption;  // label and button text; edit boxes start empty
+  FontSpec font;
+  TColor color;
+  bool visible;
+  int tab_order;
+  CursorKind cursor;
+  // What a screen reader calls the control (the caption of its label).
+  const char* accessible_name;
+};
+
+// One row of a window's control table. The handler is called on a button's
+// click or on every change of an edit box's text.
+template <class Form>
+struct ControlRow {
+  ControlLayout layout;
+  void (Form::*handler)();
+};
+
+struct FormLayout {
+  const char* caption;
+  int left, top, width, height;  // outer position and size, frame included
+  TColor color;
+  FontSpec font;
+  bool horizontal_scroll;  // scroll bar when narrower than the controls
+  bool visible;
+};
+
+}  // namespace grafici

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "analysis/draw_window.h"
+
+namespace grafici {
+
+// An edit box as the draw command sees it: UTF-8 text and visibility.
+class EditBoxField final : public EditField {
+ public:
+  void Bind(QLineEdit* box) { box_ = box; }
+
+  std::string Text() const override { return box_->text().toStdString(); }
+  void SetText(const std::string& text) override { box_->setText(QString::fromStdString(text)); }
+  // Visible as far as the window is concerned, shown on screen or not.
+  bool Visible() const override { return !box_->isHidden(); }
+  void SetVisible(bool visible) override { box_->setVisible(visible); }
+
+ private:
+  QLineEdit* box_ = nullptr;
+};
+
+}  // namespace grafici

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+#include "analysis/draw_window.h"
+#include "analysis/plot_state.h"
+#include "platform/forms/form.h"
+#include "ui/edit_box_field.h"
+
+namespace grafici {
+
+// The main window: a, b and the eight coefficients, the results, the
+// message field, "Disegna" and "Esci", and the analysis record.
+class TForm1 final : public TForm, public DrawWindow {
+ public:
+  TForm1();
+
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
+      *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18,
+      *Label19;
+  QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10,
+      *Edit11, *Edit12, *Edit13, *Edit14, *Edit15;
+  QPushButton *Button1, *Button2;
+
+  grafici::PlotState PlotState{};
+
+  void Button1Click();  // "Disegna": the draw command
+  void Button2Click();  // "Esci": ends the application
+  void Edit1Change();   // a edited: results and message go
+  void Edit2Change();   // b edited: results go, the message stays
+
+  // The draw command's view of this window.
+  EditField& Edit(int number) override;
+  int ClientWidth() const override { return TForm::ClientWidth(); }
+  int ClientHeight() const override { return TForm::ClientHeight(); }
+  grafici::PlotState& State() override { return PlotState; }
+  PlotTarget& PlotWindow() override;
+
+ private:
+  void HideResults();
+
+  std::array<EditBoxField, 15> fields_;
+};
+
+// The main window, created first at start-up.
+extern TForm1* Form1;
+
+}  // namespace grafici

@@ -1,0 +1,47 @@
+#include "ui/unit2.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/forms/control_loader.h"
+#include "ui/unit1.h"
+#include "ui/unit2_layout.h"
+
+namespace grafici {
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2()
+    : TForm(unit2::kForm2Layout),
+      surface_(unit2::kForm2Layout.width, unit2::kForm2Layout.height,
+               ResolveColor(unit2::kForm2Layout.color)),
+      canvas_(surface_, *this) {
+  LoadControls(*this, unit2::kForm2Controls);
+  Button1 = findChild<QPushButton*>(QStringLiteral("Button1"));
+  // Every pixel comes from the surface: nothing to erase first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TForm2::Button1Click() {
+  hide();
+  Form1->Show();
+}
+
+void TForm2::Show() { TForm::Show(); }
+
+void TForm2::paintEvent(QPaintEvent* event) {
+  // The surface's pixels are the bytes R, G, B, 0: Qt's RGBX8888. QPainter
+  // only copies them to the screen.
+  const QImage image(reinterpret_cast<const uchar*>(surface_.Pixels()), surface_.Width(),
+                     surface_.Height(), surface_.Width() * 4, QImage::Format_RGBX8888);
+  QPainter painter(this);
+  painter.drawImage(event->rect(), image, event->rect());
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+  surface_.Grow(width(), height());
+  TForm::resizeEvent(event);
+}
+
+}  // namespace grafici

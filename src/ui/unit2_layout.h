@@ -1,0 +1,23 @@
+#pragma once
+
+// The plot window's form description. Included by unit2.cpp only.
+
+#include <array>
+
+#include "platform/forms/layout.h"
+#include "platform/forms/system_colors.h"
+#include "ui/unit2.h"
+
+namespace grafici::unit2 {
+
+inline constexpr FormLayout kForm2Layout{
+    "Grafico", 42, 525, 833, 579, clHighlight, {clBlack, -19, fsBold}, false, false};
+
+// clang-format off
+inline constexpr std::array<ControlRow<TForm2>, 1> kForm2Controls{{
+  // kind                 name       left top w   h   caption    font                     colour         visible tab cursor            accessible name
+  {{ControlKind::Button, "Button1",  16,  24, 73, 25, "Ritorna", {clBlack, -19, fsBold}, kDefaultColor, true,   0,  CursorKind::Drag, nullptr}, &TForm2::Button1Click},
+}};
+// clang-format on
+
+}  // namespace grafici::unit2

@@ -1,0 +1,218 @@
+// What the user sees when typing, pressing "Disegna", "Ritorna" and "Esci".
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <fpu_control.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "form_fixture.h"
+
+namespace grafici::testing {
+namespace {
+
+const QColor kWhite(255, 255, 255), kBlue(0, 0, 255), kNavy(0, 0, 128), kRed(255, 0, 0);
+
+// Types a, b and the coefficients (empty texts are left empty).
+void Enter(const QString& a, const QString& b, const std::vector<QString>& coefficients) {
+  FormTest::Type(Form1->Edit1, a);
+  FormTest::Type(Form1->Edit2, b);
+  QLineEdit* const boxes[] = {Form1->Edit7,  Form1->Edit8,  Form1->Edit9,  Form1->Edit10,
+                              Form1->Edit11, Form1->Edit12, Form1->Edit13, Form1->Edit14};
+  for (std::size_t i = 0; i < coefficients.size(); ++i) FormTest::Type(boxes[i], coefficients[i]);
+}
+
+// F(x) = 1/x on [-1, 1]: d' = 1, c'' = 1, d'' = 0.
+void EnterReciprocal() { Enter("-1", "1", {"", "", "", "1", "", "", "1", "0"}); }
+
+QColor Pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+
+using MainWindowTest = FormTest;
+
+TEST_F(MainWindowTest, ConstantResultShowsMessageAndLeavesPlotWindowAlone) {
+  Enter("-1", "1", {});
+  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+
+  for (QLineEdit* box : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10, Form1->Edit11,
+                         Form1->Edit12, Form1->Edit13}) {
+    EXPECT_EQ(box->text(), "0");
+  }
+  EXPECT_EQ(Form1->Edit14->text(), "1");
+  EXPECT_EQ(Form1->Edit3->text(), "0.000");
+  EXPECT_EQ(Form1->Edit4->text(), "0.000");
+  EXPECT_EQ(Form1->Edit5->text(), "-1.000");
+  EXPECT_EQ(Form1->Edit6->text(), "-1.000");
+  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6, Form1->Edit15}) {
+    EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
+  }
+  EXPECT_EQ(Form1->Edit15->text(), "Funzione costante");
+  EXPECT_FALSE(Form2->isVisible());
+}
+
+TEST_F(MainWindowTest, EditingBHidesResultsButKeepsMessage) {
+  Enter("-1", "1", {});
+  Form1->Button1->click();
+  QTest::keyClick(Form1->Edit2, Qt::Key_Backspace);  // a deletion is a change too
+
+  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+    EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
+  }
+  EXPECT_TRUE(Form1->Edit15->isVisible());
+  EXPECT_EQ(Form1->Edit3->text(), "0.000");  // hidden, not cleared
+}
+
+TEST_F(MainWindowTest, EditingAHidesResultsAndMessage) {
+  Enter("-1", "1", {});
+  Form1->Button1->click();
+  QTest::keyClicks(Form1->Edit1, "5");
+
+  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6, Form1->Edit15}) {
+    EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWindowTest, EditingACoefficientLeavesResultsOnView) {
+  EnterReciprocal();
+  Form1->Button1->click();
+  QTest::keyClicks(Form1->Edit7, "2");
+
+  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+    EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
+  }
+}
+
+// The plot of 1/x on [-1, 1] with a client area of 763 × 471: plot area
+// left 100, top 40, right 703, bottom 431.
+TEST_F(MainWindowTest, DrawShowsResultsAndPlotWindowWithFrameAxesAndCurve) {
+  SetClientSize(763, 471);
+  EnterReciprocal();
+  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+
+  EXPECT_EQ(Form1->Edit3->text(), "-Inf");
+  EXPECT_EQ(Form1->Edit4->text(), "+Inf");
+  EXPECT_EQ(Form1->Edit5->text(), "-0.047");
+  EXPECT_EQ(Form1->Edit6->text(), "0.007");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+
+  const QImage picture = PlotPicture();
+  const QColor background = QApplication::palette().color(QPalette::Highlight);
+  EXPECT_EQ(Pixel(picture, 97, 37), background);  // outside the frame
+  EXPECT_EQ(Pixel(picture, 98, 38), kBlue);       // frame corners
+  EXPECT_EQ(Pixel(picture, 704, 38), kBlue);
+  EXPECT_EQ(Pixel(picture, 98, 432), kBlue);
+  EXPECT_EQ(Pixel(picture, 704, 432), kBlue);
+  EXPECT_EQ(Pixel(picture, 705, 433), background);
+  EXPECT_EQ(Pixel(picture, 110, 50), kWhite);  // inside, away from the curve
+  // Vertical axis: 100 + round(603 / 2) = 402 (301.5 rounds to even).
+  EXPECT_EQ(Pixel(picture, 402, 45), kNavy);
+  EXPECT_EQ(Pixel(picture, 402, 425), kNavy);
+  // Horizontal axis: 431 + round(-391 / 2) = 235 (-195.5 rounds to even).
+  EXPECT_EQ(Pixel(picture, 150, 235), kNavy);
+  EXPECT_EQ(Pixel(picture, 650, 235), kNavy);
+  // The curve starts at F(-1) = -1: 431 + round(-391 · 19/40) = 245.
+  EXPECT_EQ(Pixel(picture, 100, 245), kRed);
+  // Sample 299, x = 0.99333…, F = 1.00671…: 100 + round(603 · 1.99333…/2) = 701,
+  // 431 + round(-391 · 21.00671…/40) = 226.
+  EXPECT_EQ(Pixel(picture, 701, 226), kRed);
+}
+
+TEST_F(MainWindowTest, RitornaHidesThePlotKeepingItAndALaterSmallerPlotDrawsOverIt) {
+  SetClientSize(763, 471);  // frame right edge 704, bottom edge 432
+  EnterReciprocal();
+  Form1->Button1->click();
+  ASSERT_TRUE(Form2->isVisible());
+  QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_TRUE(Form1->isVisible());
+
+  // A smaller main window (still wider than its controls): right 640, bottom 360.
+  SetClientSize(700, 400);
+  Enter("0", "5", {"1", "", "", "1", "", "", "", "1"});  // F(x) = x^3 + 1 on [0, 5]
+  Form1->Button1->click();
+  ASSERT_TRUE(Form2->isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+
+  const QImage picture = PlotPicture();
+  EXPECT_EQ(Pixel(picture, 641, 100), kBlue);  // new frame's right edge
+  EXPECT_EQ(Pixel(picture, 300, 361), kBlue);  // new frame's bottom edge
+  EXPECT_EQ(Pixel(picture, 704, 100), kBlue);  // the old frame outside the new one
+  EXPECT_EQ(Pixel(picture, 660, 420), kWhite); // old white area outside the new frame
+  // a = 0 counts as inside: the vertical axis runs along the left edge.
+  EXPECT_EQ(Pixel(picture, 100, 200), kNavy);
+  // The lowest sample, F(0) = 1, lies on the bottom edge at the left end.
+  EXPECT_EQ(Pixel(picture, 100, 360), kRed);
+}
+
+TEST_F(MainWindowTest, PlotWindowCloseOnlyHidesIt) {
+  EnterReciprocal();
+  Form1->Button1->click();
+  ASSERT_TRUE(Form2->isVisible());
+  Form2->close();
+  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_NE(Form2, nullptr);
+  Form1->Button1->click();
+  EXPECT_TRUE(Form2->isVisible());
+}
+
+// Runs `during_box` while the error box of the next event is up, then closes
+// it with OK.
+struct ErrorBoxSeen {
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  Qt::TextFormat format = Qt::AutoText;
+  Qt::WindowModality modality = Qt::NonModal;
+  QMessageBox::StandardButtons buttons;
+  bool seen = false;
+};
+
+void WatchForErrorBox(ErrorBoxSeen& seen) {
+  QTimer::singleShot(0, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen = {box->windowTitle(), box->text(),     box->icon(),
+            box->textFormat(),  box->windowModality(), box->standardButtons(), true};
+    box->button(QMessageBox::Ok)->click();
+  });
+}
+
+TEST_F(MainWindowTest, NonNumberShowsErrorBoxAndTheApplicationGoesOn) {
+  Enter("-1", "1", {"", "", "abc"});  // c' = abc, b' empty
+  fpu_control_t changed = 0x027F;     // double precision: must be reset
+  _FPU_SETCW(changed);
+
+  ErrorBoxSeen seen;
+  WatchForErrorBox(seen);
+  Form1->Button1->click();
+
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.text, "'abc' is not a valid floating point value.");
+  // The test program is called ui_tests: its title keeps the first letter.
+  EXPECT_EQ(seen.title, "ui_tests");
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+  EXPECT_EQ(seen.format, Qt::PlainText);
+  EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+  EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+  EXPECT_EQ(FpuControlWord(), kFpuControlWord);
+  EXPECT_EQ(Form1->Edit8->text(), "0");  // defaults come before parsing
+  EXPECT_FALSE(Form1->Edit3->isVisible());
+
+  // The next event is handled as usual.
+  Type(Form1->Edit9, "0");
+  Form1->Button1->click();
+  EXPECT_TRUE(Form1->Edit15->isVisible());
+}
+
+TEST_F(MainWindowTest, MarkupInTheMessageIsShownAsTyped) {
+  Enter("-1", "<b>1</b>", {});
+  ErrorBoxSeen seen;
+  WatchForErrorBox(seen);
+  Form1->Button1->click();
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.text, "'<b>1</b>' is not a valid floating point value.");
+  EXPECT_EQ(seen.format, Qt::PlainText);
+}
+
+}  // namespace
+}  // namespace grafici::testing

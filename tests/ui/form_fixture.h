@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+
+#include "platform/core/colors.h"
+#include "platform/core/fpu.h"
+#include "platform/forms/application.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+
+namespace grafici::testing {
+
+// Both windows, created as the program creates them, destroyed after each
+// test.
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitFpu();
+    Application::Instance().CreateForm(Form1);
+    Application::Instance().CreateForm(Form2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  }
+  void TearDown() override { Application::Instance().DestroyForms(); }
+
+ public:
+  // Replaces a field's text as a user would: select all, type.
+  static void Type(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    if (text.isEmpty()) {
+      QTest::keyClick(box, Qt::Key_Delete);
+    } else {
+      QTest::keyClicks(box, text);
+    }
+  }
+
+  // The main window's client area (wider than the controls: no scroll bar).
+  static void SetClientSize(int width, int height) {
+    Form1->resize(width, height);
+    QApplication::processEvents();
+    ASSERT_EQ(Form1->ClientWidth(), width);
+    ASSERT_EQ(Form1->ClientHeight(), height);
+  }
+
+  // The plot window as it is on screen.
+  static QImage PlotPicture() { return Form2->grab().toImage(); }
+
+  static QColor ColorOf(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+};
+
+}  // namespace grafici::testing

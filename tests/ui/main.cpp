@@ -1,0 +1,18 @@
+// The windows need one QApplication for the whole run, and the application
+// object beside it, as in the program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/core/fpu.h"
+#include "platform/forms/application.h"
+
+int main(int argc, char** argv) {
+  // Test discovery runs the binary outside CTest's environment.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  testing::InitGoogleTest(&argc, argv);
+  grafici::InitFpu();
+  QApplication qt(argc, argv);
+  grafici::Application application(qt);
+  return RUN_ALL_TESTS();
+}
