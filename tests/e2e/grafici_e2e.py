@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""The built program on a bare X server (Xvfb, no window manager): type 1/x on
+[-1, 1], press "Disegna", check the plot window's pixels, press "Esci" and
+expect exit code 0.
+
+Usage: grafici_e2e.py PATH_TO_GRAFICI"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+from xwd_image import XwdImage  # noqa: E402
+
+SKIP = 77  # CTest's skip code: a tool is missing
+DEADLINE = time.monotonic() + 60  # the whole run
+
+BLUE, NAVY, RED, WHITE = (0, 0, 255), (0, 0, 128), (255, 0, 0), (255, 255, 255)
+
+
+def fail(message):
+    print("FAIL:", message, file=sys.stderr)
+    sys.exit(1)
+
+
+def poll(what, probe, timeout=15.0, interval=0.05):
+    """Calls probe() until it returns something true; fails after timeout."""
+    end = min(time.monotonic() + timeout, DEADLINE)
+    while time.monotonic() < end:
+        result = probe()
+        if result:
+            return result
+        time.sleep(interval)
+    fail(f"timed out waiting for {what}")
+
+
+def run(*args):
+    return subprocess.run(args, capture_output=True, text=True, timeout=10, env=ENV)
+
+
+def visible_window(title):
+    out = run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$").stdout.split()
+    return out[0] if out else None
+
+
+def click(window, x, y):
+    run("xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1")
+
+
+def type_into(window, x, y, text):
+    click(window, x, y)
+    run("xdotool", "type", "--delay", "20", "--", text)
+
+
+def screenshot(window):
+    dump = subprocess.run(["xwd", "-silent", "-id", window], capture_output=True, timeout=10,
+                          env=ENV).stdout
+    return XwdImage(dump) if dump else None
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1200x24", "-nolisten", "tcp",
+         "-auth", os.devnull],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()  # written once the server is ready
+    if not display:
+        fail("Xvfb did not start")
+    return xvfb, ":" + display
+
+
+def main():
+    if len(sys.argv) != 2:
+        fail(__doc__)
+    program = sys.argv[1]
+    missing = [t for t in ("Xvfb", "xdotool", "xwd") if not shutil.which(t)]
+    if missing:
+        print("SKIP: missing", " ".join(missing))
+        return SKIP
+
+    xvfb, display = start_xvfb()
+    runtime_dir = tempfile.TemporaryDirectory()
+    app = None
+    try:
+        global ENV
+        ENV = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", LANG="C.UTF-8",
+                   QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir.name)
+        app = subprocess.Popen([program], env=ENV)
+        main_window = poll("the main window", lambda: visible_window("Grafici"))
+
+        # Without a window manager the client area is the whole 763 × 471.
+        geometry = run("xdotool", "getwindowgeometry", "--shell", main_window).stdout
+        if "WIDTH=763" not in geometry or "HEIGHT=471" not in geometry:
+            fail(f"main window geometry: {geometry}")
+
+        # Centres of a (Edit1), b (Edit2), d' (Edit10), c'' (Edit13), d'' (Edit14).
+        type_into(main_window, 60, 136, "-1")
+        type_into(main_window, 60, 176, "1")
+        type_into(main_window, 644, 150, "1")
+        type_into(main_window, 556, 214, "1")
+        type_into(main_window, 644, 214, "0")
+        click(main_window, 56, 232)  # "Disegna"
+
+        plot_window = poll("the plot window", lambda: visible_window("Grafico"))
+        # Plot area left 100, top 40, right 703, bottom 431; frame 2 pixels out.
+        picture = poll("the drawn frame",
+                       lambda: (lambda p: p if p and p.pixel(704, 432) == BLUE else None)(
+                           screenshot(plot_window)))
+        expected = {
+            (98, 38): BLUE, (704, 38): BLUE, (98, 432): BLUE,  # frame corners
+            (110, 50): WHITE,                                   # inside, off the curve
+            (402, 45): NAVY, (150, 235): NAVY,                  # axes at x = 0, y = 0
+            (100, 245): RED, (701, 226): RED,                   # curve at F(-1), F(0.993)
+        }
+        for (x, y), colour in expected.items():
+            if picture.pixel(x, y) != colour:
+                fail(f"pixel ({x}, {y}) is {picture.pixel(x, y)}, expected {colour}")
+
+        click(main_window, 56, 364)  # "Esci", the plot window still shown
+        try:
+            code = app.wait(timeout=max(1.0, DEADLINE - time.monotonic()))
+        except subprocess.TimeoutExpired:
+            fail("the program did not end after Esci")
+        if code != 0:
+            fail(f"exit code {code}")
+        print("OK: plot drawn and exit code 0")
+        return 0
+    finally:
+        if app and app.poll() is None:
+            app.kill()
+            app.wait()
+        xvfb.terminate()
+        try:
+            xvfb.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            xvfb.kill()
+            xvfb.wait()
+        runtime_dir.cleanup()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
