@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/forms/control_loader.h"
+#include "platform/forms/system_colors.h"
 #include "ui/unit1.h"
 #include "ui/unit2_layout.h"
 
@@ -12,11 +13,7 @@ namespace grafici {
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2()
-    : TForm(unit2::kForm2Layout),
-      surface_(unit2::kForm2Layout.width, unit2::kForm2Layout.height,
-               ResolveColor(unit2::kForm2Layout.color)),
-      canvas_(surface_, *this) {
+TForm2::TForm2() : TForm(unit2::kForm2Layout) {
   LoadControls(*this, unit2::kForm2Controls);
   Button1 = findChild<QPushButton*>(QStringLiteral("Button1"));
   // Every pixel comes from the surface: nothing to erase first.
@@ -30,17 +27,29 @@ void TForm2::Button1Click() {
 
 void TForm2::Show() { TForm::Show(); }
 
+Canvas& TForm2::GetCanvas() {
+  if (!surface_) {
+    surface_.emplace(width(), height(), ResolveColor(unit2::kForm2Layout.color));
+    canvas_.emplace(*surface_, *this);
+  }
+  return *canvas_;
+}
+
 void TForm2::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (!surface_) {
+    painter.fillRect(event->rect(), ToQColor(unit2::kForm2Layout.color));
+    return;
+  }
   // The surface's pixels are the bytes R, G, B, 0: Qt's RGBX8888. QPainter
   // only copies them to the screen.
-  const QImage image(reinterpret_cast<const uchar*>(surface_.Pixels()), surface_.Width(),
-                     surface_.Height(), surface_.Width() * 4, QImage::Format_RGBX8888);
-  QPainter painter(this);
+  const QImage image(reinterpret_cast<const uchar*>(surface_->Pixels()), surface_->Width(),
+                     surface_->Height(), surface_->Width() * 4, QImage::Format_RGBX8888);
   painter.drawImage(event->rect(), image, event->rect());
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {
-  surface_.Grow(width(), height());
+  if (surface_) surface_->Grow(width(), height());
   TForm::resizeEvent(event);
 }
 

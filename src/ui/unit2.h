@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <optional>
 
 #include "platform/canvas/raster_canvas.h"
 #include "platform/forms/form.h"
@@ -11,7 +12,8 @@ namespace grafici {
 
 // The plot window: the drawing target of the draw command, with a
 // "Ritorna" button. Its surface keeps every pixel drawn on it, across plots
-// and while hidden; the paint event only shows it.
+// and while hidden; the paint event only shows it. The surface is made on
+// the first drawing: until then the window shows its background colour.
 class TForm2 final : public TForm, public PlotTarget {
  public:
   TForm2();
@@ -22,17 +24,15 @@ class TForm2 final : public TForm, public PlotTarget {
 
   // Visible and in front, also when it already was.
   void Show() override;
-  Canvas& GetCanvas() override { return canvas_; }
-
-  const RasterCanvas& Surface() const { return surface_; }
+  Canvas& GetCanvas() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  RasterCanvas surface_;
-  RepaintingCanvas canvas_;
+  std::optional<RasterCanvas> surface_;
+  std::optional<RepaintingCanvas> canvas_;
 };
 
 // The plot window, created hidden at start-up.

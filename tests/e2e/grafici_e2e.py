@@ -65,6 +65,7 @@ def start_xvfb():
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1200x24", "-nolisten", "tcp",
+         "-noreset",
          "-auth", os.devnull],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Cold start until the main window is mapped, and peak memory, of the program
+# beside a minimal Qt Widgets program with one empty window, on a private
+# Xvfb (no window manager). Runs alternate; medians are reported.
+#   bench/startup/measure.sh [BUILD_DIR] [RUNS]      (default build/, 15 runs)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+build=${1:-build}
+runs=${2:-15}
+cmake --build "$build" --target grafici minimal_window >/dev/null
+
+programs=("$build/src/app/grafici" "$build/bench/startup/minimal_window")
+titles=(Grafici Minimal)
+
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+mkfifo "$XDG_RUNTIME_DIR/display"
+Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp -noreset -auth /dev/null \
+  3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+read -r -t 10 display <"$XDG_RUNTIME_DIR/display"
+export DISPLAY=:$display LC_ALL=C.UTF-8 LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
+
+now_us() { echo $(($(date +%s%N) / 1000)); }
+
+# One run: prints "<microseconds until mapped> <peak resident KiB>".
+measure() {
+  local program=$1 title=$2 start pid deadline
+  start=$(now_us)
+  "$program" >/dev/null 2>"$XDG_RUNTIME_DIR/stderr" &
+  pid=$!
+  deadline=$((start + 10000000))
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+    if (($(now_us) > deadline)); then
+      echo "no window: $program" >&2
+      cat "$XDG_RUNTIME_DIR/stderr" >&2
+      kill "$pid" 2>/dev/null || true
+      exit 1
+    fi
+  done
+  local mapped=$(($(now_us) - start))
+  sleep 0.3  # first paint done
+  local peak
+  peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$mapped $peak"
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+declare -A times peaks
+for ((i = 0; i < runs; i++)); do
+  for k in 0 1; do
+    read -r t m < <(measure "${programs[k]}" "${titles[k]}")
+    times[$k]+="$t"$'\n'
+    peaks[$k]+="$m"$'\n'
+  done
+done
+
+for k in 0 1; do
+  t[k]=$(printf '%s' "${times[$k]}" | median)
+  m[k]=$(printf '%s' "${peaks[$k]}" | median)
+done
+awk -v t0="${t[0]}" -v t1="${t[1]}" -v m0="${m[0]}" -v m1="${m[1]}" -v runs="$runs" 'BEGIN {
+  printf "%-16s %12s %16s   (medians of %d runs)\n", "program", "start (ms)", "peak RSS (KiB)", runs
+  printf "%-16s %12.1f %16d\n", "grafici", t0 / 1000, m0
+  printf "%-16s %12.1f %16d\n", "minimal_window", t1 / 1000, m1
+  printf "%-16s %12.3f %16.3f   (targets: <= 1.25, <= 1.15)\n", "ratio", t0 / t1, m0 / m1
+}'
