@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Cold start until the main window is mapped, and peak memory, of the program
 # beside a minimal Qt Widgets program with one empty window, on a private
-# Xvfb (no window manager). Runs alternate; medians are reported.
+# Xvfb (no window manager). Runs alternate; medians are reported. A third
+# program, the same window with one label, shows how much of the difference
+# is the font system that any window with text starts.
 #   bench/startup/measure.sh [BUILD_DIR] [RUNS]      (default build/, 15 runs)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=${1:-build}
 runs=${2:-15}
-cmake --build "$build" --target grafici minimal_window >/dev/null
+cmake --build "$build" --target grafici minimal_window label_window >/dev/null
 
-programs=("$build/src/app/grafici" "$build/bench/startup/minimal_window")
-titles=(Grafici Minimal)
+programs=("$build/src/app/grafici" "$build/bench/startup/minimal_window"
+  "$build/bench/startup/label_window")
+titles=(Grafici Minimal Label)
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
@@ -53,20 +56,23 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 
 declare -A times peaks
 for ((i = 0; i < runs; i++)); do
-  for k in 0 1; do
+  for k in 0 1 2; do
     read -r t m < <(measure "${programs[k]}" "${titles[k]}")
     times[$k]+="$t"$'\n'
     peaks[$k]+="$m"$'\n'
   done
 done
 
-for k in 0 1; do
+for k in 0 1 2; do
   t[k]=$(printf '%s' "${times[$k]}" | median)
   m[k]=$(printf '%s' "${peaks[$k]}" | median)
 done
-awk -v t0="${t[0]}" -v t1="${t[1]}" -v m0="${m[0]}" -v m1="${m[1]}" -v runs="$runs" 'BEGIN {
+awk -v t0="${t[0]}" -v t1="${t[1]}" -v t2="${t[2]}" -v m0="${m[0]}" -v m1="${m[1]}" -v m2="${m[2]}" \
+  -v runs="$runs" 'BEGIN {
   printf "%-16s %12s %16s   (medians of %d runs)\n", "program", "start (ms)", "peak RSS (KiB)", runs
   printf "%-16s %12.1f %16d\n", "grafici", t0 / 1000, m0
   printf "%-16s %12.1f %16d\n", "minimal_window", t1 / 1000, m1
-  printf "%-16s %12.3f %16.3f   (targets: <= 1.25, <= 1.15)\n", "ratio", t0 / t1, m0 / m1
+  printf "%-16s %12.1f %16d\n", "label_window", t2 / 1000, m2
+  printf "%-16s %12.3f %16.3f   (targets: <= 1.25, <= 1.15)\n", "grafici/minimal", t0 / t1, m0 / m1
+  printf "%-16s %12.3f %16.3f\n", "grafici/label", t0 / t2, m0 / m2
 }'

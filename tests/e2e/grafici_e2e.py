@@ -82,6 +82,8 @@ def main():
     program = sys.argv[1]
     missing = [t for t in ("Xvfb", "xdotool", "xwd") if not shutil.which(t)]
     if missing:
+        if os.environ.get("CI"):  # CI installs them: a skip there would hide a broken set-up
+            fail("missing " + " ".join(missing))
         print("SKIP: missing", " ".join(missing))
         return SKIP
 
