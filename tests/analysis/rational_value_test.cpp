@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <array>
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "platform/core/errors.h"
 #include "platform/core/fpu.h"

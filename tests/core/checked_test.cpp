@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "platform/core/fpu.h"

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,7 @@ TEST_F(DrawCommandTest, DefaultsComeBeforeAnyCoefficientIsRead) {
 
 struct ResultCase {
   const char* name;
+  friend void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
   const char* a;
   const char* b;
   std::array<const char*, 8> coeffs;
@@ -204,6 +206,7 @@ TEST_F(DrawCommandTest, PlotUsesTheMainWindowClientSize) {
 
 struct SpreadCase {
   const char* name;
+  friend void PrintTo(const SpreadCase& c, std::ostream* os) { *os << c.name; }
   const char* slope;  // F(x) = slope·x on [0, 300]; the abscissas are 0, 1, … 300 exactly
   Real spread;        // Sup − Inf = the sample at 300
   bool constant;

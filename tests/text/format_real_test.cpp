@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -16,6 +17,7 @@ namespace {
 
 struct FormatCase {
   const char* name;
+  friend void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
   Real value;
   const char* expected;  // '.' stands for the separator in force
 };

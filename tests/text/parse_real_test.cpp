@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/core/errors.h"
@@ -18,6 +19,7 @@ namespace {
 
 struct ParseCase {
   const char* name;
+  friend void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
   std::string text;  // '.' stands for the separator in force
   std::optional<Real> expected;
 };
