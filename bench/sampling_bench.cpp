@@ -26,8 +26,9 @@ PlotState Clipping() {  // 1/x on [−1, 1]: clips around the pole
   return s;
 }
 
-// The same pass as SampleInterval, in the same operation order, with no checks.
-[[gnu::noinline]] Real BareCubic(Real a, Real b, Real c, Real d, Real x) {
+// The same pass as SampleInterval, in the same operation order, with no
+// checks. Only the per-sample call stays out of line, as RationalValue is.
+inline Real BareCubic(Real a, Real b, Real c, Real d, Real x) {
   return a * x * x * x + b * x * x + c * x + d;
 }
 
