@@ -21,6 +21,11 @@ TEST(NumericLocaleName, NumericSettingComesBeforeTheLanguage) {
   EXPECT_EQ("it_IT.UTF-8", NumericLocaleName("LC_NUMERIC=it_IT.UTF-8\nLANG=en_US.UTF-8\n"));
 }
 
+TEST(NumericLocaleName, AllCategoriesSettingComesFirst) {
+  EXPECT_EQ("de_DE.UTF-8",
+            NumericLocaleName("LC_NUMERIC=it_IT.UTF-8\nLANG=en_US.UTF-8\nLC_ALL=de_DE.UTF-8\n"));
+}
+
 TEST(NumericLocaleName, LanguageAloneDecides) {
   EXPECT_EQ("en_GB.UTF-8", NumericLocaleName("LANG=en_GB.UTF-8"));
 }

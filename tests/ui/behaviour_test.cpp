@@ -5,10 +5,12 @@
 #include <QTimer>
 #include <fpu_control.h>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "form_fixture.h"
+#include "platform/forms/event_guard.h"
 
 namespace grafici::testing {
 namespace {
@@ -202,6 +204,14 @@ TEST_F(MainWindowTest, NonNumberShowsErrorBoxAndTheApplicationGoesOn) {
   Type(Form1->Edit9, "0");
   Form1->Button1->click();
   EXPECT_TRUE(Form1->Edit15->isVisible());
+}
+
+TEST_F(MainWindowTest, AnyOtherErrorInAHandlerAlsoEndsInTheBox) {
+  ErrorBoxSeen seen;
+  WatchForErrorBox(seen);
+  RunGuarded([] { throw std::bad_alloc(); });
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.text, "std::bad_alloc.");
 }
 
 TEST_F(MainWindowTest, MarkupInTheMessageIsShownAsTyped) {

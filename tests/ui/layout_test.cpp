@@ -184,6 +184,25 @@ TEST_F(LayoutTest, WindowsHaveTheirDesignedOuterGeometryAndProperties) {
   EXPECT_TRUE(Form2->font().bold());
 }
 
+TEST_F(LayoutTest, DesktopColoursFollowAPaletteChange) {
+  const QPalette original = QApplication::palette();
+  QPalette changed = original;
+  const QColor shadow(12, 34, 56), highlight(200, 100, 50);
+  changed.setColor(QPalette::Dark, shadow);
+  changed.setColor(QPalette::Highlight, highlight);
+  QApplication::setPalette(changed);
+  QApplication::processEvents();
+
+  EXPECT_EQ(Form1->palette().color(QPalette::Window), shadow);
+  EXPECT_EQ(Form1->Label3->palette().color(QPalette::Window), shadow);   // the window's colour
+  EXPECT_EQ(Form1->Label7->palette().color(QPalette::Window), kMaroon);  // its own colour
+  EXPECT_EQ(Form2->palette().color(QPalette::Window), highlight);
+
+  QApplication::setPalette(original);
+  QApplication::processEvents();
+  EXPECT_EQ(Form1->palette().color(QPalette::Window).rgb(), DesktopColor(QPalette::Dark).rgb());
+}
+
 TEST_F(LayoutTest, EditBoxesTakeTextsOfAnyLength) {
   const QString long_text(100000, QLatin1Char('7'));
   Form1->Edit7->setText(long_text);

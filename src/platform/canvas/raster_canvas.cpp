@@ -98,14 +98,12 @@ void RasterCanvas::Fill(i64 x0, i64 y0, i64 x1, i64 y1, TColor color) {
   if (x0 >= x1 || y0 >= y1) return;
   const auto count = static_cast<std::size_t>(x1 - x0);
   const auto stride = static_cast<std::size_t>(width_);
-  TColor* const first = pixels_.data() + static_cast<std::size_t>(y0) * stride + x0;
+  auto row = [&](i64 y) { return pixels_.data() + static_cast<std::size_t>(y) * stride + x0; };
+  TColor* const first = row(y0);
   std::fill_n(first, count, color);
   // The other rows copy the first: memcpy moves whole vectors, while a fill
   // loop of 32-bit values stays one store per pixel at -O2.
-  for (TColor* row = first + stride; row < first + static_cast<std::size_t>(y1 - y0) * stride;
-       row += stride) {
-    std::memcpy(row, first, count * sizeof(TColor));
-  }
+  for (i64 y = y0 + 1; y < y1; ++y) std::memcpy(row(y), first, count * sizeof(TColor));
 }
 
 void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -45,7 +45,9 @@ int Application::Run() {
   return 0;
 }
 
-void Application::Terminate() { qt_.quit(); }
+// exit, not quit: quit would first close every window; the windows are
+// hidden and destroyed after the loop, the plot window first.
+void Application::Terminate() { QCoreApplication::exit(0); }
 
 void Application::DestroyForms() {
   for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) it->form->hide();

@@ -63,7 +63,9 @@ QWidget* CreateWidget(const ControlLayout& layout, QWidget* parent, QPalette& pa
 
 QWidget* ControlLoader::Add(const ControlLayout& layout) {
   QWidget* parent = form_.ControlParent();
-  QPalette palette = parent->palette();
+  // Only the roles the row sets: the rest, the window colour among them,
+  // follow the window and so the desktop palette.
+  QPalette palette;
   QWidget* control = CreateWidget(layout, parent, palette);
   control->setObjectName(QString::fromUtf8(layout.name));
   control->setPalette(palette);

@@ -1,5 +1,7 @@
 #include "platform/forms/event_guard.h"
 
+#include <exception>
+
 #include "platform/core/errors.h"
 #include "platform/core/fpu.h"
 #include "platform/forms/application.h"
@@ -12,6 +14,11 @@ void RunGuarded(const std::function<void()>& handler) {
   } catch (const Exception& error) {
     InitFpu();
     Application::Instance().ShowException(error);
+  } catch (const std::exception& error) {
+    // Out of memory and the like: an exception must not cross Qt's signal
+    // dispatch, and the application goes on as after any other error.
+    InitFpu();
+    Application::Instance().ShowException(Exception(error.what()));
   }
 }
 

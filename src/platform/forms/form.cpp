@@ -21,13 +21,10 @@ QFont MakeFont(const FontSpec& spec) {
 
 TForm::TForm(const FormLayout& layout)
     : outer_(layout.left, layout.top, layout.width, layout.height), color_(layout.color),
-      visible_at_start_(layout.visible) {
+      font_color_(layout.font.color), visible_at_start_(layout.visible) {
   setWindowTitle(QString::fromUtf8(layout.caption));
   setFont(MakeFont(layout.font));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(layout.color));
-  palette.setColor(QPalette::WindowText, ToQColor(layout.font.color));
-  setPalette(palette);
+  ApplyColors();
   setAutoFillBackground(true);
 
   if (layout.horizontal_scroll) {
@@ -69,9 +66,19 @@ void TForm::SetControlsExtent(int width) {
   if (scroll_) controls_->setMinimumWidth(width);
 }
 
+void TForm::ApplyColors() {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ToQColor(color_));
+  palette.setColor(QPalette::WindowText, ToQColor(font_color_));
+  setPalette(palette);
+}
+
 bool TForm::event(QEvent* e) {
   const bool handled = QWidget::event(e);
   switch (e->type()) {
+    case QEvent::ApplicationPaletteChange:
+      ApplyColors();  // the desktop colours (clBtnShadow, clHighlight) changed
+      break;
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:

@@ -39,8 +39,12 @@ class TForm : public QWidget {
   // known, the inner area gives up the frame's margins.
   void FitFrame();
 
+  // Sets the window's colours, resolving the desktop ones now.
+  void ApplyColors();
+
   QRect outer_;
   TColor color_;
+  TColor font_color_;
   bool visible_at_start_;
   QScrollArea* scroll_ = nullptr;
   QWidget* controls_ = nullptr;

@@ -70,7 +70,7 @@ std::optional<std::string> NumericLocaleOfFiles(const std::vector<std::string>& 
 }
 
 std::optional<std::string> NumericLocaleName(std::string_view file_text) {
-  std::optional<std::string> numeric, lang;
+  std::optional<std::string> all, numeric, lang;
   while (!file_text.empty()) {
     const auto eol = file_text.find('\n');
     std::string_view line = Trim(file_text.substr(0, eol));
@@ -82,10 +82,11 @@ std::optional<std::string> NumericLocaleName(std::string_view file_text) {
     const std::string_view key = Trim(line.substr(0, eq));
     const std::string_view value = Unquote(Trim(line.substr(eq + 1)));
     if (value.empty()) continue;  // an empty setting counts as unset
+    if (key == "LC_ALL") all = std::string(value);
     if (key == "LC_NUMERIC") numeric = std::string(value);
     if (key == "LANG") lang = std::string(value);
   }
-  return numeric ? numeric : lang;
+  return all ? all : numeric ? numeric : lang;
 }
 
 char SeparatorOfLocale(const std::string& locale_name) {

@@ -33,7 +33,8 @@ char ReadDecimalSeparator(const std::vector<std::string>& files);
 std::optional<std::string> NumericLocaleOfFiles(const std::vector<std::string>& files);
 
 // The numeric locale named in the text of a locale file (KEY=value lines,
-// comments, optional quotes): LC_NUMERIC, else LANG.
+// comments, optional quotes): LC_ALL, else LC_NUMERIC, else LANG, the order
+// in which the C library itself lets them decide.
 std::optional<std::string> NumericLocaleName(std::string_view file_text);
 
 // The radix character of an installed locale; a full stop when the locale is
