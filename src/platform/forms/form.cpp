@@ -11,11 +11,11 @@
 
 namespace grafici {
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontLayout& layout) {
   QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(-spec.height);
-  font.setBold(spec.style & fsBold);
-  font.setItalic(spec.style & fsItalic);
+  font.setPixelSize(-layout.height);
+  font.setBold(layout.style & fsBold);
+  font.setItalic(layout.style & fsItalic);
   return font;
 }
 

@@ -27,7 +27,6 @@ class TForm : public QWidget {
   // Called by the loader: the scroll bar appears below this width.
   void SetControlsExtent(int width);
 
-  TColor Color() const { return color_; }
   bool VisibleAtStart() const { return visible_at_start_; }
 
  protected:
@@ -51,8 +50,8 @@ class TForm : public QWidget {
   bool frame_fitted_ = false;
 };
 
-// The font of a FontSpec: "MS Sans Serif" (fontconfig substitutes it where
+// The font of a FontLayout: "MS Sans Serif" (fontconfig substitutes it where
 // it is missing), pixel height, bold and italic.
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontLayout& layout);
 
 }  // namespace grafici

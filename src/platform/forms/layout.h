@@ -22,7 +22,7 @@ inline constexpr TColor kDefaultColor = 0x7F000000;
 // No place in the tab order (labels).
 inline constexpr int kNoTab = -1;
 
-struct FontSpec {
+struct FontLayout {
   TColor color;
   int height;  // negative: characters of -height pixels
   std::uint8_t style;
@@ -34,7 +34,7 @@ struct ControlLayout {
   const char* name;
   int left, top, width, height;
   const char* caption;  // label and button text; edit boxes start empty
-  FontSpec font;
+  FontLayout font;
   TColor color;
   bool visible;
   int tab_order;
@@ -55,7 +55,7 @@ struct FormLayout {
   const char* caption;
   int left, top, width, height;  // outer position and size, frame included
   TColor color;
-  FontSpec font;
+  FontLayout font;
   bool horizontal_scroll;  // scroll bar when narrower than the controls
   bool visible;
 };
