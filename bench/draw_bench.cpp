@@ -9,15 +9,13 @@
 
 #include "analysis/draw_command.h"
 #include "analysis/sample_interval.h"
-#include "platform/canvas/raster_canvas.h"
+#include "bench_analyses.h"
 #include "platform/core/fpu.h"
 #include "platform/text/decimal_separator.h"
 #include "plot/render_plot.h"
 
 namespace grafici {
 namespace {
-
-constexpr int kW = 833, kH = 579;
 
 class Field final : public EditField {
  public:
@@ -29,16 +27,6 @@ class Field final : public EditField {
  private:
   std::string text_;
   bool visible_ = false;
-};
-
-class RasterTarget final : public PlotTarget {
- public:
-  void Show() override {}
-  Canvas& GetCanvas() override { return raster_; }
-  const RasterCanvas& Raster() const { return raster_; }
-
- private:
-  RasterCanvas raster_{kW, kH, clBlack};
 };
 
 // (x³ − 2x + 1) / (x² + 4) on [−3, 3], as typed.
@@ -76,10 +64,7 @@ void WholeDrawCommand(benchmark::State& bench) {
 
 void SamplingAndRendering(benchmark::State& bench) {
   InitFpu();
-  PlotState s{};
-  s.A = -3;
-  s.B = 3;
-  s.Coeffs = {1, 0, -2, 1, 0, 1, 0, 4};
+  PlotState s = SmoothAnalysis();  // the function the model window types
   RasterTarget target;
   for (auto _ : bench) {
     SampleInterval(s);

@@ -8,38 +8,17 @@
 #include <vector>
 
 #include "analysis/sample_interval.h"
-#include "platform/canvas/raster_canvas.h"
+#include "bench_analyses.h"
 #include "platform/core/fpu.h"
 #include "plot/render_plot.h"
 
 namespace grafici {
 namespace {
 
-constexpr int kW = 833, kH = 579;  // frame [98, 775) × [38, 541)
-
-class RasterTarget : public PlotTarget {
- public:
-  RasterTarget() : raster_(kW, kH, clBlack) {}
-  void Show() override {}
-  Canvas& GetCanvas() override { return raster_; }
-  RasterCanvas& Raster() { return raster_; }
-
- private:
-  RasterCanvas raster_;
-};
-
-PlotState Analysis() {  // (x³ − 2x + 1) / (x² + 4) on [−3, 3]: both axes cross
-  PlotState s{};
-  s.A = -3;
-  s.B = 3;
-  s.Coeffs = {1, 0, -2, 1, 0, 1, 0, 4};
-  SampleInterval(s);
-  return s;
-}
-
 void RenderPlotIntoRaster(benchmark::State& bench) {
   InitFpu();
-  const PlotState s = Analysis();
+  PlotState s = SmoothAnalysis();
+  SampleInterval(s);
   RasterTarget target;
   for (auto _ : bench) {
     RenderPlot(s, kW, kH, target);

@@ -5,26 +5,11 @@
 
 #include "analysis/rational_value.h"
 #include "analysis/sample_interval.h"
+#include "bench_analyses.h"
 #include "platform/core/fpu.h"
 
 namespace grafici {
 namespace {
-
-PlotState Smooth() {  // (x³ − 2x + 1) / (x² + 4): never clips on [−3, 3]
-  PlotState s{};
-  s.A = -3;
-  s.B = 3;
-  s.Coeffs = {1, 0, -2, 1, 0, 1, 0, 4};
-  return s;
-}
-
-PlotState Clipping() {  // 1/x on [−1, 1]: clips around the pole
-  PlotState s{};
-  s.A = -1;
-  s.B = 1;
-  s.Coeffs = {0, 0, 0, 1, 0, 0, 1, 0};
-  return s;
-}
 
 // The same pass as SampleInterval, in the same operation order, with no
 // checks. Only the per-sample call stays out of line, as RationalValue is.
@@ -68,10 +53,10 @@ void Run(benchmark::State& bench) {
   }
 }
 
-BENCHMARK(Run<Smooth, SampleInterval>)->Name("SampleInterval/smooth");
-BENCHMARK(Run<Smooth, BareSampling>)->Name("BareLoop/smooth");
-BENCHMARK(Run<Clipping, SampleInterval>)->Name("SampleInterval/clipping");
-BENCHMARK(Run<Clipping, BareSampling>)->Name("BareLoop/clipping");
+BENCHMARK(Run<SmoothAnalysis, SampleInterval>)->Name("SampleInterval/smooth");
+BENCHMARK(Run<SmoothAnalysis, BareSampling>)->Name("BareLoop/smooth");
+BENCHMARK(Run<ClippingAnalysis, SampleInterval>)->Name("SampleInterval/clipping");
+BENCHMARK(Run<ClippingAnalysis, BareSampling>)->Name("BareLoop/clipping");
 
 }  // namespace
 }  // namespace grafici

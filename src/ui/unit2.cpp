@@ -15,7 +15,7 @@ TForm2* Form2 = nullptr;
 
 TForm2::TForm2() : TForm(unit2::kForm2Layout) {
   LoadControls(*this, unit2::kForm2Controls);
-  Button1 = findChild<QPushButton*>(QStringLiteral("Button1"));
+  Button1 = FindControl<QPushButton>(*this, "Button1");
   // Every pixel comes from the surface: nothing to erase first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -28,11 +28,11 @@ void TForm2::Button1Click() {
 void TForm2::Show() { TForm::Show(); }
 
 Canvas& TForm2::GetCanvas() {
-  if (!surface_) {
-    surface_.emplace(width(), height(), ResolveColor(unit2::kForm2Layout.color));
-    canvas_.emplace(*surface_, *this);
-  }
-  return *canvas_;
+  if (!surface_) surface_.emplace(width(), height(), ResolveColor(unit2::kForm2Layout.color));
+  // Qt paints after the click handler returns, so this one request shows all
+  // that is drawn now, also when a fault ends the drawing half-way.
+  update();
+  return *surface_;
 }
 
 void TForm2::paintEvent(QPaintEvent* event) {

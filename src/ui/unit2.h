@@ -6,7 +6,6 @@
 #include "platform/canvas/raster_canvas.h"
 #include "platform/forms/form.h"
 #include "plot/render_plot.h"
-#include "ui/repainting_canvas.h"
 
 namespace grafici {
 
@@ -32,7 +31,6 @@ class TForm2 final : public TForm, public PlotTarget {
 
  private:
   std::optional<RasterCanvas> surface_;
-  std::optional<RepaintingCanvas> canvas_;
 };
 
 // The plot window, created hidden at start-up.

@@ -5,6 +5,7 @@
 #include "analysis/rational_value.h"
 #include "platform/core/errors.h"
 #include "platform/core/fpu.h"
+#include "support/analysis_of.h"
 #include "support/real_testing.h"
 
 namespace grafici {
@@ -13,19 +14,12 @@ namespace {
 // Expected values below come from an exact rational model of extended
 // arithmetic (tests/tools/extended.py), not from this code.
 
+using testing::Sampled;
+using testing::Unsampled;
+
 class SampleIntervalTest : public ::testing::Test {
  protected:
   void SetUp() override { InitFpu(); }
-
-  // F = Num/Den with the given coefficients on [a, b].
-  PlotState Run(Real a, Real b, std::array<Real, 8> coeffs) {
-    PlotState s{};
-    s.A = a;
-    s.B = b;
-    s.Coeffs = coeffs;
-    SampleInterval(s);
-    return s;
-  }
 };
 
 TEST_F(SampleIntervalTest, StepFactorIsTheNearestExtendedToOneThreeHundredth) {
@@ -44,7 +38,7 @@ TEST_F(SampleIntervalTest, NewRecordIsZeroFilled) {
 
 TEST_F(SampleIntervalTest, ReciprocalOnMinusOneToOne) {
   // F(x) = 1/x: d' = 1, c'' = 1.
-  const PlotState s = Run(-1, 1, {0, 0, 0, 1, 0, 0, 1, 0});
+  const PlotState s = Sampled(-1, 1, {0, 0, 0, 1, 0, 0, 1, 0});
   EXPECT_REAL_EQ(0x1.b4e81b4e81b4e81cp-8L, s.Step);
   EXPECT_REAL_EQ(-1, s.Xs[0]);
   EXPECT_REAL_EQ(0x1.ffffffffffffffcap-1L, s.Xs[300]);  // only approximately b
@@ -64,7 +58,7 @@ TEST_F(SampleIntervalTest, ReciprocalOnMinusOneToOne) {
 }
 
 TEST_F(SampleIntervalTest, AbscissasAreAccumulated) {
-  const PlotState s = Run(-1, 1, {0, 0, 0, 0, 0, 0, 0, 1});
+  const PlotState s = Sampled(-1, 1, {0, 0, 0, 0, 0, 0, 0, 1});
   Real x = -1 - s.Step;
   for (int i = 0; i < SampleCount; ++i) {
     x += s.Step;
@@ -73,7 +67,7 @@ TEST_F(SampleIntervalTest, AbscissasAreAccumulated) {
 }
 
 TEST_F(SampleIntervalTest, EqualEndsGiveZeroStepAndEqualSamples) {
-  const PlotState s = Run(2.5L, 2.5L, {1, 0, 0, 0, 0, 0, 0, 1});  // F = x³
+  const PlotState s = Sampled(2.5L, 2.5L, {1, 0, 0, 0, 0, 0, 0, 1});  // F = x³
   EXPECT_REAL_EQ(0, s.Step);
   for (int i = 0; i < SampleCount; ++i) {
     ASSERT_REAL_EQ(2.5L, s.Xs[i]);
@@ -86,7 +80,7 @@ TEST_F(SampleIntervalTest, EqualEndsGiveZeroStepAndEqualSamples) {
 }
 
 TEST_F(SampleIntervalTest, ReversedIntervalRunsDownwards) {
-  const PlotState s = Run(5, -5, {0, 0, 1, 0, 0, 0, 0, 1});  // F = x
+  const PlotState s = Sampled(5, -5, {0, 0, 1, 0, 0, 0, 0, 1});  // F = x
   EXPECT_LT(s.Step, 0);
   EXPECT_REAL_EQ(5, s.Xs[0]);
   for (int i = 1; i < SampleCount; ++i) ASSERT_LT(s.Xs[i], s.Xs[i - 1]);
@@ -97,7 +91,7 @@ TEST_F(SampleIntervalTest, ReversedIntervalRunsDownwards) {
 }
 
 TEST_F(SampleIntervalTest, ZeroFunctionKeepsTheFirstSample) {
-  const PlotState s = Run(-3, 7, {0, 0, 0, 0, 0, 0, 0, 1});
+  const PlotState s = Sampled(-3, 7, {0, 0, 0, 0, 0, 0, 0, 1});
   EXPECT_REAL_EQ(0, s.InfY);
   EXPECT_REAL_EQ(0, s.SupY);
   EXPECT_REAL_EQ(s.Xs[0], s.XInf);
@@ -105,7 +99,7 @@ TEST_F(SampleIntervalTest, ZeroFunctionKeepsTheFirstSample) {
 }
 
 TEST_F(SampleIntervalTest, AllSamplesAtPlusTwentyLeaveInfAtItsSentinel) {
-  const PlotState s = Run(1.25L, 3, {0, 0, 0, 0, 0, 0, 0, 0});  // Den ≡ 0
+  const PlotState s = Sampled(1.25L, 3, {0, 0, 0, 0, 0, 0, 0, 0});  // Den ≡ 0
   EXPECT_REAL_EQ(20, s.InfY);
   EXPECT_REAL_EQ(1.25L, s.XInf);  // still A
   EXPECT_REAL_EQ(20, s.SupY);
@@ -113,7 +107,7 @@ TEST_F(SampleIntervalTest, AllSamplesAtPlusTwentyLeaveInfAtItsSentinel) {
 }
 
 TEST_F(SampleIntervalTest, AllSamplesAtMinusTwentyLeaveSupAtItsSentinel) {
-  const PlotState s = Run(1.25L, 3, {0, 0, 0, -40, 0, 0, 0, 1});
+  const PlotState s = Sampled(1.25L, 3, {0, 0, 0, -40, 0, 0, 0, 1});
   EXPECT_REAL_EQ(-20, s.InfY);
   EXPECT_REAL_EQ(s.Xs[0], s.XInf);
   EXPECT_REAL_EQ(-20, s.SupY);
@@ -121,19 +115,14 @@ TEST_F(SampleIntervalTest, AllSamplesAtMinusTwentyLeaveSupAtItsSentinel) {
 }
 
 TEST_F(SampleIntervalTest, DifferenceOfEndsOverflows) {
-  PlotState s{};
-  s.A = -1e4932L;
-  s.B = 1e4932L;
-  s.Coeffs = {0, 0, 0, 0, 0, 0, 0, 1};
+  PlotState s = Unsampled(-1e4932L, 1e4932L, {0, 0, 0, 0, 0, 0, 0, 1});
   EXPECT_THROW(SampleInterval(s), EOverflow);
   EXPECT_REAL_EQ(0, s.Xs[0]);  // the pass never started
 }
 
 TEST_F(SampleIntervalTest, FaultInsideThePassEndsIt) {
-  PlotState s{};
-  s.A = 0;
-  s.B = 1e4000L;
-  s.Coeffs = {1, 0, 0, 0, 0, 0, 0, 1};  // x³ overflows from the second sample
+  // x³ overflows from the second sample.
+  PlotState s = Unsampled(0, 1e4000L, {1, 0, 0, 0, 0, 0, 0, 1});
   EXPECT_THROW(SampleInterval(s), EOverflow);
   EXPECT_REAL_EQ(0, s.Ys[0]);
   EXPECT_REAL_EQ(s.Step, s.Xs[1]);
@@ -141,10 +130,8 @@ TEST_F(SampleIntervalTest, FaultInsideThePassEndsIt) {
 }
 
 TEST_F(SampleIntervalTest, AccumulatedAbscissaOverflows) {
-  PlotState s{};
-  s.A = 0x1.fffffffffffffffep16383L;  // the largest Real; the step pushes past it
-  s.B = 0;
-  s.Coeffs = {0, 0, 0, 0, 0, 0, 0, 1};
+  // From the largest Real: the first step back pushes past it.
+  PlotState s = Unsampled(0x1.fffffffffffffffep16383L, 0, {0, 0, 0, 0, 0, 0, 0, 1});
   EXPECT_THROW(SampleInterval(s), EOverflow);
 }
 

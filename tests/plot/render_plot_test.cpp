@@ -11,6 +11,7 @@
 #include "platform/canvas/recording_canvas.h"
 #include "platform/core/errors.h"
 #include "platform/core/fpu.h"
+#include "support/analysis_of.h"
 
 namespace grafici {
 namespace {
@@ -33,19 +34,11 @@ class FakePlotTarget : public PlotTarget {
 // Main window client sizes used below and the plot area they give.
 constexpr int kW = 755, kH = 482;  // left 100, top 40, right 695, bottom 442
 
+using testing::Sampled;
+
 class RenderPlotTest : public ::testing::Test {
  protected:
   void SetUp() override { InitFpu(); }
-
-  // F = Num/Den sampled on [a, b].
-  static PlotState Sampled(Real a, Real b, std::array<Real, 8> coeffs) {
-    PlotState s{};
-    s.A = a;
-    s.B = b;
-    s.Coeffs = coeffs;
-    SampleInterval(s);
-    return s;
-  }
 
   std::vector<CanvasOp> Render(const PlotState& s, int w = kW, int h = kH) {
     RecordingCanvas canvas;

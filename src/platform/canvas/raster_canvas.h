@@ -35,8 +35,6 @@ class RasterCanvas final : public Canvas {
   int Width() const { return width_; }
   int Height() const { return height_; }
   TColor Background() const { return background_; }
-  TColor PenColor() const { return pen_; }
-  TColor BrushColor() const { return brush_; }
   int PenX() const { return pen_x_; }
   int PenY() const { return pen_y_; }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,15 @@ class ControlLoader {
   std::vector<std::pair<int, QWidget*>> tab_stops_;
   int extent_ = 0;
 };
+
+// The control a table row named `name`; a name missing from the table is a
+// programming error.
+template <class Widget>
+Widget* FindControl(const QWidget& form, const char* name) {
+  auto* control = form.findChild<Widget*>(QString::fromLatin1(name));
+  if (!control) throw std::logic_error(std::string("form layout has no control ") + name);
+  return control;
+}
 
 // Loads a window's control table: creates every control in row order and
 // wires each row's handler to the form.
