@@ -35,7 +35,8 @@ void FillFrameRectangle(benchmark::State& bench) {
     // vectors where a 32-bit fill loop stays one store per pixel at -O2).
     TColor* const first = pixels + 38 * kW + 98;
     std::fill_n(first, 775 - 98, clWhite);
-    for (int y = 39; y < 541; ++y) std::memcpy(pixels + y * kW + 98, first, (775 - 98) * sizeof(TColor));
+    for (int y = 39; y < 541; ++y)
+      std::memcpy(pixels + y * kW + 98, first, (775 - 98) * sizeof(TColor));
     benchmark::DoNotOptimize(pixels);
     benchmark::ClobberMemory();
   }

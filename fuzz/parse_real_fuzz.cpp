@@ -35,10 +35,10 @@ Shape Grammar(std::string_view s, char separator) {
   enum class State { Lead, Signed, Int, Frac, ExpMark, ExpSign, ExpDigits, Trail };
   State state = State::Lead;
   Shape shape;
-  bool mantissa = false;      // a digit or the separator seen
-  long long int_places = 0;   // integer digits from the first non-zero one
-  long long frac_place = 0;   // position after the separator
-  long long first_frac = 0;   // position of the first non-zero decimal
+  bool mantissa = false;     // a digit or the separator seen
+  long long int_places = 0;  // integer digits from the first non-zero one
+  long long frac_place = 0;  // position after the separator
+  long long first_frac = 0;  // position of the first non-zero decimal
   long long exponent = 0;
   bool negative_exponent = false;
 
@@ -174,9 +174,8 @@ void Check(std::string_view text, char separator) {
   }
   if (!back) Fail("result text does not read back", text, separator);
   const std::string again = grafici::FormatReal(*back, separator);
-  const std::string expected = shown == WithSeparator("-0.000", separator)
-                                   ? WithSeparator("0.000", separator)
-                                   : shown;
+  const std::string expected =
+      shown == WithSeparator("-0.000", separator) ? WithSeparator("0.000", separator) : shown;
   if (again != expected) Fail("result text changed when read back", text, separator);
 }
 

@@ -12,14 +12,14 @@ inline constexpr int SampleCount = 301;
 // draw command overwrites it. The arrays live inside the record: no
 // allocation per command.
 struct PlotState {
-  Real XRun{};  // running abscissa; after a pass, the last one
-  Real Step{};  // sampling step h
-  Real A{};     // left end as typed (may exceed B)
-  Real B{};     // right end
-  Real XInf{};  // abscissa where InfY was first reached
-  Real XSup{};  // abscissa where SupY was first reached
-  Real InfY{};  // smallest sample
-  Real SupY{};  // largest sample
+  Real XRun{};                   // running abscissa; after a pass, the last one
+  Real Step{};                   // sampling step h
+  Real A{};                      // left end as typed (may exceed B)
+  Real B{};                      // right end
+  Real XInf{};                   // abscissa where InfY was first reached
+  Real XSup{};                   // abscissa where SupY was first reached
+  Real InfY{};                   // smallest sample
+  Real SupY{};                   // largest sample
   std::array<Real, 8> Coeffs{};  // a', b', c', d', a'', b'', c'', d''
   std::array<Real, SampleCount> Xs{};
   std::array<Real, SampleCount> Ys{};

@@ -73,9 +73,7 @@ void TForm1::HideResults() {
   Edit6->hide();
 }
 
-EditField& TForm1::Edit(int number) {
-  return fields_.at(static_cast<std::size_t>(number - 1));
-}
+EditField& TForm1::Edit(int number) { return fields_.at(static_cast<std::size_t>(number - 1)); }
 
 PlotTarget& TForm1::PlotWindow() { return *Form2; }
 

@@ -58,9 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Term by term, left to right; Horner's scheme gives ...c2p+37 for
         // this numerator (values from an exact rational model).
         ValueCase{"operation order",
-                  {-0x1.4a750f071e51baecp+8L, -0x1.a6011b2e24a96708p+10L,
-                   0x1.c8628f5c28f5c290p+12L, -0x1.f8373f9e9797495cp+9L,
-                   0x1.3f23a0fd5c5f02a4p+10L, -0x1.8671a284ee6b33e2p+8L,
+                  {-0x1.4a750f071e51baecp+8L, -0x1.a6011b2e24a96708p+10L, 0x1.c8628f5c28f5c290p+12L,
+                   -0x1.f8373f9e9797495cp+9L, 0x1.3f23a0fd5c5f02a4p+10L, -0x1.8671a284ee6b33e2p+8L,
                    -0x1.d73a3b5499d1daa4p+9L, 0x1.23ad61bed61bed62p+8L},
                   -0x1.ce11b7973cdac4b0p+9L,
                   -0x1.078513dabe416648p-2L}),
@@ -70,8 +69,14 @@ TEST(RationalValue, NumeratorOrderIsTermByTerm) {
   InitFpu();
   // Num alone (Den ≡ 1 would clip it): compare n/2^40 against the model.
   const Real x = -0x1.ce11b7973cdac4b0p+9L;
-  const Coeffs c = {-0x1.4a750f071e51baecp+8L, -0x1.a6011b2e24a96708p+10L,
-                    0x1.c8628f5c28f5c290p+12L, -0x1.f8373f9e9797495cp+9L, 0, 0, 0, 0x1p+40L};
+  const Coeffs c = {-0x1.4a750f071e51baecp+8L,
+                    -0x1.a6011b2e24a96708p+10L,
+                    0x1.c8628f5c28f5c290p+12L,
+                    -0x1.f8373f9e9797495cp+9L,
+                    0,
+                    0,
+                    0,
+                    0x1p+40L};
   EXPECT_REAL_EQ(0x1.e319df6d125fd5c4p-3L, Eval(c, x));
 }
 

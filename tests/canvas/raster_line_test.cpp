@@ -46,35 +46,35 @@ TEST_P(RasterLineTest, DrawsExactPixelsAndEndsAtTheEndPoint) {
 // exactly half-way between two rows (or columns) and takes the smaller one.
 INSTANTIATE_TEST_SUITE_P(
     Octants, RasterLineTest,
-    ::testing::Values(
-        LineCase{"tie E-SE", 4, 4, 8, 5, {{4, 4}, {5, 4}, {6, 4}, {7, 5}}},
-        LineCase{"tie E-NE", 4, 4, 8, 3, {{4, 4}, {5, 4}, {6, 3}, {7, 3}}},
-        LineCase{"tie W-SW", 4, 4, 0, 5, {{4, 4}, {3, 4}, {2, 4}, {1, 5}}},
-        LineCase{"tie W-NW", 4, 4, 0, 3, {{4, 4}, {3, 4}, {2, 3}, {1, 3}}},
-        LineCase{"tie S-SE", 4, 4, 5, 8, {{4, 4}, {4, 5}, {4, 6}, {5, 7}}},
-        LineCase{"tie S-SW", 4, 4, 3, 8, {{4, 4}, {4, 5}, {3, 6}, {3, 7}}},
-        LineCase{"tie N-NE", 4, 4, 5, 0, {{4, 4}, {4, 3}, {4, 2}, {5, 1}}},
-        LineCase{"tie N-NW", 4, 4, 3, 0, {{4, 4}, {4, 3}, {3, 2}, {3, 1}}},
-        // The same segments drawn the other way cover the same pixels but
-        // for the ends: the tie pixel does not depend on the direction.
-        LineCase{"tie E-SE reversed", 8, 5, 4, 4, {{8, 5}, {7, 5}, {6, 4}, {5, 4}}},
-        LineCase{"tie S-SW reversed", 3, 8, 4, 4, {{3, 8}, {3, 7}, {3, 6}, {4, 5}}},
-        // Slope 2/5: no ties.
-        LineCase{"E-SE", 4, 4, 9, 6, {{4, 4}, {5, 4}, {6, 5}, {7, 5}, {8, 6}}},
-        LineCase{"W-NW", 4, 4, -1, 2, {{4, 4}, {3, 4}, {2, 3}, {1, 3}, {0, 2}}},
-        LineCase{"S-SW", 4, 4, 2, 9, {{4, 4}, {4, 5}, {3, 6}, {3, 7}, {2, 8}}},
-        LineCase{"N-NE", 4, 4, 6, -1, {{4, 4}, {4, 3}, {5, 2}, {5, 1}, {6, 0}}},
-        LineCase{"E-SE no tie reversed", 9, 6, 4, 4, {{8, 6}, {7, 5}, {6, 5}, {5, 4}}},
-        // Diagonals walk along y and hit every pixel on the diagonal.
-        LineCase{"diagonal SE", 4, 4, 7, 7, {{4, 4}, {5, 5}, {6, 6}}},
-        LineCase{"diagonal NW", 4, 4, 1, 1, {{4, 4}, {3, 3}, {2, 2}}},
-        LineCase{"diagonal NE", 4, 4, 7, 1, {{4, 4}, {5, 3}, {6, 2}}},
-        LineCase{"horizontal right", 1, 2, 5, 2, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
-        LineCase{"horizontal left", 5, 2, 1, 2, {{5, 2}, {4, 2}, {3, 2}, {2, 2}}},
-        LineCase{"vertical down", 6, 0, 6, 3, {{6, 0}, {6, 1}, {6, 2}}},
-        LineCase{"vertical up", 6, 3, 6, 0, {{6, 3}, {6, 2}, {6, 1}}},
-        LineCase{"one pixel", 2, 2, 3, 3, {{2, 2}}},
-        LineCase{"zero length", 4, 4, 4, 4, {}}),
+    ::testing::Values(LineCase{"tie E-SE", 4, 4, 8, 5, {{4, 4}, {5, 4}, {6, 4}, {7, 5}}},
+                      LineCase{"tie E-NE", 4, 4, 8, 3, {{4, 4}, {5, 4}, {6, 3}, {7, 3}}},
+                      LineCase{"tie W-SW", 4, 4, 0, 5, {{4, 4}, {3, 4}, {2, 4}, {1, 5}}},
+                      LineCase{"tie W-NW", 4, 4, 0, 3, {{4, 4}, {3, 4}, {2, 3}, {1, 3}}},
+                      LineCase{"tie S-SE", 4, 4, 5, 8, {{4, 4}, {4, 5}, {4, 6}, {5, 7}}},
+                      LineCase{"tie S-SW", 4, 4, 3, 8, {{4, 4}, {4, 5}, {3, 6}, {3, 7}}},
+                      LineCase{"tie N-NE", 4, 4, 5, 0, {{4, 4}, {4, 3}, {4, 2}, {5, 1}}},
+                      LineCase{"tie N-NW", 4, 4, 3, 0, {{4, 4}, {4, 3}, {3, 2}, {3, 1}}},
+                      // The same segments drawn the other way cover the same pixels but
+                      // for the ends: the tie pixel does not depend on the direction.
+                      LineCase{"tie E-SE reversed", 8, 5, 4, 4, {{8, 5}, {7, 5}, {6, 4}, {5, 4}}},
+                      LineCase{"tie S-SW reversed", 3, 8, 4, 4, {{3, 8}, {3, 7}, {3, 6}, {4, 5}}},
+                      // Slope 2/5: no ties.
+                      LineCase{"E-SE", 4, 4, 9, 6, {{4, 4}, {5, 4}, {6, 5}, {7, 5}, {8, 6}}},
+                      LineCase{"W-NW", 4, 4, -1, 2, {{4, 4}, {3, 4}, {2, 3}, {1, 3}, {0, 2}}},
+                      LineCase{"S-SW", 4, 4, 2, 9, {{4, 4}, {4, 5}, {3, 6}, {3, 7}, {2, 8}}},
+                      LineCase{"N-NE", 4, 4, 6, -1, {{4, 4}, {4, 3}, {5, 2}, {5, 1}, {6, 0}}},
+                      LineCase{
+                          "E-SE no tie reversed", 9, 6, 4, 4, {{8, 6}, {7, 5}, {6, 5}, {5, 4}}},
+                      // Diagonals walk along y and hit every pixel on the diagonal.
+                      LineCase{"diagonal SE", 4, 4, 7, 7, {{4, 4}, {5, 5}, {6, 6}}},
+                      LineCase{"diagonal NW", 4, 4, 1, 1, {{4, 4}, {3, 3}, {2, 2}}},
+                      LineCase{"diagonal NE", 4, 4, 7, 1, {{4, 4}, {5, 3}, {6, 2}}},
+                      LineCase{"horizontal right", 1, 2, 5, 2, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+                      LineCase{"horizontal left", 5, 2, 1, 2, {{5, 2}, {4, 2}, {3, 2}, {2, 2}}},
+                      LineCase{"vertical down", 6, 0, 6, 3, {{6, 0}, {6, 1}, {6, 2}}},
+                      LineCase{"vertical up", 6, 3, 6, 0, {{6, 3}, {6, 2}, {6, 1}}},
+                      LineCase{"one pixel", 2, 2, 3, 3, {{2, 2}}},
+                      LineCase{"zero length", 4, 4, 4, 4, {}}),
     testing::CaseName());
 
 // Off-raster pixels are skipped; the pixels inside stay where the whole line
@@ -85,25 +85,48 @@ INSTANTIATE_TEST_SUITE_P(
         // Slope 1/2 from (−3, −1): (−1, 0) and (0, 0) share row 0.
         LineCase{"enters at the left", -3, -1, 5, 3, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
         LineCase{"leaves at the right", 6, 7, 12, 9, {{6, 7}, {7, 7}, {8, 8}}},
-        LineCase{"enters at the bottom going up", 2, 12, 4, 4,
-                 {{3, 8}, {3, 7}, {3, 6}, {4, 5}}},
+        LineCase{"enters at the bottom going up", 2, 12, 4, 4, {{3, 8}, {3, 7}, {3, 6}, {4, 5}}},
         LineCase{"along an edge outside", -1, 0, -1, 9, {}},
         LineCase{"passes beside the raster", -5, 0, 0, 9, {}},
         // Far ends: only the steps over the raster are walked.
-        LineCase{"far horizontal", -2000000000, 3, 2000000000, 3,
+        LineCase{"far horizontal",
+                 -2000000000,
+                 3,
+                 2000000000,
+                 3,
                  {{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 3}}},
-        LineCase{"far vertical", 2, 2000000000, 2, -2000000000,
+        LineCase{"far vertical",
+                 2,
+                 2000000000,
+                 2,
+                 -2000000000,
                  {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}}},
         // x = 0 lies exactly half-way: row 0 is the smaller one, both ways.
-        LineCase{"far tie", -2000000000, 0, 2000000000, 1,
+        LineCase{"far tie",
+                 -2000000000,
+                 0,
+                 2000000000,
+                 1,
                  {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}},
-        LineCase{"far tie reversed", 2000000000, 1, -2000000000, 0,
+        LineCase{"far tie reversed",
+                 2000000000,
+                 1,
+                 -2000000000,
+                 0,
                  {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}},
         // About 2^31 steps to the raster times a minor difference near 2^32:
         // the offset across needs 64-bit arithmetic.
-        LineCase{"int range", INT_MIN, INT_MIN + 1, INT_MAX, INT_MAX,
+        LineCase{"int range",
+                 INT_MIN,
+                 INT_MIN + 1,
+                 INT_MAX,
+                 INT_MAX,
                  {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}}},
-        LineCase{"int range reversed", INT_MAX, INT_MAX, INT_MIN, INT_MIN + 1,
+        LineCase{"int range reversed",
+                 INT_MAX,
+                 INT_MAX,
+                 INT_MIN,
+                 INT_MIN + 1,
                  {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}}}),
     testing::CaseName());
 

@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         RectangleCase{"corners reversed", 5, 4, 1, 1, kFourByThree},
         RectangleCase{"x reversed", 5, 1, 1, 4, kFourByThree},
         RectangleCase{"y reversed", 1, 4, 5, 1, kFourByThree},
-        RectangleCase{"width 0", 2, 1, 2, 4, kEmpty},
-        RectangleCase{"height 0", 1, 3, 5, 3, kEmpty},
+        RectangleCase{"width 0", 2, 1, 2, 4, kEmpty}, RectangleCase{"height 0", 1, 3, 5, 3, kEmpty},
         RectangleCase{"width 1", 2, 1, 3, 4,
                       "......\n"
                       "..P...\n"

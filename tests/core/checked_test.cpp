@@ -80,18 +80,27 @@ struct RoundCase {
 TEST(RoundToInt32, NearestTiesToEven) {
   InitFpu();
   const RoundCase cases[] = {
-      {2.5L, 2},   {3.5L, 4},   {-2.5L, -2}, {-3.5L, -4},  {0.5L, 0},
-      {-0.5L, 0},  {1.4999999999999999999L, 1},  {297.5L, 298}, {-0.0L, 0},
-      {2147483647.0L, 2147483647},          {2147483647.4L, 2147483647},
-      {-2147483648.5L, -2147483647 - 1},    {-2147483648.0L, -2147483647 - 1},
+      {2.5L, 2},
+      {3.5L, 4},
+      {-2.5L, -2},
+      {-3.5L, -4},
+      {0.5L, 0},
+      {-0.5L, 0},
+      {1.4999999999999999999L, 1},
+      {297.5L, 298},
+      {-0.0L, 0},
+      {2147483647.0L, 2147483647},
+      {2147483647.4L, 2147483647},
+      {-2147483648.5L, -2147483647 - 1},
+      {-2147483648.0L, -2147483647 - 1},
   };
   for (const auto& c : cases) EXPECT_EQ(RoundToInt32(c.v), c.expected) << static_cast<double>(c.v);
 }
 
 TEST(RoundToInt32, OutsideTheRangeIsInvalid) {
   InitFpu();
-  for (Real v : {2147483647.5L, 2147483648.0L, -2147483648.5000001L, -2147483649.0L, 1e30L,
-                 -kMax, kNaN, std::numeric_limits<Real>::infinity()}) {
+  for (Real v : {2147483647.5L, 2147483648.0L, -2147483648.5000001L, -2147483649.0L, 1e30L, -kMax,
+                 kNaN, std::numeric_limits<Real>::infinity()}) {
     EXPECT_THROW(RoundToInt32(v), EInvalidOp) << static_cast<double>(v);
   }
 }

@@ -1,8 +1,7 @@
 #include "platform/core/fpu.h"
 
-#include <gtest/gtest.h>
-
 #include <fpu_control.h>
+#include <gtest/gtest.h>
 
 #include "platform/core/real.h"
 

@@ -165,16 +165,32 @@ struct ResultCase {
 // its own side only.
 const ResultCase ResultCases[] = {
     // Den ≡ 0: every sample is +20, so Inf stays at its start value +20 and a.
-    {"zero denominator", "2.5", "7", {"", "", "", "", "", "", "", "0"},
-     {"20.000", "+Inf", "2.500", "2.500"}, true},
+    {"zero denominator",
+     "2.5",
+     "7",
+     {"", "", "", "", "", "", "", "0"},
+     {"20.000", "+Inf", "2.500", "2.500"},
+     true},
     // Num ≡ −40: every sample is −20, so Sup stays at −20 and b.
-    {"all clipped below", "0", "1", {"", "", "", "-40", "", "", "", ""},
-     {"-Inf", "-20.000", "0.000", "1.000"}, true},
+    {"all clipped below",
+     "0",
+     "1",
+     {"", "", "", "-40", "", "", "", ""},
+     {"-Inf", "-20.000", "0.000", "1.000"},
+     true},
     // 1/x: the middle abscissa is not exactly 0, so the first +20 follows it.
-    {"one over x", "-1", "1", {"", "", "", "1", "", "", "1", "0"},
-     {"-Inf", "+Inf", "-0.047", "0.007"}, false},
-    {"reversed interval", "1", "-1", {"", "", "1", "", "", "", "", ""},
-     {"-1.000", "1.000", "-1.000", "1.000"}, false},
+    {"one over x",
+     "-1",
+     "1",
+     {"", "", "", "1", "", "", "1", "0"},
+     {"-Inf", "+Inf", "-0.047", "0.007"},
+     false},
+    {"reversed interval",
+     "1",
+     "-1",
+     {"", "", "1", "", "", "", "", ""},
+     {"-1.000", "1.000", "-1.000", "1.000"},
+     false},
 };
 
 class DrawResults : public DrawCommandTest, public ::testing::WithParamInterface<ResultCase> {};
@@ -247,8 +263,7 @@ TEST_F(DrawCommandTest, ErrorLeavesEarlierResultsMessageAndPlot) {
 
   for (const char* a : {"x", "1,5", "1E5000"}) {
     w.Field(1).text = a;
-    EXPECT_EQ(std::string("'") + a + "' is not a valid floating point value",
-              ErrorOf(DrawCommand));
+    EXPECT_EQ(std::string("'") + a + "' is not a valid floating point value", ErrorOf(DrawCommand));
   }
   w.Field(1).text = "-1";
   w.Field(12).text = "1e";

@@ -56,10 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"ends map to ends", 100, 695, -1, 1, -1, 100},
         MapCase{"right end", 100, 695, -1, 1, 1, 695},
         MapCase{"half way 297.5 goes to even 298", 100, 695, -1, 1, 0, 398},
-        MapCase{"2.5 to 2", 0, 5, 0, 2, 1, 2},
-        MapCase{"3.5 to 4", 0, 7, 0, 2, 1, 4},
-        MapCase{"-2.5 to -2", 0, -5, 0, 2, 1, -2},
-        MapCase{"-3.5 to -4", 0, -7, 0, 2, 1, -4},
+        MapCase{"2.5 to 2", 0, 5, 0, 2, 1, 2}, MapCase{"3.5 to 4", 0, 7, 0, 2, 1, 4},
+        MapCase{"-2.5 to -2", 0, -5, 0, 2, 1, -2}, MapCase{"-3.5 to -4", 0, -7, 0, 2, 1, -4},
         MapCase{"p0 added after rounding", 10, 15, 0, 2, 1, 12},
         // Values run upwards: bottom for the smallest, top for the largest.
         MapCase{"value axis bottom", 442, 40, -20, 20, -20, 442},

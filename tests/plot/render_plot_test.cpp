@@ -50,8 +50,8 @@ class RenderPlotTest : public ::testing::Test {
 
   // Frame, then the axis pen: the fixed opening of every drawing.
   static std::vector<CanvasOp> Opening(int w = kW, int h = kH) {
-    return {CanvasOp::Brush(clWhite), CanvasOp::Pen(clBlue),
-            CanvasOp::Rect(98, 38, w - 58, h - 38), CanvasOp::Pen(clNavy)};
+    return {CanvasOp::Brush(clWhite), CanvasOp::Pen(clBlue), CanvasOp::Rect(98, 38, w - 58, h - 38),
+            CanvasOp::Pen(clNavy)};
   }
 
   // The ops from the curve pen on: one MoveTo and 300 LineTo.
@@ -69,9 +69,9 @@ TEST_F(RenderPlotTest, HalfWayAxisRoundsToEven) {
   const PlotState s = Sampled(-1, 1, kIdentity);
   const std::vector<CanvasOp> ops = Render(s);
   std::vector<CanvasOp> expected = Opening();
-  expected.insert(expected.end(), {CanvasOp::Move(398, 40), CanvasOp::Line(398, 442),
-                                   CanvasOp::Move(100, 241), CanvasOp::Line(695, 241),
-                                   CanvasOp::Pen(clRed), CanvasOp::Move(100, 442)});
+  expected.insert(expected.end(),
+                  {CanvasOp::Move(398, 40), CanvasOp::Line(398, 442), CanvasOp::Move(100, 241),
+                   CanvasOp::Line(695, 241), CanvasOp::Pen(clRed), CanvasOp::Move(100, 442)});
   ASSERT_EQ(9 + SampleCount, ops.size());
   EXPECT_EQ(expected, std::vector<CanvasOp>(ops.begin(), ops.begin() + 10));
   EXPECT_EQ(CanvasOp::Line(695, 40), ops.back());
@@ -156,9 +156,9 @@ constexpr int kWide = 760;  // right = 700
 TEST_F(RenderPlotTest, ClippedStretchesRunAlongTheTopAndBottomEdges) {
   const std::vector<CanvasOp> ops = Render(ClippedTwice(), kWide);
   std::vector<CanvasOp> expected = Opening(kWide);
-  expected.insert(expected.end(), {CanvasOp::Move(100, 40), CanvasOp::Line(100, 442),
-                                   CanvasOp::Move(100, 241), CanvasOp::Line(700, 241),
-                                   CanvasOp::Pen(clRed), CanvasOp::Move(100, 241)});
+  expected.insert(expected.end(),
+                  {CanvasOp::Move(100, 40), CanvasOp::Line(100, 442), CanvasOp::Move(100, 241),
+                   CanvasOp::Line(700, 241), CanvasOp::Pen(clRed), CanvasOp::Move(100, 241)});
   for (int i = 1; i < SampleCount; ++i) {
     const int y = (i >= 100 && i <= 150) ? 40 : (i >= 200 && i <= 250) ? 442 : 241;
     expected.push_back(CanvasOp::Line(100 + 2 * i, y));

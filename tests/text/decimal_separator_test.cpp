@@ -1,7 +1,6 @@
 #include "platform/text/decimal_separator.h"
 
 #include <gtest/gtest.h>
-
 #include <locale.h>
 
 #include <filesystem>
@@ -52,9 +51,8 @@ class LocaleFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("grafici_locale_" + std::string(::testing::UnitTest::GetInstance()
-                                                ->current_test_info()
-                                                ->name()));
+           ("grafici_locale_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

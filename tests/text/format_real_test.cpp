@@ -89,8 +89,7 @@ Real RandomReal(std::mt19937_64& rng) {
       bits & 1 ? rng() % 0x7FFF : 0x3FFF - 48 + rng() % 96);  // never all ones
   const auto top = static_cast<std::uint16_t>(exponent | (rng() & 0x8000));
   const bool denormal = exponent == 0;
-  const std::uint64_t significand =
-      denormal ? bits & ~(1ULL << 63) : bits | (1ULL << 63);
+  const std::uint64_t significand = denormal ? bits & ~(1ULL << 63) : bits | (1ULL << 63);
   unsigned char raw[sizeof(Real)] = {};
   std::memcpy(raw, &significand, 8);
   std::memcpy(raw + 8, &top, 2);

@@ -87,7 +87,10 @@ const ParseCase ParseCases[] = {
     {"letters", "abc", std::nullopt},
     {"trailing letter", "1.5x", std::nullopt},
     {"embedded nul", std::string("1\0", 2), std::nullopt},
-    {"non-ascii blank", "\xc2\xa0" "1", std::nullopt},
+    {"non-ascii blank",
+     "\xc2\xa0"
+     "1",
+     std::nullopt},
 };
 
 std::string WithSeparator(std::string text, char separator) {

@@ -1,9 +1,10 @@
 // What the user sees when typing, pressing "Disegna", "Ritorna" and "Esci".
+#include <fpu_control.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <fpu_control.h>
 #include <functional>
 #include <new>
 #include <string>
@@ -137,10 +138,10 @@ TEST_F(MainWindowTest, RitornaHidesThePlotKeepingItAndALaterSmallerPlotDrawsOver
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
 
   const QImage picture = PlotPicture();
-  EXPECT_EQ(Pixel(picture, 641, 100), kBlue);  // new frame's right edge
-  EXPECT_EQ(Pixel(picture, 300, 361), kBlue);  // new frame's bottom edge
-  EXPECT_EQ(Pixel(picture, 704, 100), kBlue);  // the old frame outside the new one
-  EXPECT_EQ(Pixel(picture, 660, 420), kWhite); // old white area outside the new frame
+  EXPECT_EQ(Pixel(picture, 641, 100), kBlue);   // new frame's right edge
+  EXPECT_EQ(Pixel(picture, 300, 361), kBlue);   // new frame's bottom edge
+  EXPECT_EQ(Pixel(picture, 704, 100), kBlue);   // the old frame outside the new one
+  EXPECT_EQ(Pixel(picture, 660, 420), kWhite);  // old white area outside the new frame
   // a = 0 counts as inside: the vertical axis runs along the left edge.
   EXPECT_EQ(Pixel(picture, 100, 200), kNavy);
   // The lowest sample, F(0) = 1, lies on the bottom edge at the left end.
@@ -173,8 +174,9 @@ void WatchForErrorBox(ErrorBoxSeen& seen) {
   QTimer::singleShot(0, [&seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
-    seen = {box->windowTitle(), box->text(),     box->icon(),
-            box->textFormat(),  box->windowModality(), box->standardButtons(), true};
+    seen = {
+        box->windowTitle(),     box->text(), box->icon(), box->textFormat(), box->windowModality(),
+        box->standardButtons(), true};
     box->button(QMessageBox::Ok)->click();
   });
 }

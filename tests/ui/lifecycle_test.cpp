@@ -15,7 +15,8 @@ class ShutdownLog : public QObject {
   void Watch(QWidget* form, const std::string& name) {
     form->installEventFilter(this);
     names_.emplace(form, name);
-    QObject::connect(form, &QObject::destroyed, this, [this, name] { log.push_back("destroy " + name); });
+    QObject::connect(form, &QObject::destroyed, this,
+                     [this, name] { log.push_back("destroy " + name); });
   }
   std::vector<std::string> log;
 
@@ -48,8 +49,8 @@ TEST_F(LifecycleTest, EsciWhilePlotWindowIsShownEndsWithZeroPlotWindowGoingFirst
 
   EXPECT_EQ(Application::Instance().Run(), 0);
 
-  EXPECT_EQ(shutdown.log, (std::vector<std::string>{"hide plot", "hide main", "destroy plot",
-                                                    "destroy main"}));
+  EXPECT_EQ(shutdown.log,
+            (std::vector<std::string>{"hide plot", "hide main", "destroy plot", "destroy main"}));
   EXPECT_EQ(Form1, nullptr);
   EXPECT_EQ(Form2, nullptr);
 }

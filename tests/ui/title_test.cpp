@@ -29,7 +29,8 @@ void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.path; }
 class TitleTest : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleTest, FileNameCutAtFirstStopFirstLetterKept) {
-  EXPECT_EQ(ApplicationTitle(QString::fromUtf8(GetParam().path)), QString::fromUtf8(GetParam().title));
+  EXPECT_EQ(ApplicationTitle(QString::fromUtf8(GetParam().path)),
+            QString::fromUtf8(GetParam().title));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, TitleTest, ::testing::ValuesIn(kTitles), CaseName());

@@ -16,8 +16,8 @@ int NonNegative(int n) { return n < 0 ? 0 : n; }
 // minor one; the strides turn (a, b) into a buffer index, so one routine
 // serves x-major and y-major lines.
 struct LineWalk {
-  i64 a0, da;      // start and difference along the major axis, |da| ≥ |db|
-  i64 b0, db;      // start and difference along the minor axis
+  i64 a0, da;  // start and difference along the major axis, |da| ≥ |db|
+  i64 b0, db;  // start and difference along the minor axis
   i64 a_size, b_size;
   std::size_t a_stride, b_stride;
 };
@@ -79,8 +79,8 @@ void RasterCanvas::Grow(int width, int height) {
   const int new_width = std::max(width_, width);
   const int new_height = std::max(height_, height);
   if (new_width == width_ && new_height == height_) return;
-  std::vector<TColor> grown(static_cast<std::size_t>(new_width) * static_cast<std::size_t>(new_height),
-                            background_);
+  std::vector<TColor> grown(
+      static_cast<std::size_t>(new_width) * static_cast<std::size_t>(new_height), background_);
   for (int y = 0; y < height_; ++y) {
     const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
     std::copy(row, row + width_, grown.begin() + static_cast<std::ptrdiff_t>(y) * new_width);
@@ -110,10 +110,10 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const i64 l = std::min(x1, x2), r = std::max(x1, x2);
   const i64 t = std::min(y1, y2), b = std::max(y1, y2);
   if (l == r || t == b) return;
-  Fill(l, t, r, t + 1, pen_);          // top row
-  Fill(l, b - 1, r, b, pen_);          // bottom row
-  Fill(l, t, l + 1, b, pen_);          // left column
-  Fill(r - 1, t, r, b, pen_);          // right column
+  Fill(l, t, r, t + 1, pen_);  // top row
+  Fill(l, b - 1, r, b, pen_);  // bottom row
+  Fill(l, t, l + 1, b, pen_);  // left column
+  Fill(r - 1, t, r, b, pen_);  // right column
   Fill(l + 1, t + 1, r - 1, b - 1, brush_);
 }
 

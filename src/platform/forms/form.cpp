@@ -20,8 +20,10 @@ QFont MakeFont(const FontLayout& layout) {
 }
 
 TForm::TForm(const FormLayout& layout)
-    : outer_(layout.left, layout.top, layout.width, layout.height), color_(layout.color),
-      font_color_(layout.font.color), visible_at_start_(layout.visible) {
+    : outer_(layout.left, layout.top, layout.width, layout.height),
+      color_(layout.color),
+      font_color_(layout.font.color),
+      visible_at_start_(layout.visible) {
   setWindowTitle(QString::fromUtf8(layout.caption));
   setFont(MakeFont(layout.font));
   ApplyColors();
@@ -50,9 +52,7 @@ TForm::TForm(const FormLayout& layout)
   move(outer_.topLeft());
 }
 
-int TForm::ClientWidth() const {
-  return scroll_ ? scroll_->viewport()->width() : width();
-}
+int TForm::ClientWidth() const { return scroll_ ? scroll_->viewport()->width() : width(); }
 
 int TForm::ClientHeight() const { return scroll_ ? scroll_->viewport()->height() : height(); }
 

@@ -43,11 +43,11 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 char DecimalSeparator() { return Current().load(std::memory_order_relaxed); }
 
-void ReloadDecimalSeparator() { SetDecimalSeparator(ReadDecimalSeparator(RegionalSettingsFiles())); }
-
-void SetDecimalSeparator(char separator) {
-  Current().store(separator, std::memory_order_relaxed);
+void ReloadDecimalSeparator() {
+  SetDecimalSeparator(ReadDecimalSeparator(RegionalSettingsFiles()));
 }
+
+void SetDecimalSeparator(char separator) { Current().store(separator, std::memory_order_relaxed); }
 
 const std::vector<std::string>& RegionalSettingsFiles() {
   // Debian's update-locale writes the first; systemd-based setups use the second.

@@ -26,10 +26,9 @@ Decimal ExactDecimal(Real value) {
   const int kind = std::fpclassify(value);
   if (kind == FP_ZERO || kind == FP_SUBNORMAL) return d;
   char buf[48];  // d.ddddddddddddddddde+dddd
-  const char* end =
-      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                    ExactDigits - 1)
-          .ptr;
+  const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                  std::chars_format::scientific, ExactDigits - 1)
+                        .ptr;
   d.digits[0] = buf[0];
   std::copy(buf + 2, buf + 1 + ExactDigits, d.digits + 1);
   d.count = ExactDigits;
