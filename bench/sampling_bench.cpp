@@ -31,7 +31,7 @@ void BareSampling(PlotState& s) {
   s.SupY = -ClipLevel;
   s.XInf = s.A;
   s.XSup = s.B;
-  s.Step = (s.B - s.A) * StepFactor;
+  s.Step = (s.B - s.A) * kStepFactor;
   s.XRun = s.A - s.Step;
   for (int i = 0; i < SampleCount; ++i) {
     s.XRun += s.Step;

@@ -34,8 +34,8 @@ struct Shape {
 };
 
 Shape Grammar(std::string_view s, char separator) {
-  enum class State { Lead, Signed, Int, Frac, ExpMark, ExpSign, ExpDigits, Trail };
-  State state = State::Lead;
+  enum class State { kLead, kSigned, kInt, kFrac, kExpMark, kExpSign, kExpDigits, kTrail };
+  State state = State::kLead;
   Shape shape;
   bool mantissa = false;     // a digit or the separator seen
   long long int_places = 0;  // integer digits from the first non-zero one
@@ -47,34 +47,34 @@ Shape Grammar(std::string_view s, char separator) {
   for (const char c : s) {
     const bool digit = c >= '0' && c <= '9';
     switch (state) {
-      case State::Lead:
+      case State::kLead:
         if (c == ' ') continue;
         if (c == '+' || c == '-') {
           shape.negative = c == '-';
-          state = State::Signed;
+          state = State::kSigned;
           continue;
         }
         [[fallthrough]];
-      case State::Signed:
-      case State::Int:
+      case State::kSigned:
+      case State::kInt:
         if (digit) {
           mantissa = true;
           if (c != '0' || !shape.zero) {
             shape.zero = false;
             ++int_places;
           }
-          state = State::Int;
+          state = State::kInt;
           continue;
         }
         if (c == separator) {
           mantissa = true;
-          state = State::Frac;
+          state = State::kFrac;
           continue;
         }
         if (!mantissa) return {};
         [[fallthrough]];
-      case State::Frac:
-        if (state == State::Frac && digit) {
+      case State::kFrac:
+        if (state == State::kFrac && digit) {
           ++frac_place;
           if (c != '0' && shape.zero) {
             shape.zero = false;
@@ -83,35 +83,35 @@ Shape Grammar(std::string_view s, char separator) {
           continue;
         }
         if (c == 'e' || c == 'E') {
-          state = State::ExpMark;
+          state = State::kExpMark;
           continue;
         }
         if (c == ' ') {
-          state = State::Trail;
+          state = State::kTrail;
           continue;
         }
         return {};
-      case State::ExpMark:
+      case State::kExpMark:
         if (c == '+' || c == '-') {
           negative_exponent = c == '-';
-          state = State::ExpSign;
+          state = State::kExpSign;
           continue;
         }
         [[fallthrough]];
-      case State::ExpSign:
-      case State::ExpDigits:
+      case State::kExpSign:
+      case State::kExpDigits:
         if (digit) {
           if (exponent >= 500) return {};  // the exponent stopped growing at 500
           exponent = exponent * 10 + (c - '0');
-          state = State::ExpDigits;
+          state = State::kExpDigits;
           continue;
         }
         if (c == ' ') {
-          state = State::Trail;
+          state = State::kTrail;
           continue;
         }
         return {};
-      case State::Trail:
+      case State::kTrail:
         if (c == ' ') continue;
         return {};
     }

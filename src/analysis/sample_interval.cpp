@@ -11,7 +11,7 @@ void SampleInterval(PlotState& state) {
   s.SupY = -ClipLevel;
   s.XInf = s.A;
   s.XSup = s.B;
-  s.Step = CheckedMul(CheckedSub(s.B, s.A), StepFactor);
+  s.Step = CheckedMul(CheckedSub(s.B, s.A), kStepFactor);
   s.XRun = CheckedSub(s.A, s.Step);
   const auto& c = s.Coeffs;
   for (int i = 0; i < SampleCount; ++i) {

@@ -6,7 +6,7 @@ namespace grafici {
 
 void RenderPlot(const PlotState& state, int W, int H, PlotTarget& target) {
   target.Show();
-  Canvas& canvas = target.GetCanvas();
+  Canvas& canvas = target.StartDrawing();
   canvas.SetBrushColor(clWhite);
 
   // The plot area, in plot-window pixels, sized from the main window.

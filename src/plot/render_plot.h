@@ -14,7 +14,9 @@ class PlotTarget {
   virtual ~PlotTarget() = default;
   // Makes the target visible and brings it to the front (also when visible).
   virtual void Show() = 0;
-  virtual Canvas& GetCanvas() = 0;
+  // Starts a drawing: the canvas to draw on. What is drawn appears once the
+  // current event is handled, also when a fault ends the drawing half-way.
+  virtual Canvas& StartDrawing() = 0;
 };
 
 // p0 + round((p1 − p0)·(v − w0)/(w1 − w0)), in extended precision, rounded to

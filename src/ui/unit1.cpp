@@ -55,6 +55,10 @@ TForm1::TForm1() : TForm(unit1::kForm1Layout) {
   for (std::size_t i = 0; i < boxes.size(); ++i) fields_[i].Bind(boxes[i]);
 }
 
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
 void TForm1::Button1Click() { DrawCommand(*this); }
 
 void TForm1::Button2Click() { Application::Instance().Terminate(); }

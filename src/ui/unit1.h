@@ -17,6 +17,7 @@ namespace grafici {
 class TForm1 final : public TForm, public DrawWindow {
  public:
   TForm1();
+  ~TForm1() override;
 
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
       *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19;

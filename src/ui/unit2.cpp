@@ -20,14 +20,16 @@ TForm2::TForm2() : TForm(unit2::kForm2Layout) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+TForm2::~TForm2() {
+  if (Form2 == this) Form2 = nullptr;
+}
+
 void TForm2::Button1Click() {
   hide();
   Form1->Show();
 }
 
-void TForm2::Show() { TForm::Show(); }
-
-Canvas& TForm2::GetCanvas() {
+Canvas& TForm2::StartDrawing() {
   if (!surface_) surface_.emplace(width(), height(), ResolveColor(unit2::kForm2Layout.color));
   // Qt paints after the click handler returns, so this one request shows all
   // that is drawn now, also when a fault ends the drawing half-way.

@@ -16,14 +16,15 @@ namespace grafici {
 class TForm2 final : public TForm, public PlotTarget {
  public:
   TForm2();
+  ~TForm2() override;
 
   QPushButton* Button1;
 
   void Button1Click();  // "Ritorna": hide, back to the main window
 
   // Visible and in front, also when it already was.
-  void Show() override;
-  Canvas& GetCanvas() override;
+  void Show() override { TForm::Show(); }
+  Canvas& StartDrawing() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -11,12 +11,15 @@
 namespace grafici::unit2 {
 
 inline constexpr FormLayout kForm2Layout{
-    "Grafico", 42, 525, 833, 579, clHighlight, {clBlack, -19, fsBold}, false, false};
+    "Grafico", 42, 525, 833, 579, clHighlight, {clBlack, -19, true, false}, false, false};
+
+// Fonts are {colour, height, bold, italic}.
+using enum ControlKind;
 
 // clang-format off
 inline constexpr std::array<ControlRow<TForm2>, 1> kForm2Controls{{
-  // kind                 name       left top w   h   caption    font                     colour         visible tab cursor            accessible name
-  {{ControlKind::Button, "Button1",  16,  24, 73, 25, "Ritorna", {clBlack, -19, fsBold}, kDefaultColor, true,   0,  CursorKind::Drag, nullptr}, &TForm2::Button1Click},
+  // kind    name      left top   w   h  caption    font                         colour         visible tab cursor  accessible name handler
+  {{kButton, "Button1",  16, 24, 73, 25, "Ritorna", {clBlack, -19, true, false}, kDefaultColor, true,   0,  crDrag, nullptr},       &TForm2::Button1Click},
 }};
 // clang-format on
 

@@ -17,7 +17,7 @@ using testing::Sampled;
 using testing::Unsampled;
 
 TEST(SampleIntervalTest, StepFactorIsTheNearestExtendedToOneThreeHundredth) {
-  EXPECT_REAL_EQ(0x1.b4e81b4e81b4e81cp-9L, StepFactor);
+  EXPECT_REAL_EQ(0x1.b4e81b4e81b4e81cp-9L, kStepFactor);
 }
 
 TEST(SampleIntervalTest, NewRecordIsZeroFilled) {

@@ -106,7 +106,7 @@ struct ResultCase {
 
 // Abscissas are formatted also beside the markers, and each marker belongs to
 // its own side only.
-const ResultCase ResultCases[] = {
+const ResultCase kResultCases[] = {
     // Den ≡ 0: every sample is +20, so Inf stays at its start value +20 and a.
     {"zero denominator",
      "2.5",
@@ -150,7 +150,7 @@ TEST_P(DrawResults, ShowsResultsAndPlotsUnlessConstant) {
   EXPECT_EQ(c.constant, canvas.Ops().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, DrawResults, ::testing::ValuesIn(ResultCases),
+INSTANTIATE_TEST_SUITE_P(Functions, DrawResults, ::testing::ValuesIn(kResultCases),
                          testing::CaseName());
 
 TEST_F(DrawCommandTest, PlotUsesTheMainWindowClientSize) {
@@ -173,7 +173,7 @@ struct SpreadCase {
 
 // The slopes that give a spread of exactly the stored 0.001 and of the value
 // just below it were found with tests/tools/extended.py.
-const SpreadCase SpreadCases[] = {
+const SpreadCase kSpreadCases[] = {
     {"0.0009", "3E-6", 0x1.d7dbf487fcb923a2p-11L, true},
     {"0.0011", "3.6666666666666667E-6", 0x1.205bc01a36e2ebd8p-10L, false},
     {"exactly the tolerance", "3.3333333333333333332E-6", 0x1.0624dd2f1a9fbe76p-10L, false},
@@ -192,7 +192,7 @@ TEST_P(DrawSpread, ConstantOnlyBelowTheTolerance) {
   EXPECT_EQ(c.constant ? 0 : 1, w.plot.Shown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Spreads, DrawSpread, ::testing::ValuesIn(SpreadCases),
+INSTANTIATE_TEST_SUITE_P(Spreads, DrawSpread, ::testing::ValuesIn(kSpreadCases),
                          testing::CaseName());
 
 TEST_F(DrawCommandTest, ErrorLeavesEarlierResultsMessageAndPlot) {

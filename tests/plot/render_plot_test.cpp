@@ -30,7 +30,7 @@ class RenderPlotTest : public ::testing::Test {
     FakePlotTarget target(canvas);
     RenderPlot(s, w, h, target);
     EXPECT_EQ((std::vector<FakePlotTarget::Call>{FakePlotTarget::Call::kShow,
-                                                 FakePlotTarget::Call::kGetCanvas}),
+                                                 FakePlotTarget::Call::kStartDrawing}),
               target.calls);
     return canvas.Ops();
   }

@@ -13,13 +13,13 @@ namespace grafici::testing {
 // logs what is asked of it, in order.
 class FakePlotTarget final : public PlotTarget {
  public:
-  enum class Call { kShow, kGetCanvas };
+  enum class Call { kShow, kStartDrawing };
 
   explicit FakePlotTarget(Canvas& canvas) : canvas_(canvas) {}
 
   void Show() override { calls.push_back(Call::kShow); }
-  Canvas& GetCanvas() override {
-    calls.push_back(Call::kGetCanvas);
+  Canvas& StartDrawing() override {
+    calls.push_back(Call::kStartDrawing);
     return canvas_;
   }
 

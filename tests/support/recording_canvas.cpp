@@ -6,7 +6,8 @@
 namespace grafici::testing {
 namespace {
 
-std::string Hex6(TColor c) {
+// $BBGGRR; all eight digits when the high byte is set (a system colour).
+std::string HexColor(TColor c) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string s = "$";
   for (int shift = c > 0xFFFFFF ? 28 : 20; shift >= 0; shift -= 4) s += kDigits[(c >> shift) & 0xF];
@@ -27,9 +28,9 @@ std::string Args(std::initializer_list<int> values) {
 std::string ToString(const CanvasOp& op) {
   switch (op.kind) {
     case CanvasOp::Kind::kPenColor:
-      return "Pen(" + Hex6(op.color) + ")";
+      return "Pen(" + HexColor(op.color) + ")";
     case CanvasOp::Kind::kBrushColor:
-      return "Brush(" + Hex6(op.color) + ")";
+      return "Brush(" + HexColor(op.color) + ")";
     case CanvasOp::Kind::kRectangle:
       return "Rectangle" + Args({op.x1, op.y1, op.x2, op.y2});
     case CanvasOp::Kind::kMoveTo:

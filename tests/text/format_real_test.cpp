@@ -25,7 +25,7 @@ struct FormatCase {
 
 // The nearest extended values to 0.9995 and 0.0005 lie just below them; they
 // still round up because rounding starts from 18 significant digits.
-const FormatCase FormatCases[] = {
+const FormatCase kFormatCases[] = {
     {"zero", 0.0L, "0.000"},
     {"negative zero", -0.0L, "0.000"},
     {"one and a half", 1.5L, "1.500"},
@@ -68,7 +68,7 @@ TEST_P(FormatRealTable, WritesTwelveSignificantDigitsAndThreeDecimals) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatRealTable, ::testing::ValuesIn(FormatCases),
+INSTANTIATE_TEST_SUITE_P(Values, FormatRealTable, ::testing::ValuesIn(kFormatCases),
                          testing::CaseName());
 
 // Any finite Real, from its bits: normal numbers have the integer bit set,

@@ -24,11 +24,11 @@ struct ParseCase {
   std::optional<Real> expected;
 };
 
-const std::string Zeros600(600, '0');
-const std::string Zeros4932(4932, '0');
-const std::string Zeros5000(5000, '0');
+const std::string kZeros600(600, '0');
+const std::string kZeros4932(4932, '0');
+const std::string kZeros5000(5000, '0');
 
-const ParseCase ParseCases[] = {
+const ParseCase kParseCases[] = {
     {"zero", "0", 0.0L},
     {"integer", "42", 42.0L},
     {"leading zeros", "007", 7.0L},
@@ -58,12 +58,12 @@ const ParseCase ParseCases[] = {
     {"rounds up to the least denormal", "2E-4951", 0x1p-16445L},
     {"underflows to zero", "1E-4951", 0.0L},
     {"underflow far below", "-1E-4999", -0.0L},
-    {"long mantissa brings a big exponent back", "0." + Zeros600 + "1E500",
+    {"long mantissa brings a big exponent back", "0." + kZeros600 + "1E500",
      0x1.665bf1d3e6a8cac8p-336L},
-    {"long mantissa with negative exponent", "1" + Zeros5000 + "E-500",
+    {"long mantissa with negative exponent", "1" + kZeros5000 + "E-500",
      0x1.99221cf0cc9ca26cp+14948L},
-    {"long integer in range", "1" + Zeros4932, 0x1.ae596552b8fded9ap+16383L},
-    {"long integer out of range", "1" + Zeros4932 + "0", std::nullopt},
+    {"long integer in range", "1" + kZeros4932, 0x1.ae596552b8fded9ap+16383L},
+    {"long integer out of range", "1" + kZeros4932 + "0", std::nullopt},
     {"digit left after the cap", "1E5000", std::nullopt},
     {"digit left after the cap negative", "1E-5000", std::nullopt},
     {"empty", "", std::nullopt},
@@ -107,7 +107,7 @@ TEST_P(ParseRealTable, AcceptsExactlyTheNumbersWithTheirNearestValue) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ParseRealTable, ::testing::ValuesIn(ParseCases),
+INSTANTIATE_TEST_SUITE_P(Texts, ParseRealTable, ::testing::ValuesIn(kParseCases),
                          testing::CaseName());
 
 TEST(ParseReal, TheOtherSeparatorIsNotANumber) {

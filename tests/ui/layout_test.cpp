@@ -18,7 +18,7 @@ namespace {
 const QColor kLime(0, 255, 0), kNavy(0, 0, 128), kRed(255, 0, 0), kAqua(0, 255, 255),
     kMaroon(128, 0, 0), kBlue(0, 0, 255), kBlack(0, 0, 0);
 
-enum class Kind { Label, Edit, Button };
+enum class Kind { kLabel, kEdit, kButton };
 
 struct ControlCase {
   const char* name;
@@ -37,7 +37,7 @@ struct ControlCase {
 
 const ControlCase kMainWindow[] = {
     {"Label1",
-     Kind::Label,
+     Kind::kLabel,
      {312, 0, 154, 29},
      "Quembrol",
      kLime,
@@ -50,7 +50,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label2",
-     Kind::Label,
+     Kind::kLabel,
      {192, 32, 451, 29},
      "Grafico di funzioni razionali, x  in [a,b]",
      kLime,
@@ -63,7 +63,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label3",
-     Kind::Label,
+     Kind::kLabel,
      {8, 128, 24, 24},
      "a=",
      kRed,
@@ -76,7 +76,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label4",
-     Kind::Label,
+     Kind::kLabel,
      {8, 160, 25, 24},
      "b=",
      kRed,
@@ -89,7 +89,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label5",
-     Kind::Label,
+     Kind::kLabel,
      {144, 104, 62, 24},
      "Inf(F)=",
      kRed,
@@ -102,7 +102,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label6",
-     Kind::Label,
+     Kind::kLabel,
      {136, 176, 77, 24},
      "Sup(F)=",
      kRed,
@@ -115,7 +115,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label7",
-     Kind::Label,
+     Kind::kLabel,
      {384, 64, 189, 24},
      "F(x)=Num(x)/Den(x)",
      kAqua,
@@ -128,7 +128,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label8",
-     Kind::Label,
+     Kind::kLabel,
      {144, 136, 65, 24},
      "per X=",
      kBlue,
@@ -141,7 +141,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label9",
-     Kind::Label,
+     Kind::kLabel,
      {144, 216, 65, 24},
      "per X=",
      kBlue,
@@ -154,7 +154,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label10",
-     Kind::Label,
+     Kind::kLabel,
      {368, 96, 234, 24},
      "Num=a'x^3+b'x^2+c'x+d'",
      kAqua,
@@ -167,7 +167,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label11",
-     Kind::Label,
+     Kind::kLabel,
      {360, 168, 248, 24},
      "Den=a''x^3+b''x^2+c''x+d''",
      kAqua,
@@ -180,7 +180,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label12",
-     Kind::Label,
+     Kind::kLabel,
      {352, 136, 25, 20},
      "a'=",
      kAqua,
@@ -193,7 +193,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label13",
-     Kind::Label,
+     Kind::kLabel,
      {432, 136, 25, 20},
      "b'=",
      kAqua,
@@ -206,7 +206,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label14",
-     Kind::Label,
+     Kind::kLabel,
      {512, 136, 25, 20},
      "c'=",
      kAqua,
@@ -219,7 +219,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label15",
-     Kind::Label,
+     Kind::kLabel,
      {600, 136, 25, 20},
      "d'=",
      kAqua,
@@ -232,7 +232,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label16",
-     Kind::Label,
+     Kind::kLabel,
      {352, 200, 26, 20},
      "a''=",
      kAqua,
@@ -245,7 +245,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label17",
-     Kind::Label,
+     Kind::kLabel,
      {432, 200, 26, 20},
      "b''=",
      kAqua,
@@ -258,7 +258,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label18",
-     Kind::Label,
+     Kind::kLabel,
      {512, 200, 26, 20},
      "c''=",
      kAqua,
@@ -271,7 +271,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Label19",
-     Kind::Label,
+     Kind::kLabel,
      {600, 200, 26, 20},
      "d''=",
      kAqua,
@@ -284,7 +284,7 @@ const ControlCase kMainWindow[] = {
      Qt::ArrowCursor,
      ""},
     {"Edit1",
-     Kind::Edit,
+     Kind::kEdit,
      {32, 120, 57, 32},
      "",
      kRed,
@@ -297,7 +297,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "a="},
     {"Edit2",
-     Kind::Edit,
+     Kind::kEdit,
      {32, 160, 57, 32},
      "",
      kRed,
@@ -310,7 +310,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "b="},
     {"Button1",
-     Kind::Button,
+     Kind::kButton,
      {8, 216, 97, 33},
      "Disegna",
      kMaroon,
@@ -323,7 +323,7 @@ const ControlCase kMainWindow[] = {
      Qt::WhatsThisCursor,
      ""},
     {"Button2",
-     Kind::Button,
+     Kind::kButton,
      {24, 344, 65, 41},
      "Esci",
      kMaroon,
@@ -336,7 +336,7 @@ const ControlCase kMainWindow[] = {
      Qt::SplitHCursor,
      ""},
     {"Edit3",
-     Kind::Edit,
+     Kind::kEdit,
      {208, 96, 65, 32},
      "",
      kRed,
@@ -349,7 +349,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "Inf(F)="},
     {"Edit4",
-     Kind::Edit,
+     Kind::kEdit,
      {208, 168, 65, 32},
      "",
      kRed,
@@ -362,7 +362,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "Sup(F)="},
     {"Edit5",
-     Kind::Edit,
+     Kind::kEdit,
      {208, 128, 65, 32},
      "",
      kBlue,
@@ -375,7 +375,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "per X="},
     {"Edit6",
-     Kind::Edit,
+     Kind::kEdit,
      {200, 208, 65, 32},
      "",
      kBlue,
@@ -388,7 +388,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "per X="},
     {"Edit7",
-     Kind::Edit,
+     Kind::kEdit,
      {376, 136, 41, 28},
      "",
      kAqua,
@@ -401,7 +401,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "a'="},
     {"Edit8",
-     Kind::Edit,
+     Kind::kEdit,
      {456, 136, 41, 28},
      "",
      kAqua,
@@ -414,7 +414,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "b'="},
     {"Edit9",
-     Kind::Edit,
+     Kind::kEdit,
      {536, 136, 41, 28},
      "",
      kAqua,
@@ -427,7 +427,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "c'="},
     {"Edit10",
-     Kind::Edit,
+     Kind::kEdit,
      {624, 136, 41, 28},
      "",
      kAqua,
@@ -440,7 +440,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "d'="},
     {"Edit11",
-     Kind::Edit,
+     Kind::kEdit,
      {376, 200, 41, 28},
      "",
      kAqua,
@@ -453,7 +453,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "a''="},
     {"Edit12",
-     Kind::Edit,
+     Kind::kEdit,
      {456, 200, 41, 28},
      "",
      kAqua,
@@ -466,7 +466,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "b''="},
     {"Edit13",
-     Kind::Edit,
+     Kind::kEdit,
      {536, 200, 41, 28},
      "",
      kAqua,
@@ -479,7 +479,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "c''="},
     {"Edit14",
-     Kind::Edit,
+     Kind::kEdit,
      {624, 200, 41, 28},
      "",
      kAqua,
@@ -492,7 +492,7 @@ const ControlCase kMainWindow[] = {
      Qt::IBeamCursor,
      "d''="},
     {"Edit15",
-     Kind::Edit,
+     Kind::kEdit,
      {288, 272, 233, 32},
      "",
      kRed,
@@ -508,7 +508,7 @@ const ControlCase kMainWindow[] = {
 
 const ControlCase kPlotWindow[] = {
     {"Button1",
-     Kind::Button,
+     Kind::kButton,
      {16, 24, 73, 25},
      "Ritorna",
      kBlack,
@@ -538,7 +538,7 @@ void ExpectControl(const QWidget& form, const ControlCase& c, const QColor& wind
   EXPECT_EQ(w->accessibleName(), c.accessible_name);
   EXPECT_EQ(bool(w->focusPolicy() & Qt::TabFocus), c.tab >= 0);
   switch (c.kind) {
-    case Kind::Label: {
+    case Kind::kLabel: {
       const auto* label = qobject_cast<const QLabel*>(w);
       ASSERT_NE(label, nullptr);
       EXPECT_EQ(label->text(), c.caption);
@@ -549,7 +549,7 @@ void ExpectControl(const QWidget& form, const ControlCase& c, const QColor& wind
                 c.color.value_or(window_color).rgb());
       break;
     }
-    case Kind::Edit: {
+    case Kind::kEdit: {
       const auto* edit = qobject_cast<const QLineEdit*>(w);
       ASSERT_NE(edit, nullptr);
       EXPECT_EQ(edit->text(), "");
@@ -560,7 +560,7 @@ void ExpectControl(const QWidget& form, const ControlCase& c, const QColor& wind
       }
       break;
     }
-    case Kind::Button: {
+    case Kind::kButton: {
       const auto* button = qobject_cast<const QPushButton*>(w);
       ASSERT_NE(button, nullptr);
       EXPECT_EQ(button->text(), c.caption);

@@ -12,56 +12,58 @@ using u64 = std::uint64_t;
 
 int NonNegative(int n) { return n < 0 ? 0 : n; }
 
-// One line walked along its major axis. "a" is the major coordinate, "b" the
-// minor one; the strides turn (a, b) into a buffer index, so one routine
-// serves x-major and y-major lines.
+// One line walked along its major axis; the strides turn a (major, minor)
+// coordinate pair into a buffer index, so one routine serves x-major and
+// y-major lines.
 struct LineWalk {
-  i64 a0, da;  // start and difference along the major axis, |da| ≥ |db|
-  i64 b0, db;  // start and difference along the minor axis
-  i64 a_size, b_size;
-  std::size_t a_stride, b_stride;
+  i64 major_start, major_delta;  // |major_delta| ≥ |minor_delta|
+  i64 minor_start, minor_delta;
+  i64 major_size, minor_size;  // the buffer's extent along each axis
+  std::size_t major_stride, minor_stride;
 };
 
 void Walk(const LineWalk& w, TColor color, TColor* pixels) {
-  const u64 major = static_cast<u64>(w.da < 0 ? -w.da : w.da);  // < 2^32
-  const u64 minor = static_cast<u64>(w.db < 0 ? -w.db : w.db);  // ≤ major
-  if (major == 0) return;
-  const i64 sa = w.da < 0 ? -1 : 1;
-  const i64 sb = w.db < 0 ? -1 : 1;
+  const u64 major_length = static_cast<u64>(w.major_delta < 0 ? -w.major_delta : w.major_delta);
+  const u64 minor_length = static_cast<u64>(w.minor_delta < 0 ? -w.minor_delta : w.minor_delta);
+  // major_length < 2^32, minor_length ≤ major_length
+  if (major_length == 0) return;
+  const i64 major_step = w.major_delta < 0 ? -1 : 1;
+  const i64 minor_step = w.minor_delta < 0 ? -1 : 1;
 
   // Only the steps whose major coordinate lies inside the buffer: a line
   // from far away must not walk billions of pixels.
   i64 k_begin, k_end;
-  if (sa > 0) {
-    k_begin = std::max<i64>(0, -w.a0);
-    k_end = std::min<i64>(static_cast<i64>(major), w.a_size - w.a0);
+  if (major_step > 0) {
+    k_begin = std::max<i64>(0, -w.major_start);
+    k_end = std::min<i64>(static_cast<i64>(major_length), w.major_size - w.major_start);
   } else {
-    k_begin = std::max<i64>(0, w.a0 - w.a_size + 1);
-    k_end = std::min<i64>(static_cast<i64>(major), w.a0 + 1);
+    k_begin = std::max<i64>(0, w.major_start - w.major_size + 1);
+    k_end = std::min<i64>(static_cast<i64>(major_length), w.major_start + 1);
   }
   if (k_begin >= k_end) return;
 
-  // Offset across at step k: k·minor/major = q + rem/major, kept
-  // incrementally. k·minor < 2^64 always.
-  const u64 product = static_cast<u64>(k_begin) * minor;
-  u64 q = product / major;
-  u64 rem = product % major;
-  // A tie (rem/major = 1/2) goes to the smaller coordinate: away from the
-  // start when the minor axis runs backwards.
-  const bool tie_rounds_up = sb < 0;
+  // Offset across at step k: k·minor_length/major_length = q + rem/major_length,
+  // kept incrementally. k·minor_length < 2^64 always.
+  const u64 product = static_cast<u64>(k_begin) * minor_length;
+  u64 q = product / major_length;
+  u64 rem = product % major_length;
+  // A tie (rem/major_length = 1/2) goes to the smaller coordinate: away from
+  // the start when the minor axis runs backwards.
+  const bool tie_rounds_up = minor_step < 0;
 
   for (i64 k = k_begin; k < k_end; ++k) {
     const u64 twice = 2 * rem;  // < 2^33
-    const u64 m = q + (twice > major || (twice == major && tie_rounds_up) ? 1 : 0);
-    const i64 b = w.b0 + sb * static_cast<i64>(m);
-    if (b >= 0 && b < w.b_size) {
-      const i64 a = w.a0 + sa * k;
-      pixels[static_cast<std::size_t>(a) * w.a_stride + static_cast<std::size_t>(b) * w.b_stride] =
-          color;
+    const u64 offset =
+        q + (twice > major_length || (twice == major_length && tie_rounds_up) ? 1 : 0);
+    const i64 minor = w.minor_start + minor_step * static_cast<i64>(offset);
+    if (minor >= 0 && minor < w.minor_size) {
+      const i64 major = w.major_start + major_step * k;
+      pixels[static_cast<std::size_t>(major) * w.major_stride +
+             static_cast<std::size_t>(minor) * w.minor_stride] = color;
     }
-    rem += minor;
-    if (rem >= major) {
-      rem -= major;
+    rem += minor_length;
+    if (rem >= major_length) {
+      rem -= major_length;
       ++q;
     }
   }

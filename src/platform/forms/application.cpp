@@ -36,7 +36,7 @@ Application::~Application() {
 Application& Application::Instance() { return *instance; }
 
 bool Application::IsMainForm(const QWidget* form) const {
-  return !forms_.empty() && forms_.front().form.get() == form;
+  return !forms_.empty() && forms_.front().get() == form;
 }
 
 int Application::Run() {
@@ -50,11 +50,8 @@ int Application::Run() {
 void Application::Terminate() { QCoreApplication::exit(0); }
 
 void Application::DestroyForms() {
-  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) it->form->hide();
-  while (!forms_.empty()) {
-    forms_.back().forget();
-    forms_.pop_back();
-  }
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) (*it)->hide();
+  while (!forms_.empty()) forms_.pop_back();
 }
 
 void Application::ShowException(const Exception& error) {

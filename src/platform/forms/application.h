@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,15 +32,14 @@ class Application {
   const QString& Title() const { return title_; }
 
   // Creates a window, owned by the application until the end, and stores it
-  // in `global`. The first window created is the main window. A window whose
-  // layout says so is shown.
+  // in `global`; the window's destructor clears it. The first window created
+  // is the main window. A window whose layout says so is shown.
   template <class Form>
   void CreateForm(Form*& global) {
     auto form = std::make_unique<Form>();
     global = form.get();
-    const bool visible = form->VisibleAtStart();
-    forms_.push_back({std::move(form), [&global] { global = nullptr; }});
-    if (visible) global->show();
+    forms_.push_back(std::move(form));
+    if (global->VisibleAtStart()) global->show();
   }
 
   bool IsMainForm(const QWidget* form) const;
@@ -62,14 +60,9 @@ class Application {
   void ShowException(const Exception& error);
 
  private:
-  struct OwnedForm {
-    std::unique_ptr<QWidget> form;
-    std::function<void()> forget;  // clears the global that points at it
-  };
-
   QApplication& qt_;
   QString title_;
-  std::vector<OwnedForm> forms_;
+  std::vector<std::unique_ptr<QWidget>> forms_;  // in order of creation
 };
 
 }  // namespace grafici

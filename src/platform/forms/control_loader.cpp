@@ -15,13 +15,13 @@ namespace {
 
 Qt::CursorShape CursorShapeOf(CursorKind cursor) {
   switch (cursor) {
-    case CursorKind::Help:
+    case crHelp:
       return Qt::WhatsThisCursor;
-    case CursorKind::HSplit:
+    case crHSplit:
       return Qt::SplitHCursor;
-    case CursorKind::Drag:
+    case crDrag:
       return Qt::DragMoveCursor;
-    case CursorKind::Default:
+    case crDefault:
       break;
   }
   return Qt::ArrowCursor;
@@ -31,7 +31,7 @@ QWidget* CreateWidget(const ControlLayout& layout, QWidget* parent, QPalette& pa
   const QString caption = QString::fromUtf8(layout.caption ? layout.caption : "");
   const QColor font_color = ToQColor(layout.font.color);
   switch (layout.kind) {
-    case ControlKind::Label: {
+    case ControlKind::kLabel: {
       auto* label = new QLabel(caption, parent);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -40,14 +40,14 @@ QWidget* CreateWidget(const ControlLayout& layout, QWidget* parent, QPalette& pa
       if (layout.color != kDefaultColor) palette.setColor(QPalette::Window, ToQColor(layout.color));
       return label;
     }
-    case ControlKind::Edit: {
+    case ControlKind::kEdit: {
       auto* edit = new QLineEdit(parent);
       edit->setMaxLength(INT_MAX);
       palette.setColor(QPalette::Text, font_color);
       if (layout.color != kDefaultColor) palette.setColor(QPalette::Base, ToQColor(layout.color));
       return edit;
     }
-    case ControlKind::Button: {
+    case ControlKind::kButton: {
       auto* button = new QPushButton(caption, parent);
       button->setAutoDefault(false);
       button->setDefault(false);
@@ -72,7 +72,7 @@ QWidget* ControlLoader::Add(const ControlLayout& layout) {
   control->setFont(MakeFont(layout.font));
   control->setGeometry(layout.left, layout.top, layout.width, layout.height);
   control->setVisible(layout.visible);
-  if (layout.cursor != CursorKind::Default) control->setCursor(CursorShapeOf(layout.cursor));
+  if (layout.cursor != crDefault) control->setCursor(CursorShapeOf(layout.cursor));
   if (layout.accessible_name) control->setAccessibleName(QString::fromUtf8(layout.accessible_name));
   if (layout.tab_order != kNoTab) tab_stops_.emplace_back(layout.tab_order, control);
   extent_ = std::max(extent_, layout.left + layout.width);

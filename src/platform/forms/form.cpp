@@ -14,8 +14,8 @@ namespace grafici {
 QFont MakeFont(const FontLayout& layout) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPixelSize(-layout.height);
-  font.setBold(layout.style & fsBold);
-  font.setItalic(layout.style & fsItalic);
+  font.setBold(layout.bold);
+  font.setItalic(layout.italic);
   return font;
 }
 

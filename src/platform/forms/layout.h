@@ -9,11 +9,10 @@
 
 namespace grafici {
 
-enum class ControlKind : std::uint8_t { Label, Edit, Button };
+enum class ControlKind : std::uint8_t { kLabel, kEdit, kButton };
 
-enum class CursorKind : std::uint8_t { Default, Help, HSplit, Drag };
-
-enum FontStyle : std::uint8_t { fsRegular = 0, fsBold = 1, fsItalic = 2 };
+// Mouse cursors, named as the layout tables name them, like the colours.
+enum CursorKind : std::uint8_t { crDefault, crHelp, crHSplit, crDrag };
 
 // Colour column left empty: a label takes its window's colour, an edit box
 // and a button keep the toolkit's own.
@@ -25,7 +24,8 @@ inline constexpr int kNoTab = -1;
 struct FontLayout {
   TColor color;
   int height;  // negative: characters of -height pixels
-  std::uint8_t style;
+  bool bold;
+  bool italic;
 };
 
 // Everything about a control except its handler.
