@@ -3,8 +3,8 @@
 //    small state machine written here independently of the parser, except
 //    that a value beyond the Real range is rejected;
 //  - an accepted value has the sign and the order of magnitude of its text;
-//  - the result text of an accepted value reads back to the same text, but
-//    for the exceptions of tests/support/read_back.h.
+//  - the result text of an accepted value obeys the read-back rule
+//    (support/read_back.h).
 // Built with clang and -fsanitize=fuzzer, or with any compiler together with
 // replay_main.cpp, which runs it over saved inputs.
 
@@ -161,16 +161,8 @@ void Check(std::string_view text, char separator) {
 
   const std::string shown = grafici::FormatReal(v, separator);
   if (!Grammar(shown, separator).matches) Fail("result text outside the grammar", text, separator);
-  const auto back = grafici::TryParseReal(shown, separator);
-  const auto expected = grafici::testing::TextReadBack(shown, separator);
-  if (!expected) {
-    if (back) Fail("read back a text beyond the range", text, separator);
-    return;
-  }
-  if (!back) Fail("result text does not read back", text, separator);
-  if (grafici::FormatReal(*back, separator) != *expected) {
-    Fail("result text changed when read back", text, separator);
-  }
+  const std::string fault = grafici::testing::ReadBackFault(v, separator);
+  if (!fault.empty()) Fail(fault.c_str(), text, separator);
 }
 
 }  // namespace

@@ -90,22 +90,14 @@ Real RandomReal(std::mt19937_64& rng) {
 }
 
 // Reading a result back and writing it again gives the same text, but for
-// the exceptions TextReadBack names.
+// the two exceptions of the read-back rule.
 TEST(FormatRealProperty, WrittenTextReadsBackToTheSameText) {
   std::mt19937_64 rng(20240611);
   for (int n = 0; n < 40000; ++n) {
     const Real v = RandomReal(rng);
     ASSERT_TRUE(std::isfinite(v));
     const char separator = n % 2 ? ',' : '.';
-    const std::string text = FormatReal(v, separator);
-    const auto back = TryParseReal(text, separator);
-    const auto expected = testing::TextReadBack(text, separator);
-    if (!expected) {
-      EXPECT_FALSE(back) << text;
-      continue;
-    }
-    ASSERT_TRUE(back) << text;
-    EXPECT_EQ(*expected, FormatReal(*back, separator)) << "value read back from " << text;
+    ASSERT_EQ("", testing::ReadBackFault(v, separator));
   }
 }
 
