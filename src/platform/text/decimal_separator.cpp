@@ -11,7 +11,7 @@
 namespace grafici {
 namespace {
 
-constexpr char FullStop = '.';
+constexpr char kFullStop = '.';
 
 std::atomic<char>& Current() {
   static std::atomic<char> separator{ReadDecimalSeparator(RegionalSettingsFiles())};
@@ -57,7 +57,7 @@ const std::vector<std::string>& RegionalSettingsFiles() {
 
 char ReadDecimalSeparator(const std::vector<std::string>& files) {
   const auto name = NumericLocaleOfFiles(files);
-  return name ? SeparatorOfLocale(*name) : FullStop;
+  return name ? SeparatorOfLocale(*name) : kFullStop;
 }
 
 std::optional<std::string> NumericLocaleOfFiles(const std::vector<std::string>& files) {
@@ -91,9 +91,9 @@ std::optional<std::string> NumericLocaleName(std::string_view file_text) {
 
 char SeparatorOfLocale(const std::string& locale_name) {
   const locale_t loc = newlocale(LC_NUMERIC_MASK, locale_name.c_str(), locale_t{});
-  if (loc == locale_t{}) return FullStop;
+  if (loc == locale_t{}) return kFullStop;
   const char* radix = nl_langinfo_l(RADIXCHAR, loc);
-  const char separator = radix != nullptr && std::strlen(radix) == 1 ? radix[0] : FullStop;
+  const char separator = radix != nullptr && std::strlen(radix) == 1 ? radix[0] : kFullStop;
   freelocale(loc);
   return separator;
 }

@@ -9,13 +9,13 @@
 namespace grafici {
 namespace {
 
-constexpr int ExactDigits = 18;
-constexpr int SignificantDigits = 12;
-constexpr int Decimals = 3;
+constexpr int kExactDigits = 18;
+constexpr int kSignificantDigits = 12;
+constexpr int kDecimals = 3;
 
 // 0.d1…dn × 10^exponent; n = 0 for zero.
 struct Decimal {
-  char digits[ExactDigits];
+  char digits[kExactDigits];
   int count = 0;
   int exponent = 0;
 };
@@ -27,12 +27,12 @@ Decimal ExactDecimal(Real value) {
   if (kind == FP_ZERO || kind == FP_SUBNORMAL) return d;
   char buf[48];  // d.ddddddddddddddddde+dddd
   const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                  std::chars_format::scientific, ExactDigits - 1)
+                                  std::chars_format::scientific, kExactDigits - 1)
                         .ptr;
   d.digits[0] = buf[0];
-  std::copy(buf + 2, buf + 1 + ExactDigits, d.digits + 1);
-  d.count = ExactDigits;
-  const char* e = buf + 1 + ExactDigits + 1;  // past 'e'
+  std::copy(buf + 2, buf + 1 + kExactDigits, d.digits + 1);
+  d.count = kExactDigits;
+  const char* e = buf + 1 + kExactDigits + 1;  // past 'e'
   if (*e == '+') ++e;
   std::from_chars(e, end, d.exponent);
   d.exponent += 1;  // d1.d2… × 10^e is 0.d1d2… × 10^(e+1)
@@ -62,15 +62,15 @@ void RoundTo(Decimal& d, int keep) {
 std::string FormatReal(Real value, char separator) {
   Decimal d = ExactDecimal(value);
   const bool negative = d.count > 0 && std::signbit(value);
-  const int keep = d.exponent + Decimals;
+  const int keep = d.exponent + kDecimals;
   if (keep < 0) return std::string("0") + separator + "000";
-  RoundTo(d, std::min(keep, SignificantDigits));
+  RoundTo(d, std::min(keep, kSignificantDigits));
   while (d.count > 0 && d.digits[d.count - 1] == '0') --d.count;
 
   auto digit = [&](int i) { return i >= 0 && i < d.count ? d.digits[i] : '0'; };
   std::string out;
   if (negative) out += '-';
-  if (d.exponent > SignificantDigits) {
+  if (d.exponent > kSignificantDigits) {
     out += d.digits[0];
     if (d.count > 1) {
       out += separator;
@@ -84,7 +84,7 @@ std::string FormatReal(Real value, char separator) {
   if (d.exponent <= 0) out += '0';
   for (int i = 0; i < d.exponent; ++i) out += digit(i);
   out += separator;
-  for (int i = 0; i < Decimals; ++i) out += digit(d.exponent + i);
+  for (int i = 0; i < kDecimals; ++i) out += digit(d.exponent + i);
   return out;
 }
 

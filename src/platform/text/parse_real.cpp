@@ -23,7 +23,7 @@ locale_t CLocale() {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Exponent digits are taken until the exponent reaches this value.
-constexpr int ExponentCap = 500;
+constexpr int kExponentCap = 500;
 
 }  // namespace
 
@@ -57,7 +57,7 @@ std::optional<Real> TryParseReal(std::string_view text, char separator) {
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     if (i < n && (text[i] == '+' || text[i] == '-')) negative_exponent = text[i++] == '-';
-    while (i < n && IsDigit(text[i]) && exponent < ExponentCap) {
+    while (i < n && IsDigit(text[i]) && exponent < kExponentCap) {
       exponent = exponent * 10 + (text[i++] - '0');
     }
   }
