@@ -15,7 +15,7 @@ constexpr int kUsageError = 2;
 // Qt's own words in the help and the parse errors, in the program's language.
 class ParserMessagesInItalian : public QTranslator {
  public:
-  bool isEmpty() const override { return false; }
+  bool isEmpty() const override { return false; }  // it loads no file, yet has words
 
   QString translate(const char* context, const char* source, const char* /*disambiguation*/,
                     int /*n*/) const override {

@@ -49,6 +49,7 @@ class CommandLine(unittest.TestCase):
     def test_refusals(self):
         for args, reason in [
             (["--verbose"], "opzione sconosciuta 'verbose'."),
+            (["--verbose", "--quiet"], "opzioni sconosciute: verbose, quiet."),
             (["-platform", "xcb"], "opzione sconosciuta 'platform'."),
             (["--help=yes"], "valore inatteso dopo '--help'."),
             (["grafico.txt"], "argomento inatteso 'grafico.txt'."),
