@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """The built program on a bare X server (Xvfb, no window manager): check its
-window icon, type 1/x on
-[-1, 1], press "Disegna", check the plot window's pixels, press "Esci" and
-expect exit code 0.
+window icon, type 1/x on [-1, 1], press "Disegna", check the plot window's
+pixels, press "Esci" and expect exit code 0.
 
 Usage: grafici_e2e.py PATH_TO_GRAFICI"""
 
