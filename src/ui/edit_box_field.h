@@ -2,11 +2,11 @@
 
 #include <QLineEdit>
 
-#include "analysis/draw_window.h"
+#include "draw/draw_window.h"
 
 namespace grafici {
 
-// An edit box as the draw command sees it: UTF-8 text and visibility.
+// An edit box as the draw command sees it: UTF-8 text, shown or hidden.
 class EditBoxField final : public EditField {
  public:
   void Bind(QLineEdit* box) { box_ = box; }
@@ -19,8 +19,6 @@ class EditBoxField final : public EditField {
     box_->setText(QString::fromStdString(text));
     box_->setCursorPosition(0);
   }
-  // Visible as far as the window is concerned, shown on screen or not.
-  bool Visible() const override { return !box_->isHidden(); }
   void SetVisible(bool visible) override { box_->setVisible(visible); }
 
  private:

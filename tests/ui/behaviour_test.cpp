@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "platform/core/fpu.h"
 #include "platform/forms/event_guard.h"
 #include "support/case_name.h"
 

@@ -7,11 +7,13 @@
 #include "platform/core/fpu.h"
 #include "platform/forms/application.h"
 #include "platform/forms/high_dpi.h"
+#include "support/fpu_per_test.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   grafici::InitFpu();
+  grafici::testing::InitFpuBeforeEachTest();
   grafici::UseWholeDevicePixelRatios();
   QApplication qt(argc, argv);
   grafici::Application application(qt);
