@@ -45,8 +45,9 @@ void TForm2::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), ToQColor(unit2::kForm2Layout.color));
     return;
   }
-  // The surface's pixels are the bytes R, G, B, 0: Qt's RGBX8888. QPainter
-  // only copies them to the screen, the background ones in today's colour.
+  // Drawn pixels are the bytes R, G, B, 0: Qt's RGBX8888, copied as they
+  // are. Pixels never drawn hold the desktop colour's marker: they are shown
+  // in that colour as it is now.
   const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
   QImage image(area.size(), QImage::Format_RGBX8888);
   const TColor background = ResolveColor(surface_->Background());
