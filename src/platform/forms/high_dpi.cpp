@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QList>
+#include <algorithm>
 #include <cmath>
 
 namespace grafici {
