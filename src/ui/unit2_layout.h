@@ -18,8 +18,8 @@ using enum ControlKind;
 
 // clang-format off
 inline constexpr std::array<ControlRow<TForm2>, 1> kForm2Controls{{
-  // kind    name      left top   w   h  caption    font                         colour         visible tab cursor  accessible name handler
-  {{kButton, "Button1",  16, 24, 73, 25, "Ritorna", {clBlack, -19, true, false}, kDefaultColor, true,   0,  crDrag, nullptr},       &TForm2::Button1Click},
+  // kind    name      left top   w   h  caption    font                         colour         visible tab cursor  accessible name label for handler
+  {{kButton, "Button1",  16, 24, 73, 25, "Ritorna", {clBlack, -19, true, false}, kDefaultColor, true,   0,  crDrag, nullptr,        nullptr}, &TForm2::Button1Click},
 }};
 // clang-format on
 
