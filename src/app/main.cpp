@@ -1,5 +1,4 @@
-#include <QApplication>
-
+#include "app/open_display.h"
 #include "platform/core/fpu.h"
 #include "platform/forms/application.h"
 #include "platform/forms/regional_settings_watcher.h"
@@ -11,8 +10,8 @@ int main(int argc, char** argv) {
   grafici::InitFpu();
   grafici::DecimalSeparator();  // read the system's regional settings now
 
-  QApplication qt(argc, argv);
-  grafici::Application application(qt);
+  const auto qt = grafici::OpenDisplay(argc, argv);  // no display: a clear line, status 1
+  grafici::Application application(*qt);
   grafici::RegionalSettingsWatcher regional_settings(grafici::RegionalSettingsFiles(),
                                                      grafici::ReloadDecimalSeparator);
 

@@ -12,7 +12,9 @@ namespace grafici {
 // The plot window: the drawing target of the draw command, with a
 // "Ritorna" button. Its surface keeps every pixel drawn on it, across plots
 // and while hidden; the paint event only shows it. The surface is made on
-// the first drawing: until then the window shows its background colour.
+// the first drawing: until then the window shows its background colour. It
+// follows the window's size, bounded by what the screens can show: a
+// shrinking window gives up the pixels it no longer covers.
 class TForm2 final : public TForm, public PlotTarget {
  public:
   TForm2();
@@ -25,11 +27,17 @@ class TForm2 final : public TForm, public PlotTarget {
   void Show() override;
   Canvas& GetCanvas() override;
 
+  // The surface's size; empty before the first drawing.
+  QSize SurfaceSize() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Fits the surface to the window; never throws.
+  void FitSurface();
+
   std::optional<RasterCanvas> surface_;
 };
 
