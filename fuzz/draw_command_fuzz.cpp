@@ -23,19 +23,20 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/draw_command.h"
+#include "draw/draw_command.h"
 #include "platform/canvas/raster_canvas.h"
 #include "platform/core/errors.h"
 #include "platform/core/fpu.h"
 #include "platform/text/decimal_separator.h"
 #include "platform/text/parse_real.h"
 #include "platform/text/quoted_text.h"
-#include "support/memory_window.h"
+#include "support/fake_main_window.h"
+#include "support/recording_canvas.h"
 
 namespace {
 
-using grafici::CanvasOp;
-using grafici::testing::MemoryWindow;
+using grafici::testing::CanvasOp;
+using grafici::testing::FakeMainWindow;
 
 constexpr std::array<int, 10> kInputFields = {1, 2, 7, 8, 9, 10, 11, 12, 13, 14};
 constexpr std::size_t kLargestText = 1 << 20;
@@ -55,7 +56,7 @@ int Wrap(std::int64_t v) { return static_cast<std::int32_t>(v); }
 
 // The text of the field that ends the command, with the defaults in place:
 // the first of a, b, a' … d'' that is not a number.
-const std::string* FirstRejected(MemoryWindow& w) {
+const std::string* FirstRejected(FakeMainWindow& w) {
   for (int n : kInputFields) {
     if (!grafici::TryParseReal(w.Field(n).text, '.')) return &w.Field(n).text;
   }
@@ -81,9 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                               size - sizeof header)
                            : std::string_view();
 
-  MemoryWindow w;
-  w.client_width = Int32At(header);
-  w.client_height = Int32At(header + 4);
+  grafici::testing::RecordingCanvas canvas;
+  const int client_width = Int32At(header);
+  const int client_height = Int32At(header + 4);
+  FakeMainWindow w(canvas, client_width, client_height);
   std::size_t start = 0;
   for (int n : kInputFields) {
     if (start > rest.size()) break;
@@ -100,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The defaults the command writes before reading any coefficient, to
   // tell which text it rejects.
-  MemoryWindow expected;
+  grafici::testing::RecordingCanvas unused;
+  FakeMainWindow expected(unused, client_width, client_height);
   for (int n : kInputFields) expected.Field(n).text = w.Field(n).text;
   const bool ends_are_numbers = grafici::TryParseReal(expected.Field(1).text, '.') &&
                                 grafici::TryParseReal(expected.Field(2).text, '.');
@@ -137,16 +140,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       !IsResultText(w.Field(5).text) || !IsResultText(w.Field(6).text)) {
     Fail("a result text is not a number");
   }
-  const auto& ops = w.plot.canvas.Ops();
+  const auto& ops = canvas.Ops();
   if (w.Field(15).visible) {
-    if (w.Field(15).text != "Funzione costante" || w.plot.shown != 0 || !ops.empty()) {
+    if (w.Field(15).text != "Funzione costante" || w.plot.Shown() != 0 || !ops.empty()) {
       Fail("a constant result touched the plot");
     }
     return 0;
   }
-  const CanvasOp frame = CanvasOp::Rect(98, 38, Wrap(std::int64_t{w.client_width} - 58),
-                                        Wrap(std::int64_t{w.client_height} - 38));
-  if (w.plot.shown != 1 || ops.size() < 4 || ops[2] != frame) Fail("the plot has no frame");
+  const CanvasOp frame = CanvasOp::Rect(98, 38, Wrap(std::int64_t{client_width} - 58),
+                                        Wrap(std::int64_t{client_height} - 38));
+  if (w.plot.Shown() != 1 || ops.size() < 4 || ops[2] != frame) Fail("the plot has no frame");
   // The curve: one MoveTo and 300 LineTo after the red pen.
   const auto curve = std::find(ops.begin(), ops.end(), CanvasOp::Pen(grafici::clRed));
   const auto count = [&](CanvasOp::Kind kind) {

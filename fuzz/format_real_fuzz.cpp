@@ -16,6 +16,7 @@
 
 #include "platform/core/real.h"
 #include "platform/text/format_real.h"
+#include "platform/text/parse_real.h"
 #include "support/read_back.h"
 
 namespace {
@@ -72,9 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   if (finite) {
-    const std::string fault = grafici::testing::ReadBackFault(value, separator);
-    if (!fault.empty()) {
-      std::fprintf(stderr, "%s (separator '%c')\n", fault.c_str(), separator);
+    const auto back = grafici::TryParseReal(text, separator);
+    const auto expected = grafici::testing::TextReadBack(text, separator);
+    if (expected ? !back || grafici::FormatReal(*back, separator) != *expected : back.has_value()) {
+      std::fprintf(stderr, "[%s] does not read back as it should (separator '%c')\n", text.c_str(),
+                   separator);
       std::abort();
     }
   }

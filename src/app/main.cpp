@@ -1,4 +1,4 @@
-#include "app/open_display.h"
+#include "open_display.h"
 #include "platform/core/fpu.h"
 #include "platform/forms/application.h"
 #include "platform/forms/regional_settings_watcher.h"

@@ -1,4 +1,4 @@
-#include "app/open_display.h"
+#include "open_display.h"
 
 #include <QByteArray>
 #include <QString>

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "platform/core/fpu.h"
 #include "platform/forms/event_guard.h"
 
 namespace grafici::testing {
