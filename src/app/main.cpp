@@ -1,16 +1,23 @@
-#include "open_display.h"
+#include "app/command_line.h"
+#include "app/open_display.h"
+#include "app/program_identity.h"
 #include "platform/core/fpu.h"
 #include "platform/forms/application.h"
+#include "platform/forms/high_dpi.h"
 #include "platform/forms/regional_settings_watcher.h"
 #include "platform/text/decimal_separator.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 
 int main(int argc, char** argv) {
+  if (const auto exit_code = grafici::AnswerCommandLine(argc, argv)) return *exit_code;
+
   grafici::InitFpu();
   grafici::DecimalSeparator();  // read the system's regional settings now
 
+  grafici::UseWholeDevicePixelRatios();
   const auto qt = grafici::OpenDisplay(argc, argv);  // no display: a clear line, status 1
+  grafici::SetProgramIdentity();
   grafici::Application application(*qt);
   grafici::RegionalSettingsWatcher regional_settings(grafici::RegionalSettingsFiles(),
                                                      grafici::ReloadDecimalSeparator);

@@ -1,4 +1,4 @@
-#include "open_display.h"
+#include "app/open_display.h"
 
 #include <QByteArray>
 #include <QString>
