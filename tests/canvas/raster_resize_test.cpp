@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/canvas/raster_canvas.h"
 #include "raster_picture.h"
 
@@ -85,6 +87,18 @@ TEST(RasterCanvas, ShrinkingKeepsThePixelsInsideTheNewSize) {
   canvas.Resize(0, 7);
   EXPECT_EQ(0, canvas.Width());
   EXPECT_EQ(7, canvas.Height());
+}
+
+// A size beyond any memory throws and leaves the canvas as it was, so the
+// plot window can go on with its old surface.
+TEST(RasterCanvas, ResizeBeyondMemoryChangesNothing) {
+  RasterCanvas canvas = TestRaster(3, 2);
+  canvas.Rectangle(0, 0, 2, 2);
+  EXPECT_ANY_THROW(canvas.Resize(INT_MAX, INT_MAX));
+  EXPECT_EQ(
+      "PP.\n"
+      "PP.\n",
+      Picture(canvas));
 }
 
 }  // namespace
