@@ -1,6 +1,5 @@
-#include <QApplication>
-
 #include "app/command_line.h"
+#include "app/open_display.h"
 #include "app/program_identity.h"
 #include "platform/core/fpu.h"
 #include "platform/forms/application.h"
@@ -17,9 +16,9 @@ int main(int argc, char** argv) {
   grafici::DecimalSeparator();  // read the system's regional settings now
 
   grafici::UseWholeDevicePixelRatios();
-  QApplication qt(argc, argv);
+  const auto qt = grafici::OpenDisplay(argc, argv);  // no display: a clear line, status 1
   grafici::SetProgramIdentity();
-  grafici::Application application(qt);
+  grafici::Application application(*qt);
   grafici::RegionalSettingsWatcher regional_settings(grafici::RegionalSettingsFiles(),
                                                      grafici::ReloadDecimalSeparator);
 

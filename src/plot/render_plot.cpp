@@ -1,8 +1,17 @@
 #include "plot/render_plot.h"
 
+#include <cstdint>
+
 #include "platform/core/colors.h"
 
 namespace grafici {
+namespace {
+
+// Sums on the window sizes are made in 64 bits and wrap to 32 bits, as int
+// arithmetic does on the 32-bit target: any client size is defined.
+int Wrap(std::int64_t value) { return static_cast<std::int32_t>(value); }
+
+}  // namespace
 
 void RenderPlot(const PlotState& state, int W, int H, PlotTarget& target) {
   target.Show();
@@ -12,13 +21,14 @@ void RenderPlot(const PlotState& state, int W, int H, PlotTarget& target) {
   // The plot area, in plot-window pixels, sized from the main window.
   const int left = 100;
   const int top = 40;
-  const int right = W - 60;
-  const int bottom = H - 40;
+  const int right = Wrap(std::int64_t{W} - 60);
+  const int bottom = Wrap(std::int64_t{H} - 40);
 
   // Frame two pixels outside the plot area; its fill also wipes an earlier
   // plot of the same size.
   canvas.SetPenColor(clBlue);
-  canvas.Rectangle(left - 2, top - 2, right + 2, bottom + 2);
+  canvas.Rectangle(left - 2, top - 2, Wrap(std::int64_t{right} + 2),
+                   Wrap(std::int64_t{bottom} + 2));
 
   canvas.SetPenColor(clNavy);
   // Inclusive tests: an end at 0 still draws the axis. A reversed interval

@@ -1,9 +1,14 @@
 #include "ui/unit2.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QScreen>
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
 #include "platform/forms/control_loader.h"
 #include "platform/forms/system_colors.h"
@@ -13,6 +18,19 @@
 namespace grafici {
 
 TForm2* Form2 = nullptr;
+
+namespace {
+
+// The most of the window that can be on screen at once: the screens taken
+// together, and never less than the designed size, so that a window on a
+// small screen keeps its whole frame.
+QSize SurfaceLimit() {
+  QRect desktop;
+  for (const QScreen* screen : QGuiApplication::screens()) desktop |= screen->geometry();
+  return desktop.size().expandedTo(QSize(unit2::kForm2Layout.width, unit2::kForm2Layout.height));
+}
+
+}  // namespace
 
 TForm2::TForm2() : TForm(unit2::kForm2Layout) {
   LoadControls(*this, unit2::kForm2Controls);
@@ -33,12 +51,19 @@ void TForm2::Button1Click() {
 Canvas& TForm2::StartDrawing() {
   // Pixels never drawn keep the background as a desktop colour, resolved
   // when they are shown: they follow palette changes, drawn ones never do.
-  if (!surface_) surface_.emplace(width(), height(), unit2::kForm2Layout.color);
+  if (!surface_) {
+    const QSize extent = size().boundedTo(SurfaceLimit());
+    surface_.emplace(extent.width(), extent.height(), unit2::kForm2Layout.color);
+  }
   DescribePlot();
   // Qt paints after the click handler returns, so this one request shows all
   // that is drawn now, also when a fault ends the drawing half-way.
   update();
   return *surface_;
+}
+
+QSize TForm2::SurfaceSize() const {
+  return surface_ ? QSize(surface_->Width(), surface_->Height()) : QSize();
 }
 
 void TForm2::paintEvent(QPaintEvent* event) {
@@ -51,15 +76,22 @@ void TForm2::paintEvent(QPaintEvent* event) {
   // are. Pixels never drawn hold the desktop colour's marker: they are shown
   // in that colour as it is now.
   const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
-  QImage image(area.size(), QImage::Format_RGBX8888);
   const TColor background = ResolveColor(surface_->Background());
-  for (int y = 0; y < area.height(); ++y) {
-    const TColor* from = surface_->Pixels() + (area.y() + y) * surface_->Width() + area.x();
-    auto* to = reinterpret_cast<TColor*>(image.scanLine(y));
-    std::transform(from, from + area.width(), to,
-                   [background](TColor p) { return p & kSystemColorFlag ? background : p; });
+  if (!area.isEmpty()) {
+    QImage image(area.size(), QImage::Format_RGBX8888);
+    for (int y = 0; y < area.height(); ++y) {
+      const TColor* from = surface_->Pixels() + (area.y() + y) * surface_->Width() + area.x();
+      auto* to = reinterpret_cast<TColor*>(image.scanLine(y));
+      std::transform(from, from + area.width(), to,
+                     [background](TColor p) { return p & kSystemColorFlag ? background : p; });
+    }
+    painter.drawImage(area.topLeft(), image);
   }
-  painter.drawImage(area.topLeft(), image);
+  // Beyond the surface (a window larger than the screens) the window shows
+  // its background.
+  for (const QRect& rest : QRegion(event->rect()) - QRegion(area)) {
+    painter.fillRect(rest, ToQColor(background));
+  }
 }
 
 void TForm2::DescribePlot() {
@@ -71,8 +103,20 @@ void TForm2::DescribePlot() {
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {
-  if (surface_) surface_->Grow(width(), height());
+  FitSurface();
   TForm::resizeEvent(event);
+}
+
+void TForm2::FitSurface() {
+  if (!surface_) return;
+  const QSize extent = size().boundedTo(SurfaceLimit());
+  try {
+    surface_->Resize(extent.width(), extent.height());
+  } catch (const std::exception& error) {
+    // Out of memory: the surface stays as it was, and the window shows its
+    // background beyond it. No exception may reach Qt's event loop.
+    std::fprintf(stderr, "grafici: plot surface not resized: %s\n", error.what());
+  }
 }
 
 }  // namespace grafici

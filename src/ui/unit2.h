@@ -14,7 +14,9 @@ namespace grafici {
 // and while hidden; the paint event only shows it. The surface is made on
 // the first drawing; where nothing has been drawn the window shows its
 // background colour, the desktop's of the moment. Each drawing states in
-// the window's accessible description what it shows.
+// the window's accessible description what it shows. The surface
+// follows the window's size, bounded by what the screens can show: a
+// shrinking window gives up the pixels it no longer covers.
 class TForm2 final : public TForm, public PlotTarget {
  public:
   TForm2();
@@ -28,11 +30,17 @@ class TForm2 final : public TForm, public PlotTarget {
   void Show() override { TForm::Show(); }
   Canvas& StartDrawing() override;
 
+  // The surface's size; empty before the first drawing.
+  QSize SurfaceSize() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Fits the surface to the window; never throws.
+  void FitSurface();
+
   // The interval and the results as the main window shows them.
   void DescribePlot();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "analysis/sample_interval.h"
@@ -205,6 +206,17 @@ TEST_F(RenderPlotTest, FrameFollowsTheMainWindowSize) {
   const std::vector<CanvasOp> ops = Render(Sampled(-1, 1, kIdentity), 300, 200);
   EXPECT_EQ(CanvasOp::Rect(98, 38, 242, 162), ops[2]);
   EXPECT_EQ(CanvasOp::Move(100 + 70, 40), ops[4]);  // 140/2 = 70
+}
+
+// Sizes near the ends of the int range wrap as 32-bit arithmetic does on the
+// target, without undefined behaviour (UBSan checks it in the sanitizer build).
+TEST_F(RenderPlotTest, ClientSizesAtTheEndsOfTheIntRangeWrap) {
+  constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+  const PlotState s = Sampled(-1, 1, kIdentity);
+  EXPECT_EQ(CanvasOp::Rect(98, 38, kMax - 57, kMax - 27), Render(s, kMin, kMin + 10)[2]);
+  EXPECT_EQ(CanvasOp::Rect(98, 38, kMin + 1, kMin), Render(s, kMin + 59, kMin + 38)[2]);
+  EXPECT_EQ(CanvasOp::Rect(98, 38, kMax - 58, kMax - 38), Render(s, kMax, kMax)[2]);
+  EXPECT_EQ(CanvasOp::Rect(98, 38, -58, -38), Render(s, 0, 0)[2]);
 }
 
 }  // namespace

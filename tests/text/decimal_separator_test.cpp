@@ -1,10 +1,17 @@
 #include "platform/text/decimal_separator.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -109,6 +116,108 @@ TEST_F(LocaleFiles, CommaLocaleGivesAComma) {
   if (!name) GTEST_SKIP() << "no locale with a decimal comma is installed";
   const auto debian = Write("locale", "LANG=en_US.UTF-8\nLC_NUMERIC=\"" + *name + "\"\n");
   EXPECT_EQ(',', ReadDecimalSeparator({debian}));
+}
+
+// Locales made for the test with localedef (part of every glibc system), one
+// per radix character, found through LOCPATH while the fixture lives.
+class MadeLocales : public LocaleFiles {
+ protected:
+  void SetUp() override {
+    LocaleFiles::SetUp();
+    const char* saved = std::getenv("LOCPATH");
+    if (saved) saved_locpath_ = saved;
+    setenv("LOCPATH", dir_.c_str(), 1);
+    // A one-byte character map: code point n is byte n.
+    std::string charmap = "<code_set_name> GRAFICI-TEST\n<mb_cur_max> 1\n<mb_cur_min> 1\nCHARMAP\n";
+    for (int n = 0; n < 256; ++n) {
+      char line[32];
+      std::snprintf(line, sizeof line, "<U%04X> \\x%02x\n", n, n);
+      charmap += line;
+    }
+    charmap_ = Write("charmap", charmap + "END CHARMAP\n");
+  }
+  void TearDown() override {
+    if (saved_locpath_) {
+      setenv("LOCPATH", saved_locpath_->c_str(), 1);
+    } else {
+      unsetenv("LOCPATH");
+    }
+    LocaleFiles::TearDown();
+  }
+
+  // A locale whose radix is the character of code point `radix`.
+  std::string Make(unsigned radix) {
+    char name[32];
+    std::snprintf(name, sizeof name, "radix_%02x", radix);
+    char numeric[96];
+    std::snprintf(numeric, sizeof numeric,
+                  "LC_NUMERIC\ndecimal_point \"<U%04X>\"\nthousands_sep \"\"\n"
+                  "grouping -1\nEND LC_NUMERIC\n",
+                  radix);
+    const std::string source = Write(std::string(name) + ".src", numeric);
+    // The other categories are missing: -c writes the locale all the same.
+    const std::string command = "localedef -c -i '" + source + "' -f '" + charmap_ + "' '" +
+                                (dir_ / name).string() + "' >/dev/null 2>&1";
+    [[maybe_unused]] const int status = std::system(command.c_str());
+    return name;
+  }
+
+  std::string charmap_;
+  std::optional<std::string> saved_locpath_;
+};
+
+TEST_F(MadeLocales, PunctuationIsTakenAsTheSeparator) {
+  EXPECT_EQ(',', SeparatorOfLocale(Make(',')));
+  EXPECT_EQ('\'', SeparatorOfLocale(Make('\'')));
+  EXPECT_EQ('/', SeparatorOfLocale(Make('/')));
+}
+
+// A separator that a number could contain anyway would make results
+// unreadable and unparsable: the full stop stands in.
+TEST_F(MadeLocales, ASeparatorThatLooksLikePartOfANumberGivesAFullStop) {
+  ASSERT_EQ(',', SeparatorOfLocale(Make(','))) << "localedef made no usable locale";
+  for (const unsigned radix :
+       {unsigned{'5'}, unsigned{'0'}, unsigned{'E'}, unsigned{'e'}, unsigned{'+'}, unsigned{'-'},
+        unsigned{' '}, unsigned{'\t'}, unsigned{'a'}, 0xE9u, 0xA0u}) {
+    EXPECT_EQ('.', SeparatorOfLocale(Make(radix))) << "radix code point " << radix;
+  }
+}
+
+// Whatever stands in a locale file's place, reading it neither blocks nor
+// runs out of memory: it is passed over like a missing file.
+TEST_F(MadeLocales, AFifoIsPassedOverWithoutBlocking) {
+  const std::string comma = Write("locale.conf", "LC_NUMERIC=" + Make(',') + "\n");
+  const std::string fifo = (dir_ / "locale").string();
+  ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+
+  auto separator = std::async(std::launch::async, [&] {
+    return ReadDecimalSeparator({fifo, comma});
+  });
+  const bool returned = separator.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  if (!returned) {
+    // Let the blocked reader go: a writer that closes at once ends its read.
+    ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+  }
+  EXPECT_TRUE(returned) << "reading a FIFO blocked";
+  EXPECT_EQ(',', separator.get());
+}
+
+TEST_F(MadeLocales, ADeviceIsPassedOver) {
+  const std::string comma = Write("locale.conf", "LC_NUMERIC=" + Make(',') + "\n");
+  const std::string zero = (dir_ / "locale").string();
+  std::filesystem::create_symlink("/dev/zero", zero);
+  EXPECT_EQ(std::nullopt, ReadLocaleFile(zero));
+  EXPECT_EQ(',', ReadDecimalSeparator({zero, comma}));
+}
+
+TEST_F(MadeLocales, AFileTooLargeForALocaleFileIsPassedOver) {
+  const std::string line = "LC_NUMERIC=" + Make(',') + "\n";
+  const std::string padding(kLocaleFileLimit - line.size(), '#');
+  const std::string largest = Write("largest", line + padding);
+  const std::string larger = Write("larger", line + padding + "#");
+  EXPECT_EQ(',', ReadDecimalSeparator({largest}));
+  EXPECT_EQ(std::nullopt, ReadLocaleFile(larger));
+  EXPECT_EQ('.', ReadDecimalSeparator({larger}));
 }
 
 TEST(SeparatorOfLocale, UnknownOrEmptyNamesGiveAFullStop) {

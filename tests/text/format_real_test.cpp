@@ -57,6 +57,12 @@ const FormatCase kFormatCases[] = {
     {"integer padding", 1e11L, "100000000000.000"},
     {"leading decimal zeros", 0.012L, "0.012"},
     {"abscissa of 1/x", -0.04666666666666666667L, "-0.047"},
+    // Never a result of the draw command, but the text is defined.
+    {"infinity", std::numeric_limits<Real>::infinity(), "INF"},
+    {"negative infinity", -std::numeric_limits<Real>::infinity(), "-INF"},
+    {"quiet NaN", std::numeric_limits<Real>::quiet_NaN(), "NAN"},
+    {"negative NaN", -std::numeric_limits<Real>::quiet_NaN(), "NAN"},
+    {"signalling NaN", std::numeric_limits<Real>::signaling_NaN(), "NAN"},
 };
 
 using FormatRealTable = ::testing::TestWithParam<FormatCase>;

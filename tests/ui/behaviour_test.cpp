@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
@@ -362,6 +363,69 @@ TEST_F(MainWindowTest, MarkupInTheMessageIsShownAsTyped) {
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.text, "'<b>1</b>' is not a valid floating point value.");
   EXPECT_EQ(seen.format, Qt::PlainText);
+}
+
+// A pasted text of any size: the box comes at once and quotes the text's
+// start and end.
+TEST_F(MainWindowTest, ATenMegabyteTextReachesTheBoxShortened) {
+  const QString start = QStringLiteral("1") + QString(126, QLatin1Char('x'));
+  const QString end = QString(125, QLatin1Char('y')) + QStringLiteral("2");
+  Form1->Edit1->setText(start + QString(10'000'000, QLatin1Char('m')) + end);
+  ErrorBoxSeen seen;
+  WatchForErrorBox(seen);
+  Form1->Button1->click();
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.text, "'" + start + "..." + end + "' is not a valid floating point value.");
+}
+
+// A NUL is part of the text like any other character.
+TEST_F(MainWindowTest, ANulInsideATextAppearsInTheBox) {
+  Enter("0", "1", {});
+  const QString typed = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+  Form1->Edit2->setText(typed);
+  ASSERT_EQ(3, Form1->Edit2->text().size());
+  ErrorBoxSeen seen;
+  WatchForErrorBox(seen);
+  Form1->Button1->click();
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.text, "'" + typed + "' is not a valid floating point value.");
+}
+
+// The surface follows the window, never beyond what the screens can show,
+// and gives memory back when the window shrinks.
+TEST_F(MainWindowTest, PlotSurfaceIsBoundedAndShrinksWithTheWindow) {
+  EnterReciprocal();
+  Form1->Button1->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  EXPECT_EQ(Form2->SurfaceSize(), Form2->size());
+
+  QRect screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens |= screen->geometry();
+  const QSize huge = screens.size() * 4;
+  Form2->resize(huge);
+  QTRY_COMPARE(Form2->size(), huge);
+  EXPECT_LT(Form2->SurfaceSize().width(), huge.width());
+  EXPECT_LT(Form2->SurfaceSize().height(), huge.height());
+  EXPECT_LE(Form2->SurfaceSize().width(), std::max(screens.width(), 833));
+  EXPECT_LE(Form2->SurfaceSize().height(), std::max(screens.height(), 579));
+
+  Form2->resize(400, 300);
+  QTRY_COMPARE(Form2->size(), QSize(400, 300));
+  EXPECT_EQ(Form2->SurfaceSize(), QSize(400, 300));
+  // What the smaller window still shows is kept.
+  const QImage small = PlotPicture();
+  EXPECT_EQ(Pixel(small, 98, 38), kBlue);
+  EXPECT_EQ(Pixel(small, 110, 50), kWhite);
+
+  // Grown again, the window shows its background where the pixels were
+  // given up, and the next drawing fills its frame as before.
+  Form2->resize(833, 579);
+  QTRY_COMPARE(Form2->size(), QSize(833, 579));
+  EXPECT_EQ(Form2->SurfaceSize(), QSize(833, 579));
+  const QColor background = Form2->palette().color(QPalette::Window);
+  EXPECT_EQ(Pixel(PlotPicture(), 600, 400), background);
+  Form1->Button1->click();
+  EXPECT_EQ(Pixel(PlotPicture(), 600, 400), kWhite);
 }
 
 }  // namespace

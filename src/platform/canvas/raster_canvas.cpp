@@ -77,17 +77,19 @@ RasterCanvas::RasterCanvas(int width, int height, TColor background)
       background_(background),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background) {}
 
-void RasterCanvas::Grow(int width, int height) {
-  const int new_width = std::max(width_, width);
-  const int new_height = std::max(height_, height);
+void RasterCanvas::Resize(int width, int height) {
+  const int new_width = NonNegative(width);
+  const int new_height = NonNegative(height);
   if (new_width == width_ && new_height == height_) return;
-  std::vector<TColor> grown(
+  std::vector<TColor> resized(
       static_cast<std::size_t>(new_width) * static_cast<std::size_t>(new_height), background_);
-  for (int y = 0; y < height_; ++y) {
+  const int kept_width = std::min(width_, new_width);
+  const int kept_height = std::min(height_, new_height);
+  for (int y = 0; y < kept_height; ++y) {
     const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-    std::copy(row, row + width_, grown.begin() + static_cast<std::ptrdiff_t>(y) * new_width);
+    std::copy(row, row + kept_width, resized.begin() + static_cast<std::ptrdiff_t>(y) * new_width);
   }
-  pixels_ = std::move(grown);
+  pixels_ = std::move(resized);  // frees the old buffer
   width_ = new_width;
   height_ = new_height;
 }

@@ -28,9 +28,11 @@ class RasterCanvas final : public Canvas {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
 
-  // Enlarges the buffer to at least width × height. Drawn pixels keep their
-  // coordinates; new pixels get the background colour. Never shrinks.
-  void Grow(int width, int height);
+  // Makes the buffer width × height (negative sizes count as 0). Pixels
+  // inside both sizes keep their colour and coordinates; new pixels get the
+  // background colour; the others are dropped and their memory released. If
+  // the memory cannot be had, throws std::bad_alloc and changes nothing.
+  void Resize(int width, int height);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -43,7 +45,7 @@ class RasterCanvas final : public Canvas {
     return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                    static_cast<std::size_t>(x)];
   }
-  // Width() * Height() pixels; valid until the next Grow.
+  // Width() * Height() pixels; valid until the next Resize.
   const TColor* Pixels() const { return pixels_.data(); }
 
  private:

@@ -6,11 +6,15 @@
 namespace grafici {
 
 // Base of every error the program reports to the user. The message is shown
-// in the error box exactly as stored here.
+// in the error box exactly as stored here, every byte of it: what() is a C
+// string and would end at a NUL the user typed.
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
-  std::string Message() const { return what(); }
+  explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // Arithmetic faults of the extended-precision environment.

@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <cstdio>
+#include <exception>
+#include <string>
 
 #include "platform/forms/font_substitutes.h"
 #include "platform/text/error_box_text.h"
@@ -57,14 +60,23 @@ void Application::DestroyForms() {
 }
 
 void Application::ShowException(const Exception& error) {
-  QPointer<QWidget> previous = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(ErrorBoxText(error)),
-                  QMessageBox::Ok);
-  // The message may hold what the user typed: never read it as markup.
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-  if (previous) previous->activateWindow();
+  try {
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(ErrorBoxText(error)),
+                    QMessageBox::Ok);
+    // The message may hold what the user typed: never read it as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (previous) previous->activateWindow();
+  } catch (const std::exception& failure) {
+    // No box (out of memory): the message goes to the terminal, whole, and
+    // the application goes on. Nothing here allocates.
+    const std::string& message = error.Message();
+    std::fputs("grafici: ", stderr);
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fprintf(stderr, ". (no error box: %s)\n", failure.what());
+  }
 }
 
 }  // namespace grafici

@@ -57,6 +57,7 @@ class Application {
   // The default error box: the error's message and a full stop, the title as
   // caption, the stop icon, one OK button, the other windows disabled
   // meanwhile; the previously active window is active again afterwards.
+  // When the box cannot be built the message goes to stderr; never throws.
   void ShowException(const Exception& error);
 
  private:

@@ -1,5 +1,6 @@
 #include "platform/forms/event_guard.h"
 
+#include <cstdio>
 #include <exception>
 
 #include "platform/core/errors.h"
@@ -18,7 +19,11 @@ void RunGuarded(const std::function<void()>& handler) {
     // Out of memory and the like: an exception must not cross Qt's signal
     // dispatch, and the application goes on as after any other error.
     InitFpu();
-    Application::Instance().ShowException(Exception(error.what()));
+    try {
+      Application::Instance().ShowException(Exception(error.what()));
+    } catch (const std::exception&) {  // not even the message could be made
+      std::fprintf(stderr, "grafici: %s.\n", error.what());
+    }
   }
 }
 

@@ -1,6 +1,10 @@
 #include "platform/forms/regional_settings_watcher.h"
 
+#include <sys/stat.h>
+
 #include <QFileInfo>
+#include <cstdio>
+#include <exception>
 #include <utility>
 
 namespace grafici {
@@ -8,15 +12,53 @@ namespace grafici {
 RegionalSettingsWatcher::RegionalSettingsWatcher(std::vector<std::string> files,
                                                  std::function<void()> changed)
     : files_(std::move(files)), changed_(std::move(changed)) {
+  for (const std::string& file : files_) states_.push_back(StateOf(file));
   Watch();
-  QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, &watcher_, [this] { Changed(); });
+  QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, &watcher_,
+                   [this] { FileChanged(); });
   QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, &watcher_,
-                   [this] { Changed(); });
+                   [this] { FolderChanged(); });
 }
 
-void RegionalSettingsWatcher::Changed() {
+RegionalSettingsWatcher::FileState RegionalSettingsWatcher::StateOf(const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return {};
+  return {true,
+          static_cast<unsigned long long>(info.st_dev),
+          static_cast<unsigned long long>(info.st_ino),
+          static_cast<unsigned long long>(info.st_size),
+          static_cast<long long>(info.st_mtim.tv_sec),
+          static_cast<long long>(info.st_mtim.tv_nsec),
+          static_cast<long long>(info.st_ctim.tv_sec),
+          static_cast<long long>(info.st_ctim.tv_nsec)};
+}
+
+// One of the files itself was written or removed.
+void RegionalSettingsWatcher::FileChanged() {
+  for (std::size_t i = 0; i < files_.size(); ++i) states_[i] = StateOf(files_[i]);
   Watch();
-  changed_();
+  Notify();
+}
+
+// Something in a folder changed: perhaps one of the files was replaced.
+void RegionalSettingsWatcher::FolderChanged() {
+  bool ours = false;
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    const FileState now = StateOf(files_[i]);
+    if (now != states_[i]) ours = true;
+    states_[i] = now;
+  }
+  Watch();
+  if (ours) Notify();
+}
+
+void RegionalSettingsWatcher::Notify() {
+  try {
+    changed_();
+  } catch (const std::exception& error) {
+    // The settings stay as they were; no exception may reach Qt's loop.
+    std::fprintf(stderr, "grafici: regional settings not read again: %s\n", error.what());
+  }
 }
 
 void RegionalSettingsWatcher::Watch() {

@@ -1,12 +1,14 @@
 #include "platform/text/decimal_separator.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace grafici {
 namespace {
@@ -31,15 +33,54 @@ std::string_view Unquote(std::string_view s) {
   return s;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// Closes a file descriptor at the end of a scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// A separator that cannot be taken for part of a number: ASCII punctuation,
+// but neither sign. Digits, the exponent letters, blanks and bytes beyond
+// ASCII would make results unreadable or ambiguous.
+bool IsUsableSeparator(char c) {
+  constexpr std::string_view kPunctuation = "!\"#$%&'()*,./:;<=>?@[\\]^_`{|}~";
+  return kPunctuation.find(c) != std::string_view::npos;
 }
 
 }  // namespace
+
+std::optional<std::string> ReadLocaleFile(const std::string& path) {
+  // Without O_NONBLOCK a FIFO put in the file's place would block the open.
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) return std::nullopt;
+  struct stat info {};
+  // Devices such as /dev/zero and FIFOs are passed over, and so is a file
+  // too large to be a locale file.
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (info.st_size > static_cast<off_t>(kLocaleFileLimit)) return std::nullopt;
+  // The file may have grown since fstat: one byte more than the limit tells.
+  std::string text(kLocaleFileLimit + 1, '\0');
+  std::size_t length = 0;
+  while (length < text.size()) {
+    const ssize_t n = ::read(fd.get(), text.data() + length, text.size() - length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    length += static_cast<std::size_t>(n);
+  }
+  if (length > kLocaleFileLimit) return std::nullopt;
+  text.resize(length);
+  return text;
+}
 
 char DecimalSeparator() { return Current().load(std::memory_order_relaxed); }
 
@@ -62,7 +103,7 @@ char ReadDecimalSeparator(const std::vector<std::string>& files) {
 
 std::optional<std::string> NumericLocaleOfFiles(const std::vector<std::string>& files) {
   for (const std::string& path : files) {
-    const auto text = ReadFile(path);
+    const auto text = ReadLocaleFile(path);
     if (!text) continue;
     if (auto name = NumericLocaleName(*text)) return name;
   }
@@ -93,7 +134,9 @@ char SeparatorOfLocale(const std::string& locale_name) {
   const locale_t loc = newlocale(LC_NUMERIC_MASK, locale_name.c_str(), locale_t{});
   if (loc == locale_t{}) return kFullStop;
   const char* radix = nl_langinfo_l(RADIXCHAR, loc);
-  const char separator = radix != nullptr && std::strlen(radix) == 1 ? radix[0] : kFullStop;
+  const char separator = radix != nullptr && std::strlen(radix) == 1 && IsUsableSeparator(radix[0])
+                             ? radix[0]
+                             : kFullStop;
   freelocale(loc);
   return separator;
 }

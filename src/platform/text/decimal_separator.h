@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +30,16 @@ const std::vector<std::string>& RegionalSettingsFiles();
 char ReadDecimalSeparator(const std::vector<std::string>& files);
 
 // The numeric locale that `files` name: the first file that names one
-// decides. Missing files are passed over.
+// decides. Files ReadLocaleFile cannot read are passed over.
 std::optional<std::string> NumericLocaleOfFiles(const std::vector<std::string>& files);
+
+// A locale file is a few lines; anything larger is not one.
+inline constexpr std::size_t kLocaleFileLimit = 64 * 1024;
+
+// The text of a locale file; nothing when it is missing, unreadable, not a
+// regular file (a FIFO, a device) or larger than kLocaleFileLimit. Never
+// blocks on what stands in the file's place.
+std::optional<std::string> ReadLocaleFile(const std::string& path);
 
 // The numeric locale named in the text of a locale file (KEY=value lines,
 // comments, optional quotes): LC_ALL, else LC_NUMERIC, else LANG, the order
@@ -38,7 +47,9 @@ std::optional<std::string> NumericLocaleOfFiles(const std::vector<std::string>& 
 std::optional<std::string> NumericLocaleName(std::string_view file_text);
 
 // The radix character of an installed locale; a full stop when the locale is
-// not installed or its radix is not a single byte.
+// not installed or its radix is not a single byte of ASCII punctuation other
+// than a sign (a digit, an exponent letter, a blank or a Latin-1 byte would
+// make results unreadable).
 char SeparatorOfLocale(const std::string& locale_name);
 
 }  // namespace grafici

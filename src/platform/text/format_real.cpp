@@ -60,6 +60,10 @@ void RoundTo(Decimal& d, int keep) {
 }  // namespace
 
 std::string FormatReal(Real value, char separator) {
+  // No result of the draw command is ever one of these; the text is defined
+  // all the same.
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return std::signbit(value) ? "-INF" : "INF";
   Decimal d = ExactDecimal(value);
   const bool negative = d.count > 0 && std::signbit(value);
   const int keep = d.exponent + kDecimals;

@@ -12,7 +12,7 @@ namespace grafici {
 // magnitude. Above 12 integer digits the text becomes 1.5E300. Zero, negative
 // zero and denormals read 0.000; a negative value that rounds to nothing at
 // the third decimal keeps its sign (-0.000) unless even its first digit lies
-// beyond it (0.000).
+// beyond it (0.000). An infinity reads INF or -INF, a NaN NAN.
 std::string FormatReal(Real value, char separator);
 
 // The same with the process-wide separator (decimal_separator.h).

@@ -9,6 +9,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/text/decimal_separator.h"
+#include "platform/text/quoted_text.h"
 
 namespace grafici {
 namespace {
@@ -86,7 +87,7 @@ std::optional<Real> TryParseReal(std::string_view text, char separator) {
 
 Real ParseReal(std::string_view text, char separator) {
   if (const auto value = TryParseReal(text, separator)) return *value;
-  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  throw EConvertError("'" + QuotedText(text) + "' is not a valid floating point value");
 }
 
 Real ParseReal(std::string_view text) { return ParseReal(text, DecimalSeparator()); }

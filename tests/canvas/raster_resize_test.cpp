@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/canvas/raster_canvas.h"
 #include "raster_picture.h"
 
@@ -36,7 +38,7 @@ TEST(RasterCanvas, NegativeSizeIsAnEmptyRasterThatIgnoresDrawing) {
   canvas.Rectangle(-1, -1, 5, 5);
   canvas.MoveTo(-1, 0);
   canvas.LineTo(5, 2);
-  canvas.Grow(2, 1);
+  canvas.Resize(2, 3);
   EXPECT_EQ(
       "..\n"
       "..\n"
@@ -44,10 +46,10 @@ TEST(RasterCanvas, NegativeSizeIsAnEmptyRasterThatIgnoresDrawing) {
       Picture(canvas));
 }
 
-TEST(RasterCanvas, GrowKeepsDrawnPixelsAndPaintsNewOnesWithTheBackground) {
+TEST(RasterCanvas, GrowingKeepsDrawnPixelsAndPaintsNewOnesWithTheBackground) {
   RasterCanvas canvas = TestRaster(3, 2);
   canvas.Rectangle(0, 0, 3, 2);
-  canvas.Grow(5, 3);
+  canvas.Resize(5, 3);
   EXPECT_EQ(
       "PPP..\n"
       "PPP..\n"
@@ -63,21 +65,40 @@ TEST(RasterCanvas, GrowKeepsDrawnPixelsAndPaintsNewOnesWithTheBackground) {
       Picture(canvas));
 }
 
-TEST(RasterCanvas, GrowNeverShrinks) {
+// Shrinking gives up the pixels outside the new size for good: growing back
+// shows the background there.
+TEST(RasterCanvas, ShrinkingKeepsThePixelsInsideTheNewSize) {
   RasterCanvas canvas = TestRaster(4, 2);
   canvas.MoveTo(0, 1);
   canvas.LineTo(4, 1);
-  canvas.Grow(2, 3);  // narrower but taller: only the height grows
-  EXPECT_EQ(4, canvas.Width());
+  canvas.Resize(2, 3);  // narrower but taller
+  EXPECT_EQ(2, canvas.Width());
   EXPECT_EQ(3, canvas.Height());
   EXPECT_EQ(
-      "....\n"
-      "PPPP\n"
-      "....\n",
+      "..\n"
+      "PP\n"
+      "..\n",
       Picture(canvas));
-  canvas.Grow(1, 1);
-  EXPECT_EQ(4, canvas.Width());
-  EXPECT_EQ(3, canvas.Height());
+  canvas.Resize(4, 2);
+  EXPECT_EQ(
+      "....\n"
+      "PP..\n",
+      Picture(canvas));
+  canvas.Resize(0, 7);
+  EXPECT_EQ(0, canvas.Width());
+  EXPECT_EQ(7, canvas.Height());
+}
+
+// A size beyond any memory throws and leaves the canvas as it was, so the
+// plot window can go on with its old surface.
+TEST(RasterCanvas, ResizeBeyondMemoryChangesNothing) {
+  RasterCanvas canvas = TestRaster(3, 2);
+  canvas.Rectangle(0, 0, 2, 2);
+  EXPECT_ANY_THROW(canvas.Resize(INT_MAX, INT_MAX));
+  EXPECT_EQ(
+      "PP.\n"
+      "PP.\n",
+      Picture(canvas));
 }
 
 }  // namespace
