@@ -106,7 +106,7 @@ TEST(FormatRealProperty, WrittenTextReadsBackToTheSameText) {
   std::mt19937_64 rng(20240611);
   for (int n = 0; n < 40000; ++n) {
     const Real v = RandomReal(rng);
-    ASSERT_TRUE(std::isfinite(v));
+    ASSERT_TRUE(IsFinite(v));
     const char separator = n % 2 ? ',' : '.';
     const std::string text = FormatReal(v, separator);
     const auto back = TryParseReal(text, separator);
