@@ -3,56 +3,59 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace grafici {
 namespace {
 
-// A non-negative integer of any size, 32 bits a limb, least significant first.
-// Only what the two conversions need; sizes stay below 60,000 bits.
+// A non-negative integer of any size, 64 bits a limb, least significant
+// first. Only what the two conversions need; sizes stay below 60,000 bits.
 class BigInt {
  public:
   explicit BigInt(std::uint64_t v = 0) {
-    while (v != 0) {
-      limbs_.push_back(static_cast<std::uint32_t>(v));
-      v >>= 32;
-    }
+    if (v != 0) limbs_.push_back(v);
   }
 
   bool IsZero() const { return limbs_.empty(); }
 
   int BitLength() const {
     if (limbs_.empty()) return 0;
-    return static_cast<int>(limbs_.size() * 32) - std::countl_zero(limbs_.back());
+    return static_cast<int>(limbs_.size() * 64) - std::countl_zero(limbs_.back());
   }
 
   // this = this · factor + addend
-  void MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
+  void MultiplyAdd(std::uint64_t factor, std::uint64_t addend) {
     std::uint64_t carry = addend;
-    for (std::uint32_t& limb : limbs_) {
-      const std::uint64_t t = std::uint64_t{limb} * factor + carry;
-      limb = static_cast<std::uint32_t>(t);
-      carry = t >> 32;
+    for (std::uint64_t& limb : limbs_) {
+      const uint128 t = uint128{limb} * factor + carry;
+      limb = static_cast<std::uint64_t>(t);
+      carry = static_cast<std::uint64_t>(t >> 64);
     }
-    if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+    if (carry != 0) limbs_.push_back(carry);
   }
 
   void MultiplyByPowerOfTen(long n) {
-    for (; n >= 9; n -= 9) MultiplyAdd(1000000000, 0);
-    static constexpr std::uint32_t kPowers[] = {1,      10,      100,      1000,     10000,
-                                                100000, 1000000, 10000000, 100000000};
-    if (n > 0) MultiplyAdd(kPowers[n], 0);
+    std::uint64_t power = 1;
+    for (; n > 0; --n) {
+      if (power > std::numeric_limits<std::uint64_t>::max() / 10) {
+        MultiplyAdd(power, 0);
+        power = 1;
+      }
+      power *= 10;
+    }
+    if (power > 1) MultiplyAdd(power, 0);
   }
 
   void ShiftLeft(long bits) {
     if (IsZero() || bits <= 0) return;
-    const auto limbs = static_cast<std::size_t>(bits / 32);
-    const int rest = static_cast<int>(bits % 32);
+    const auto limbs = static_cast<std::size_t>(bits / 64);
+    const int rest = static_cast<int>(bits % 64);
     limbs_.insert(limbs_.begin(), limbs, 0);
     if (rest == 0) return;
-    std::uint32_t carry = 0;
+    std::uint64_t carry = 0;
     for (std::size_t i = limbs; i < limbs_.size(); ++i) {
-      const std::uint32_t next = limbs_[i] >> (32 - rest);
+      const std::uint64_t next = limbs_[i] >> (64 - rest);
       limbs_[i] = (limbs_[i] << rest) | carry;
       carry = next;
     }
@@ -61,7 +64,7 @@ class BigInt {
 
   void ShiftRightOne() {
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
-      const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << 31 : 0;
+      const std::uint64_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << 63 : 0;
       limbs_[i] = (limbs_[i] >> 1) | high;
     }
     Trim();
@@ -77,12 +80,13 @@ class BigInt {
 
   // this −= b, with b ≤ this.
   void Subtract(const BigInt& b) {
-    std::int64_t borrow = 0;
+    std::uint64_t borrow = 0;
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
-      std::int64_t t = std::int64_t{limbs_[i]} - borrow - (i < b.limbs_.size() ? b.limbs_[i] : 0);
-      borrow = t < 0;
-      if (t < 0) t += std::int64_t{1} << 32;
-      limbs_[i] = static_cast<std::uint32_t>(t);
+      const std::uint64_t subtrahend = i < b.limbs_.size() ? b.limbs_[i] : 0;
+      const uint128 t = uint128{limbs_[i]} - subtrahend - borrow;
+      limbs_[i] = static_cast<std::uint64_t>(t);
+      borrow = static_cast<std::uint64_t>(t >> 64) & 1;  // wrapped below zero
+      if (borrow == 0 && i >= b.limbs_.size()) break;
     }
     Trim();
   }
@@ -92,7 +96,7 @@ class BigInt {
     while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
   }
 
-  std::vector<std::uint32_t> limbs_;
+  std::vector<std::uint64_t> limbs_;
 };
 
 // floor(a / b) when it is below 2^bits; a keeps the remainder.
@@ -132,10 +136,10 @@ SoftExtended SoftExtendedFromDecimal(bool negative, std::string_view digits, lon
   BigInt numerator;
   const std::size_t kept = std::min(digits.size(), kMaxDigits);
   std::size_t i = 0;
-  for (; i + 9 <= kept; i += 9) {
-    std::uint32_t chunk = 0;
-    for (std::size_t j = i; j < i + 9; ++j) chunk = chunk * 10 + (digits[j] - '0');
-    numerator.MultiplyAdd(1000000000, chunk);
+  for (; i + 19 <= kept; i += 19) {
+    std::uint64_t chunk = 0;
+    for (std::size_t j = i; j < i + 19; ++j) chunk = chunk * 10 + (digits[j] - '0');
+    numerator.MultiplyAdd(10000000000000000000u, chunk);
   }
   for (; i < kept; ++i) numerator.MultiplyAdd(10, digits[i] - '0');
   if (kept < digits.size()) {
