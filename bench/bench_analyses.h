@@ -5,7 +5,7 @@
 
 #include "analysis/plot_state.h"
 #include "platform/canvas/raster_canvas.h"
-#include "plot/render_plot.h"
+#include "support/analysis_of.h"
 
 namespace grafici {
 
@@ -14,32 +14,12 @@ namespace grafici {
 inline constexpr int kW = 833, kH = 579;
 
 // (x³ − 2x + 1) / (x² + 4) on [−3, 3]: never clips, both axes cross.
-inline PlotState SmoothAnalysis() {
-  PlotState s{};
-  s.A = -3;
-  s.B = 3;
-  s.Coeffs = {1, 0, -2, 1, 0, 1, 0, 4};
-  return s;
-}
+inline PlotState SmoothAnalysis() { return testing::Unsampled(-3, 3, {1, 0, -2, 1, 0, 1, 0, 4}); }
 
 // 1/x on [−1, 1]: clips around the pole.
-inline PlotState ClippingAnalysis() {
-  PlotState s{};
-  s.A = -1;
-  s.B = 1;
-  s.Coeffs = {0, 0, 0, 1, 0, 0, 1, 0};
-  return s;
-}
+inline PlotState ClippingAnalysis() { return testing::Unsampled(-1, 1, {0, 0, 0, 1, 0, 0, 1, 0}); }
 
-// A plot target that draws into a kW × kH raster.
-class RasterTarget final : public PlotTarget {
- public:
-  void Show() override {}
-  Canvas& GetCanvas() override { return raster_; }
-  const RasterCanvas& Raster() const { return raster_; }
-
- private:
-  RasterCanvas raster_{kW, kH, clBlack};
-};
+// The plot window's surface at its designed size.
+inline RasterCanvas PlotRaster() { return RasterCanvas(kW, kH, clBlack); }
 
 }  // namespace grafici

@@ -4,72 +4,40 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <string>
-
-#include "analysis/draw_command.h"
 #include "analysis/sample_interval.h"
 #include "bench_analyses.h"
+#include "draw/draw_command.h"
 #include "platform/core/fpu.h"
-#include "platform/text/decimal_separator.h"
 #include "plot/render_plot.h"
+#include "support/fake_main_window.h"
+#include "support/separator.h"
 
 namespace grafici {
 namespace {
 
-class Field final : public EditField {
- public:
-  std::string Text() const override { return text_; }
-  void SetText(const std::string& text) override { text_ = text; }
-  bool Visible() const override { return visible_; }
-  void SetVisible(bool visible) override { visible_ = visible; }
-
- private:
-  std::string text_;
-  bool visible_ = false;
-};
-
-// (x³ − 2x + 1) / (x² + 4) on [−3, 3], as typed.
-class ModelWindow final : public DrawWindow {
- public:
-  ModelWindow() {
-    const std::array<const char*, 10> typed = {"-3", "3", "1", "0", "-2", "1", "0", "1", "0", "4"};
-    fields_[0].SetText(typed[0]);
-    fields_[1].SetText(typed[1]);
-    for (int i = 0; i < 8; ++i) fields_[6 + i].SetText(typed[2 + i]);
-  }
-  EditField& Edit(int number) override { return fields_[number - 1]; }
-  int ClientWidth() const override { return kW; }
-  int ClientHeight() const override { return kH; }
-  PlotState& State() override { return state_; }
-  PlotTarget& PlotWindow() override { return target_; }
-  const RasterTarget& Target() const { return target_; }
-
- private:
-  std::array<Field, 15> fields_;
-  PlotState state_{};
-  RasterTarget target_;
-};
-
 void WholeDrawCommand(benchmark::State& bench) {
   InitFpu();
-  SetDecimalSeparator('.');
-  ModelWindow window;
+  const testing::ScopedDecimalSeparator full_stop('.');
+  RasterCanvas raster = PlotRaster();
+  testing::FakeMainWindow window(raster, kW, kH);
+  // The function SmoothAnalysis samples, as typed.
+  window.Type("-3", "3", {"1", "0", "-2", "1", "0", "1", "0", "4"});
   for (auto _ : bench) {
     DrawCommand(window);
-    benchmark::DoNotOptimize(window.Target().Raster().Pixels());
+    benchmark::DoNotOptimize(raster.Pixels());
     benchmark::ClobberMemory();
   }
 }
 
 void SamplingAndRendering(benchmark::State& bench) {
   InitFpu();
-  PlotState s = SmoothAnalysis();  // the function the model window types
-  RasterTarget target;
+  PlotState s = SmoothAnalysis();
+  RasterCanvas raster = PlotRaster();
+  testing::FakePlotTarget target(raster);
   for (auto _ : bench) {
     SampleInterval(s);
     RenderPlot(s, kW, kH, target);
-    benchmark::DoNotOptimize(target.Raster().Pixels());
+    benchmark::DoNotOptimize(raster.Pixels());
     benchmark::ClobberMemory();
   }
 }

@@ -11,6 +11,7 @@
 #include "bench_analyses.h"
 #include "platform/core/fpu.h"
 #include "plot/render_plot.h"
+#include "support/fake_plot_target.h"
 
 namespace grafici {
 namespace {
@@ -19,10 +20,11 @@ void RenderPlotIntoRaster(benchmark::State& bench) {
   InitFpu();
   PlotState s = SmoothAnalysis();
   SampleInterval(s);
-  RasterTarget target;
+  RasterCanvas raster = PlotRaster();
+  testing::FakePlotTarget target(raster);
   for (auto _ : bench) {
     RenderPlot(s, kW, kH, target);
-    benchmark::DoNotOptimize(target.Raster().Pixels());
+    benchmark::DoNotOptimize(raster.Pixels());
     benchmark::ClobberMemory();
   }
 }

@@ -3,7 +3,8 @@
 //    small state machine written here independently of the parser, except
 //    that a value beyond the Real range is rejected;
 //  - an accepted value has the sign and the order of magnitude of its text;
-//  - the result text of an accepted value reads back to the same text.
+//  - the result text of an accepted value reads back to the same text, but
+//    for the exceptions of tests/support/read_back.h.
 // Built with clang and -fsanitize=fuzzer, or with any compiler together with
 // replay_main.cpp, which runs it over saved inputs.
 
@@ -16,6 +17,7 @@
 
 #include "platform/text/format_real.h"
 #include "platform/text/parse_real.h"
+#include "support/read_back.h"
 
 namespace {
 
@@ -127,13 +129,6 @@ Shape Grammar(std::string_view s, char separator) {
   std::abort();
 }
 
-std::string WithSeparator(std::string text, char separator) {
-  for (char& c : text) {
-    if (c == '.') c = separator;
-  }
-  return text;
-}
-
 void Check(std::string_view text, char separator) {
   const Shape shape = Grammar(text, separator);
   const auto value = grafici::TryParseReal(text, separator);
@@ -167,16 +162,15 @@ void Check(std::string_view text, char separator) {
   const std::string shown = grafici::FormatReal(v, separator);
   if (!Grammar(shown, separator).matches) Fail("result text outside the grammar", text, separator);
   const auto back = grafici::TryParseReal(shown, separator);
-  if (shown == WithSeparator("1.18973149536E4932", separator) ||
-      shown == WithSeparator("-1.18973149536E4932", separator)) {
+  const auto expected = grafici::testing::TextReadBack(shown, separator);
+  if (!expected) {
     if (back) Fail("read back a text beyond the range", text, separator);
-    return;  // rounded up past the largest Real
+    return;
   }
   if (!back) Fail("result text does not read back", text, separator);
-  const std::string again = grafici::FormatReal(*back, separator);
-  const std::string expected =
-      shown == WithSeparator("-0.000", separator) ? WithSeparator("0.000", separator) : shown;
-  if (again != expected) Fail("result text changed when read back", text, separator);
+  if (grafici::FormatReal(*back, separator) != *expected) {
+    Fail("result text changed when read back", text, separator);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "app/command_line.h"
+#include "app/program_identity.h"
 #include "platform/core/fpu.h"
 #include "platform/forms/application.h"
 #include "platform/forms/regional_settings_watcher.h"
@@ -8,10 +10,13 @@
 #include "ui/unit2.h"
 
 int main(int argc, char** argv) {
+  if (const auto exit_code = grafici::AnswerCommandLine(argc, argv)) return *exit_code;
+
   grafici::InitFpu();
   grafici::DecimalSeparator();  // read the system's regional settings now
 
   QApplication qt(argc, argv);
+  grafici::SetProgramIdentity();
   grafici::Application application(qt);
   grafici::RegionalSettingsWatcher regional_settings(grafici::RegionalSettingsFiles(),
                                                      grafici::ReloadDecimalSeparator);

@@ -2,19 +2,17 @@
 
 #include <QLineEdit>
 
-#include "analysis/draw_window.h"
+#include "draw/draw_window.h"
 
 namespace grafici {
 
-// An edit box as the draw command sees it: UTF-8 text and visibility.
+// An edit box as the draw command sees it: UTF-8 text, shown or hidden.
 class EditBoxField final : public EditField {
  public:
   void Bind(QLineEdit* box) { box_ = box; }
 
   std::string Text() const override { return box_->text().toStdString(); }
   void SetText(const std::string& text) override { box_->setText(QString::fromStdString(text)); }
-  // Visible as far as the window is concerned, shown on screen or not.
-  bool Visible() const override { return !box_->isHidden(); }
   void SetVisible(bool visible) override { box_->setVisible(visible); }
 
  private:

@@ -1,6 +1,6 @@
 #include "ui/unit1.h"
 
-#include "analysis/draw_command.h"
+#include "draw/draw_command.h"
 #include "platform/forms/application.h"
 #include "platform/forms/control_loader.h"
 #include "ui/unit1_layout.h"
@@ -49,9 +49,9 @@ TForm1::TForm1() : TForm(unit1::kForm1Layout) {
   Button1 = FindControl<QPushButton>(*this, "Button1");
   Button2 = FindControl<QPushButton>(*this, "Button2");
 
-  const std::array<QLineEdit*, 15> boxes{Edit1,  Edit2,  Edit3,  Edit4,  Edit5,
-                                         Edit6,  Edit7,  Edit8,  Edit9,  Edit10,
-                                         Edit11, Edit12, Edit13, Edit14, Edit15};
+  const std::array<QLineEdit*, kEditCount> boxes{Edit1,  Edit2,  Edit3,  Edit4,  Edit5,
+                                                 Edit6,  Edit7,  Edit8,  Edit9,  Edit10,
+                                                 Edit11, Edit12, Edit13, Edit14, Edit15};
   for (std::size_t i = 0; i < boxes.size(); ++i) fields_[i].Bind(boxes[i]);
 }
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <array>
 
-#include "analysis/draw_window.h"
 #include "analysis/plot_state.h"
+#include "draw/draw_window.h"
 #include "platform/forms/form.h"
 #include "ui/edit_box_field.h"
 
@@ -41,7 +41,7 @@ class TForm1 final : public TForm, public DrawWindow {
  private:
   void HideResults();
 
-  std::array<EditBoxField, 15> fields_;
+  std::array<EditBoxField, kEditCount> fields_;
 };
 
 // The main window, created first at start-up.

@@ -8,7 +8,6 @@
 #include <ostream>
 
 #include "platform/core/errors.h"
-#include "platform/core/fpu.h"
 #include "support/case_name.h"
 #include "support/real_testing.h"
 
@@ -30,10 +29,7 @@ struct ValueCase {
   Real expected;
 };
 
-class RationalValueTable : public ::testing::TestWithParam<ValueCase> {
- protected:
-  void SetUp() override { InitFpu(); }
-};
+using RationalValueTable = ::testing::TestWithParam<ValueCase>;
 
 TEST_P(RationalValueTable, GivesTheExactValue) {
   const auto& p = GetParam();
@@ -66,7 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 TEST(RationalValue, NumeratorOrderIsTermByTerm) {
-  InitFpu();
   // Num alone (Den ≡ 1 would clip it): compare n/2^40 against the model.
   const Real x = -0x1.ce11b7973cdac4b0p+9L;
   const Coeffs c = {-0x1.4a750f071e51baecp+8L,
@@ -87,10 +82,7 @@ struct FaultCase {
   Real x;
 };
 
-class RationalValueFaults : public ::testing::TestWithParam<FaultCase> {
- protected:
-  void SetUp() override { InitFpu(); }
-};
+using RationalValueFaults = ::testing::TestWithParam<FaultCase>;
 
 TEST_P(RationalValueFaults, RaiseOverflow) {
   const auto& p = GetParam();

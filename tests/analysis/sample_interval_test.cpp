@@ -4,7 +4,6 @@
 
 #include "analysis/rational_value.h"
 #include "platform/core/errors.h"
-#include "platform/core/fpu.h"
 #include "support/analysis_of.h"
 #include "support/real_testing.h"
 
@@ -17,16 +16,11 @@ namespace {
 using testing::Sampled;
 using testing::Unsampled;
 
-class SampleIntervalTest : public ::testing::Test {
- protected:
-  void SetUp() override { InitFpu(); }
-};
-
-TEST_F(SampleIntervalTest, StepFactorIsTheNearestExtendedToOneThreeHundredth) {
+TEST(SampleIntervalTest, StepFactorIsTheNearestExtendedToOneThreeHundredth) {
   EXPECT_REAL_EQ(0x1.b4e81b4e81b4e81cp-9L, StepFactor);
 }
 
-TEST_F(SampleIntervalTest, NewRecordIsZeroFilled) {
+TEST(SampleIntervalTest, NewRecordIsZeroFilled) {
   const PlotState s{};
   for (Real v : {s.XRun, s.Step, s.A, s.B, s.XInf, s.XSup, s.InfY, s.SupY}) EXPECT_REAL_EQ(0, v);
   for (Real v : s.Coeffs) EXPECT_REAL_EQ(0, v);
@@ -36,7 +30,7 @@ TEST_F(SampleIntervalTest, NewRecordIsZeroFilled) {
   }
 }
 
-TEST_F(SampleIntervalTest, ReciprocalOnMinusOneToOne) {
+TEST(SampleIntervalTest, ReciprocalOnMinusOneToOne) {
   // F(x) = 1/x: d' = 1, c'' = 1.
   const PlotState s = Sampled(-1, 1, {0, 0, 0, 1, 0, 0, 1, 0});
   EXPECT_REAL_EQ(0x1.b4e81b4e81b4e81cp-8L, s.Step);
@@ -57,7 +51,7 @@ TEST_F(SampleIntervalTest, ReciprocalOnMinusOneToOne) {
   EXPECT_REAL_EQ(20, s.Ys[152]);  // later ties do not move the abscissa
 }
 
-TEST_F(SampleIntervalTest, AbscissasAreAccumulated) {
+TEST(SampleIntervalTest, AbscissasAreAccumulated) {
   const PlotState s = Sampled(-1, 1, {0, 0, 0, 0, 0, 0, 0, 1});
   Real x = -1 - s.Step;
   for (int i = 0; i < SampleCount; ++i) {
@@ -66,7 +60,7 @@ TEST_F(SampleIntervalTest, AbscissasAreAccumulated) {
   }
 }
 
-TEST_F(SampleIntervalTest, EqualEndsGiveZeroStepAndEqualSamples) {
+TEST(SampleIntervalTest, EqualEndsGiveZeroStepAndEqualSamples) {
   const PlotState s = Sampled(2.5L, 2.5L, {1, 0, 0, 0, 0, 0, 0, 1});  // F = x³
   EXPECT_REAL_EQ(0, s.Step);
   for (int i = 0; i < SampleCount; ++i) {
@@ -79,7 +73,7 @@ TEST_F(SampleIntervalTest, EqualEndsGiveZeroStepAndEqualSamples) {
   EXPECT_REAL_EQ(2.5L, s.XSup);
 }
 
-TEST_F(SampleIntervalTest, ReversedIntervalRunsDownwards) {
+TEST(SampleIntervalTest, ReversedIntervalRunsDownwards) {
   const PlotState s = Sampled(5, -5, {0, 0, 1, 0, 0, 0, 0, 1});  // F = x
   EXPECT_LT(s.Step, 0);
   EXPECT_REAL_EQ(5, s.Xs[0]);
@@ -90,7 +84,7 @@ TEST_F(SampleIntervalTest, ReversedIntervalRunsDownwards) {
   EXPECT_REAL_EQ(s.Xs[300], s.XInf);
 }
 
-TEST_F(SampleIntervalTest, ZeroFunctionKeepsTheFirstSample) {
+TEST(SampleIntervalTest, ZeroFunctionKeepsTheFirstSample) {
   const PlotState s = Sampled(-3, 7, {0, 0, 0, 0, 0, 0, 0, 1});
   EXPECT_REAL_EQ(0, s.InfY);
   EXPECT_REAL_EQ(0, s.SupY);
@@ -98,7 +92,7 @@ TEST_F(SampleIntervalTest, ZeroFunctionKeepsTheFirstSample) {
   EXPECT_REAL_EQ(s.Xs[0], s.XSup);
 }
 
-TEST_F(SampleIntervalTest, AllSamplesAtPlusTwentyLeaveInfAtItsSentinel) {
+TEST(SampleIntervalTest, AllSamplesAtPlusTwentyLeaveInfAtItsSentinel) {
   const PlotState s = Sampled(1.25L, 3, {0, 0, 0, 0, 0, 0, 0, 0});  // Den ≡ 0
   EXPECT_REAL_EQ(20, s.InfY);
   EXPECT_REAL_EQ(1.25L, s.XInf);  // still A
@@ -106,7 +100,7 @@ TEST_F(SampleIntervalTest, AllSamplesAtPlusTwentyLeaveInfAtItsSentinel) {
   EXPECT_REAL_EQ(s.Xs[0], s.XSup);
 }
 
-TEST_F(SampleIntervalTest, AllSamplesAtMinusTwentyLeaveSupAtItsSentinel) {
+TEST(SampleIntervalTest, AllSamplesAtMinusTwentyLeaveSupAtItsSentinel) {
   const PlotState s = Sampled(1.25L, 3, {0, 0, 0, -40, 0, 0, 0, 1});
   EXPECT_REAL_EQ(-20, s.InfY);
   EXPECT_REAL_EQ(s.Xs[0], s.XInf);
@@ -114,13 +108,13 @@ TEST_F(SampleIntervalTest, AllSamplesAtMinusTwentyLeaveSupAtItsSentinel) {
   EXPECT_REAL_EQ(3, s.XSup);  // still B
 }
 
-TEST_F(SampleIntervalTest, DifferenceOfEndsOverflows) {
+TEST(SampleIntervalTest, DifferenceOfEndsOverflows) {
   PlotState s = Unsampled(-1e4932L, 1e4932L, {0, 0, 0, 0, 0, 0, 0, 1});
   EXPECT_THROW(SampleInterval(s), EOverflow);
   EXPECT_REAL_EQ(0, s.Xs[0]);  // the pass never started
 }
 
-TEST_F(SampleIntervalTest, FaultInsideThePassEndsIt) {
+TEST(SampleIntervalTest, FaultInsideThePassEndsIt) {
   // x³ overflows from the second sample.
   PlotState s = Unsampled(0, 1e4000L, {1, 0, 0, 0, 0, 0, 0, 1});
   EXPECT_THROW(SampleInterval(s), EOverflow);
@@ -129,7 +123,7 @@ TEST_F(SampleIntervalTest, FaultInsideThePassEndsIt) {
   EXPECT_REAL_EQ(0, s.Xs[2]);
 }
 
-TEST_F(SampleIntervalTest, AccumulatedAbscissaOverflows) {
+TEST(SampleIntervalTest, AccumulatedAbscissaOverflows) {
   // From the largest Real: the first step back pushes past it.
   PlotState s = Unsampled(0x1.fffffffffffffffep16383L, 0, {0, 0, 0, 0, 0, 0, 0, 1});
   EXPECT_THROW(SampleInterval(s), EOverflow);

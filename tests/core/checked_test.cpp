@@ -8,7 +8,6 @@
 #include <ostream>
 #include <string>
 
-#include "platform/core/fpu.h"
 #include "support/case_name.h"
 
 namespace grafici {
@@ -40,10 +39,7 @@ struct FaultCase {
   Fault expected;
 };
 
-class CheckedArithmetic : public ::testing::TestWithParam<FaultCase> {
- protected:
-  void SetUp() override { InitFpu(); }
-};
+using CheckedArithmetic = ::testing::TestWithParam<FaultCase>;
 
 TEST_P(CheckedArithmetic, RaisesTheFaultOfTheResult) {
   EXPECT_EQ(FaultOf(GetParam().op), GetParam().expected) << GetParam().name;
@@ -67,7 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::CaseName());
 
 TEST(CheckedArithmetic, UnderflowGivesTheDenormalOrZero) {
-  InitFpu();
   EXPECT_EQ(CheckedMul(kDenormMin, 0.5L), 0.0L);  // tie to even: 0
   EXPECT_EQ(CheckedMul(kDenormMin, 0.75L), kDenormMin);
   EXPECT_EQ(CheckedDiv(0x1p-16382L, 4), 0x1p-16384L);
@@ -79,7 +74,6 @@ struct RoundCase {
 };
 
 TEST(RoundToInt32, NearestTiesToEven) {
-  InitFpu();
   const RoundCase cases[] = {
       {2.5L, 2},
       {3.5L, 4},
@@ -99,7 +93,6 @@ TEST(RoundToInt32, NearestTiesToEven) {
 }
 
 TEST(RoundToInt32, OutsideTheRangeIsInvalid) {
-  InitFpu();
   for (Real v : std::initializer_list<Real>{2147483647.5L, 2147483648.0L, -2147483648.5000001L,
                                             -2147483649.0L, 1e30L, -kMax, kNaN,
                                             std::numeric_limits<Real>::infinity()}) {

@@ -7,9 +7,9 @@
 #include <limits>
 #include <ostream>
 
-#include "core/soft_extended_operands.h"
 #include "platform/core/fpu.h"
 #include "support/case_name.h"
+#include "support/soft_extended_operands.h"
 
 namespace grafici {
 namespace {

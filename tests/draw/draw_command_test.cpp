@@ -1,96 +1,35 @@
-#include "analysis/draw_command.h"
+#include "draw/draw_command.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "platform/canvas/recording_canvas.h"
 #include "platform/core/errors.h"
-#include "platform/core/fpu.h"
-#include "platform/text/decimal_separator.h"
 #include "support/case_name.h"
+#include "support/fake_main_window.h"
 #include "support/real_testing.h"
+#include "support/recording_canvas.h"
+#include "support/separator.h"
 
 namespace grafici {
 namespace {
 
-class MemoryField final : public EditField {
- public:
-  std::string Text() const override { return text; }
-  void SetText(const std::string& t) override { text = t; }
-  bool Visible() const override { return visible; }
-  void SetVisible(bool v) override { visible = v; }
-
-  std::string text;
-  bool visible = true;
-};
-
-class RecordingTarget final : public PlotTarget {
- public:
-  void Show() override { ++shown; }
-  Canvas& GetCanvas() override { return canvas; }
-
-  int shown = 0;
-  RecordingCanvas canvas;
-};
-
-// The main window in memory, as at start-up: every edit box empty, the
-// result and message fields hidden.
-class MemoryWindow final : public DrawWindow {
- public:
-  MemoryWindow() {
-    for (int n : {3, 4, 5, 6, 15}) fields_[n].visible = false;
-  }
-  EditField& Edit(int number) override { return fields_.at(number); }
-  int ClientWidth() const override { return 755; }
-  int ClientHeight() const override { return 444; }
-  PlotState& State() override { return state; }
-  PlotTarget& PlotWindow() override { return plot; }
-
-  MemoryField& Field(int number) { return fields_.at(number); }
-  // Field texts 1…15, to compare whole windows.
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> t;
-    for (const auto& [n, f] : fields_) t.push_back(f.text);
-    return t;
-  }
-  std::vector<bool> Visibility() const {
-    std::vector<bool> v;
-    for (const auto& [n, f] : fields_) v.push_back(f.visible);
-    return v;
-  }
-
-  PlotState state{};
-  RecordingTarget plot;
-
- private:
-  std::map<int, MemoryField> fields_{{1, {}},  {2, {}},  {3, {}},  {4, {}},  {5, {}},
-                                     {6, {}},  {7, {}},  {8, {}},  {9, {}},  {10, {}},
-                                     {11, {}}, {12, {}}, {13, {}}, {14, {}}, {15, {}}};
-};
+using testing::CanvasOp;
+using testing::RecordingCanvas;
 
 class DrawCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    InitFpu();
-    SetDecimalSeparator('.');
-  }
-
-  // a, b and the coefficients a' … d'' as typed ("" leaves a field empty).
-  void Type(const std::string& a, const std::string& b, std::array<const char*, 8> coeffs) {
-    w.Field(1).text = a;
-    w.Field(2).text = b;
-    for (int i = 0; i < 8; ++i) w.Field(7 + i).text = coeffs[i];
-  }
   std::array<std::string, 4> Results() {
-    return {w.Field(3).text, w.Field(4).text, w.Field(5).text, w.Field(6).text};
+    return {w.Field(kEditInf).text, w.Field(kEditSup).text, w.Field(kEditXInf).text,
+            w.Field(kEditXSup).text};
   }
   bool ResultsVisible() {
-    return w.Field(3).visible && w.Field(4).visible && w.Field(5).visible && w.Field(6).visible;
+    for (int n : kEditResults) {
+      if (!w.Field(n).visible) return false;
+    }
+    return true;
   }
   std::string ErrorOf(void (*command)(DrawWindow&)) {
     try {
@@ -102,7 +41,9 @@ class DrawCommandTest : public ::testing::Test {
     return {};
   }
 
-  MemoryWindow w;
+  testing::ScopedDecimalSeparator full_stop{'.'};
+  RecordingCanvas canvas;
+  testing::FakeMainWindow w{canvas, 755, 444};
 };
 
 TEST_F(DrawCommandTest, ToleranceIsTheNearestExtendedToOneThousandth) {
@@ -110,44 +51,46 @@ TEST_F(DrawCommandTest, ToleranceIsTheNearestExtendedToOneThousandth) {
 }
 
 TEST_F(DrawCommandTest, EmptyCoefficientsMeanZeroOverOne) {
-  Type("-1", "1", {"", "", "", "", "", "", "", ""});
+  w.Type("-1", "1", {"", "", "", "", "", "", "", ""});
   DrawCommand(w);
-  for (int n = 7; n <= 13; ++n) EXPECT_EQ("0", w.Field(n).text) << "Edit" << n;
-  EXPECT_EQ("1", w.Field(14).text);
+  for (int n = kEditFirstCoefficient; n < kEditLastCoefficient; ++n)
+    EXPECT_EQ("0", w.Field(n).text) << "Edit" << n;
+  EXPECT_EQ("1", w.Field(kEditLastCoefficient).text);
   EXPECT_EQ((std::array<std::string, 4>{"0.000", "0.000", "-1.000", "-1.000"}), Results());
   EXPECT_TRUE(ResultsVisible());
-  EXPECT_TRUE(w.Field(15).visible);
-  EXPECT_EQ("Funzione costante", w.Field(15).text);
-  EXPECT_EQ(0, w.plot.shown);
-  EXPECT_TRUE(w.plot.canvas.Ops().empty());
+  EXPECT_TRUE(w.Field(kEditMessage).visible);
+  EXPECT_EQ("Funzione costante", w.Field(kEditMessage).text);
+  EXPECT_EQ(0, w.plot.Shown());
+  EXPECT_TRUE(canvas.Ops().empty());
 }
 
 TEST_F(DrawCommandTest, TypedCoefficientsAndBlanksAreNotReplaced) {
-  Type("-1", "1", {"", "", "", "2", "", "", "", "5"});
+  w.Type("-1", "1", {"", "", "", "2", "", "", "", "5"});
   DrawCommand(w);
   EXPECT_EQ("2", w.Field(10).text);
-  EXPECT_EQ("5", w.Field(14).text);
+  EXPECT_EQ("5", w.Field(kEditLastCoefficient).text);
   EXPECT_REAL_EQ(0x1.999999999999999ap-2L, w.state.InfY);
 
-  Type("-1", "1", {"", " ", "", "", "", "", "", ""});
+  w.Type("-1", "1", {"", " ", "", "", "", "", "", ""});
   EXPECT_EQ("' ' is not a valid floating point value", ErrorOf(DrawCommand));
   EXPECT_EQ(" ", w.Field(8).text);
 }
 
 TEST_F(DrawCommandTest, EmptyBStopsBeforeTheDefaults) {
-  Type("1", "", {"", "", "", "", "", "", "", ""});
+  w.Type("1", "", {"", "", "", "", "", "", "", ""});
   EXPECT_EQ("'' is not a valid floating point value", ErrorOf(DrawCommand));
-  for (int n = 7; n <= 14; ++n) EXPECT_EQ("", w.Field(n).text) << "Edit" << n;
+  for (int n = kEditFirstCoefficient; n <= kEditLastCoefficient; ++n)
+    EXPECT_EQ("", w.Field(n).text) << "Edit" << n;
   EXPECT_REAL_EQ(1.0L, w.state.A);  // stored as soon as read
 }
 
 TEST_F(DrawCommandTest, DefaultsComeBeforeAnyCoefficientIsRead) {
-  Type("0", "1", {"", "", "abc", "", "", "", "", ""});
+  w.Type("0", "1", {"", "", "abc", "", "", "", "", ""});
   w.state.Coeffs = {1, 2, 3, 4, 5, 6, 7, 8};
   EXPECT_EQ("'abc' is not a valid floating point value", ErrorOf(DrawCommand));
   EXPECT_EQ("0", w.Field(8).text);
   EXPECT_EQ("0", w.Field(13).text);
-  EXPECT_EQ("1", w.Field(14).text);
+  EXPECT_EQ("1", w.Field(kEditLastCoefficient).text);
   EXPECT_EQ((std::array<Real, 8>{1, 2, 3, 4, 5, 6, 7, 8}), w.state.Coeffs);
 }
 
@@ -197,23 +140,23 @@ class DrawResults : public DrawCommandTest, public ::testing::WithParamInterface
 
 TEST_P(DrawResults, ShowsResultsAndPlotsUnlessConstant) {
   const ResultCase& c = GetParam();
-  Type(c.a, c.b, c.coeffs);
+  w.Type(c.a, c.b, c.coeffs);
   DrawCommand(w);
   EXPECT_EQ((std::array<std::string, 4>{c.results[0], c.results[1], c.results[2], c.results[3]}),
             Results());
   EXPECT_TRUE(ResultsVisible());
-  EXPECT_EQ(c.constant, w.Field(15).visible);
-  EXPECT_EQ(c.constant ? 0 : 1, w.plot.shown);
-  EXPECT_EQ(c.constant, w.plot.canvas.Ops().empty());
+  EXPECT_EQ(c.constant, w.Field(kEditMessage).visible);
+  EXPECT_EQ(c.constant ? 0 : 1, w.plot.Shown());
+  EXPECT_EQ(c.constant, canvas.Ops().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, DrawResults, ::testing::ValuesIn(ResultCases),
                          testing::CaseName());
 
 TEST_F(DrawCommandTest, PlotUsesTheMainWindowClientSize) {
-  Type("-1", "1", {"", "", "", "1", "", "", "1", "0"});
+  w.Type("-1", "1", {"", "", "", "1", "", "", "1", "0"});
   DrawCommand(w);
-  const auto& ops = w.plot.canvas.Ops();
+  const auto& ops = canvas.Ops();
   ASSERT_GE(ops.size(), 3u);
   EXPECT_EQ(CanvasOp::Brush(clWhite), ops[0]);
   EXPECT_EQ(CanvasOp::Pen(clBlue), ops[1]);
@@ -241,31 +184,31 @@ class DrawSpread : public DrawCommandTest, public ::testing::WithParamInterface<
 
 TEST_P(DrawSpread, ConstantOnlyBelowTheTolerance) {
   const SpreadCase& c = GetParam();
-  Type("0", "300", {"", "", c.slope, "", "", "", "", ""});
+  w.Type("0", "300", {"", "", c.slope, "", "", "", "", ""});
   DrawCommand(w);
   EXPECT_REAL_EQ(c.spread, w.state.SupY - w.state.InfY);
-  EXPECT_EQ(c.constant, w.Field(15).visible);
-  EXPECT_EQ(c.constant ? "Funzione costante" : "", w.Field(15).text);
-  EXPECT_EQ(c.constant ? 0 : 1, w.plot.shown);
+  EXPECT_EQ(c.constant, w.Field(kEditMessage).visible);
+  EXPECT_EQ(c.constant ? "Funzione costante" : "", w.Field(kEditMessage).text);
+  EXPECT_EQ(c.constant ? 0 : 1, w.plot.Shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Spreads, DrawSpread, ::testing::ValuesIn(SpreadCases),
                          testing::CaseName());
 
 TEST_F(DrawCommandTest, ErrorLeavesEarlierResultsMessageAndPlot) {
-  Type("-1", "1", {"", "", "", "", "", "", "", ""});
+  w.Type("-1", "1", {"", "", "", "", "", "", "", ""});
   DrawCommand(w);  // constant: message shown
-  Type("-1", "1", {"", "", "", "1", "", "", "1", "0"});
+  w.Type("-1", "1", {"", "", "", "1", "", "", "1", "0"});
   DrawCommand(w);  // plotted
   const auto texts = w.Texts();
   const auto visibility = w.Visibility();
-  const auto ops = w.plot.canvas.Ops();
+  const auto ops = canvas.Ops();
 
   for (const char* a : {"x", "1,5", "1E5000"}) {
-    w.Field(1).text = a;
+    w.Field(kEditA).text = a;
     EXPECT_EQ(std::string("'") + a + "' is not a valid floating point value", ErrorOf(DrawCommand));
   }
-  w.Field(1).text = "-1";
+  w.Field(kEditA).text = "-1";
   w.Field(12).text = "1e";
   w.Field(13).text = "--1";
   EXPECT_EQ("'--1' is not a valid floating point value", ErrorOf(DrawCommand));
@@ -276,36 +219,35 @@ TEST_F(DrawCommandTest, ErrorLeavesEarlierResultsMessageAndPlot) {
   expected_texts[12] = "--1";
   EXPECT_EQ(expected_texts, w.Texts());
   EXPECT_EQ(visibility, w.Visibility());
-  EXPECT_EQ(ops, w.plot.canvas.Ops());
-  EXPECT_EQ(1, w.plot.shown);
+  EXPECT_EQ(ops, canvas.Ops());
+  EXPECT_EQ(1, w.plot.Shown());
 }
 
 TEST_F(DrawCommandTest, ArithmeticFaultInSamplingComesBeforeAnyResult) {
-  Type("-1E4932", "1E4932", {"", "", "", "", "", "", "", ""});
+  w.Type("-1E4932", "1E4932", {"", "", "", "", "", "", "", ""});
   EXPECT_THROW(DrawCommand(w), EOverflow);
   EXPECT_EQ((std::array<std::string, 4>{"", "", "", ""}), Results());
-  EXPECT_FALSE(w.Field(3).visible);
-  EXPECT_EQ(0, w.plot.shown);
+  EXPECT_FALSE(w.Field(kEditInf).visible);
+  EXPECT_EQ(0, w.plot.Shown());
 }
 
 TEST_F(DrawCommandTest, MessageStaysOnViewAfterALaterPlot) {
-  Type("-1", "1", {"", "", "", "", "", "", "", ""});
+  w.Type("-1", "1", {"", "", "", "", "", "", "", ""});
   DrawCommand(w);
-  Type("-1", "1", {"", "", "", "1", "", "", "1", "0"});
+  w.Type("-1", "1", {"", "", "", "1", "", "", "1", "0"});
   DrawCommand(w);
-  EXPECT_EQ(1, w.plot.shown);
-  EXPECT_TRUE(w.Field(15).visible);
-  EXPECT_EQ("Funzione costante", w.Field(15).text);
+  EXPECT_EQ(1, w.plot.Shown());
+  EXPECT_TRUE(w.Field(kEditMessage).visible);
+  EXPECT_EQ("Funzione costante", w.Field(kEditMessage).text);
 }
 
 TEST_F(DrawCommandTest, CommaSeparatorReadsAndWritesCommas) {
-  SetDecimalSeparator(',');
-  Type("-0,5", "2,5", {"", "", "1,5", "", "", "", "", ""});
+  const testing::ScopedDecimalSeparator comma(',');
+  w.Type("-0,5", "2,5", {"", "", "1,5", "", "", "", "", ""});
   DrawCommand(w);
   EXPECT_EQ((std::array<std::string, 4>{"-0,750", "3,750", "-0,500", "2,500"}), Results());
-  Type("-0.5", "2,5", {"", "", "", "", "", "", "", ""});
+  w.Type("-0.5", "2,5", {"", "", "", "", "", "", "", ""});
   EXPECT_EQ("'-0.5' is not a valid floating point value", ErrorOf(DrawCommand));
-  SetDecimalSeparator('.');
 }
 
 }  // namespace

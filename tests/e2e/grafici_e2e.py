@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The built program on a bare X server (Xvfb, no window manager): type 1/x on
-[-1, 1], press "Disegna", check the plot window's pixels, press "Esci" and
-expect exit code 0.
+"""The built program on a bare X server (Xvfb, no window manager): check its
+window icon, type 1/x on [-1, 1], press "Disegna", check the plot window's
+pixels, press "Esci" and expect exit code 0.
 
 Usage: grafici_e2e.py PATH_TO_GRAFICI"""
 
@@ -61,6 +61,30 @@ def screenshot(window):
     return XwdImage(dump) if dump else None
 
 
+def window_icons(window):
+    """{(width, height): ARGB values} of the window's _NET_WM_ICON property."""
+    out = run("xprop", "-id", window, "-notype", "32c", "_NET_WM_ICON").stdout
+    _, _, listed = out.partition("=")
+    values = [int(v, 0) for v in listed.replace(",", " ").split()]
+    icons = {}
+    while len(values) >= 2:
+        width, height = values[:2]
+        icons[(width, height)] = values[2:2 + width * height]
+        values = values[2 + width * height:]
+    return icons
+
+
+def check_window_icon(window):
+    """The program's own icon, in its small sizes, not the window system's default."""
+    icons = window_icons(window)
+    for size in ((16, 16), (24, 24), (32, 32), (48, 48)):
+        if size not in icons:
+            fail(f"window icon sizes {sorted(icons)}: no {size}")
+    navy_axis = icons[(16, 16)][4 * 16 + 8]  # the 16 px design's vertical axis, row 4
+    if navy_axis != 0xFF000080:
+        fail(f"16 px window icon: pixel (8, 4) is {navy_axis:#010x}, expected the navy axis")
+
+
 def start_xvfb():
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
@@ -80,7 +104,7 @@ def main():
     if len(sys.argv) != 2:
         fail(__doc__)
     program = sys.argv[1]
-    missing = [t for t in ("Xvfb", "xdotool", "xwd") if not shutil.which(t)]
+    missing = [t for t in ("Xvfb", "xdotool", "xwd", "xprop") if not shutil.which(t)]
     if missing:
         if os.environ.get("CI"):  # CI installs them: a skip there would hide a broken set-up
             fail("missing " + " ".join(missing))
@@ -101,6 +125,7 @@ def main():
         geometry = run("xdotool", "getwindowgeometry", "--shell", main_window).stdout
         if "WIDTH=763" not in geometry or "HEIGHT=471" not in geometry:
             fail(f"main window geometry: {geometry}")
+        check_window_icon(main_window)
 
         # Centres of a (Edit1), b (Edit2), d' (Edit10), c'' (Edit13), d'' (Edit14).
         type_into(main_window, 60, 136, "-1")

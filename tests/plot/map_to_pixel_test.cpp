@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "platform/core/errors.h"
-#include "platform/core/fpu.h"
 #include "plot/render_plot.h"
 #include "support/case_name.h"
 
@@ -23,10 +22,7 @@ struct MapCase {
   friend void PrintTo(const MapCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class MapToPixelTest : public ::testing::TestWithParam<MapCase> {
- protected:
-  void SetUp() override { InitFpu(); }
-};
+using MapToPixelTest = ::testing::TestWithParam<MapCase>;
 
 TEST_P(MapToPixelTest, MapsOrFaults) {
   const MapCase& c = GetParam();

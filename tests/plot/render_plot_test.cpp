@@ -3,48 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "analysis/sample_interval.h"
 #include "platform/canvas/raster_canvas.h"
-#include "platform/canvas/recording_canvas.h"
 #include "platform/core/errors.h"
-#include "platform/core/fpu.h"
 #include "support/analysis_of.h"
+#include "support/fake_plot_target.h"
+#include "support/recording_canvas.h"
 
 namespace grafici {
 namespace {
 
-// Records the target calls beside the canvas calls.
-class FakePlotTarget : public PlotTarget {
- public:
-  explicit FakePlotTarget(Canvas& canvas) : canvas_(canvas) {}
-  void Show() override { calls.push_back("Show"); }
-  Canvas& GetCanvas() override {
-    calls.push_back("GetCanvas");
-    return canvas_;
-  }
-  std::vector<std::string> calls;
-
- private:
-  Canvas& canvas_;
-};
-
 // Main window client sizes used below and the plot area they give.
 constexpr int kW = 755, kH = 482;  // left 100, top 40, right 695, bottom 442
 
+using testing::CanvasOp;
+using testing::FakePlotTarget;
+using testing::RecordingCanvas;
 using testing::Sampled;
 
 class RenderPlotTest : public ::testing::Test {
  protected:
-  void SetUp() override { InitFpu(); }
-
   std::vector<CanvasOp> Render(const PlotState& s, int w = kW, int h = kH) {
     RecordingCanvas canvas;
     FakePlotTarget target(canvas);
     RenderPlot(s, w, h, target);
-    EXPECT_EQ((std::vector<std::string>{"Show", "GetCanvas"}), target.calls);
+    EXPECT_EQ((std::vector<FakePlotTarget::Call>{FakePlotTarget::Call::kShow,
+                                                 FakePlotTarget::Call::kGetCanvas}),
+              target.calls);
     return canvas.Ops();
   }
 

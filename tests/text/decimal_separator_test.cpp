@@ -11,6 +11,7 @@
 #include "platform/core/errors.h"
 #include "platform/text/format_real.h"
 #include "platform/text/parse_real.h"
+#include "support/separator.h"
 
 namespace grafici {
 namespace {
@@ -117,8 +118,7 @@ TEST(SeparatorOfLocale, UnknownOrEmptyNamesGiveAFullStop) {
 
 // Parsing and formatting follow the separator in force.
 TEST(DecimalSeparator, ParsingAndFormattingShareIt) {
-  const char saved = DecimalSeparator();
-  SetDecimalSeparator(',');
+  const testing::ScopedDecimalSeparator comma(',');
   EXPECT_EQ(',', DecimalSeparator());
   EXPECT_EQ("1,500", FormatReal(1.5L));
   EXPECT_THROW(ParseReal("1.5"), EConvertError);
@@ -126,11 +126,10 @@ TEST(DecimalSeparator, ParsingAndFormattingShareIt) {
   SetDecimalSeparator('.');
   EXPECT_EQ("1.500", FormatReal(1.5L));
   EXPECT_THROW(ParseReal("1,5"), EConvertError);
-  SetDecimalSeparator(saved);
 }
 
 TEST(DecimalSeparator, ReloadReadsTheSystemFiles) {
-  SetDecimalSeparator('#');
+  const testing::ScopedDecimalSeparator odd('#');
   ReloadDecimalSeparator();
   EXPECT_EQ(ReadDecimalSeparator(RegionalSettingsFiles()), DecimalSeparator());
 }

@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "core/soft_extended_operands.h"
 #include "platform/core/fpu.h"
 #include "support/case_name.h"
+#include "support/soft_extended_operands.h"
 
 #if GRAFICI_HAS_X87 && __LDBL_MANT_DIG__ == 64
 #include <locale.h>

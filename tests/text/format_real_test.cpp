@@ -8,9 +8,10 @@
 #include <random>
 #include <string>
 
-#include "platform/core/fpu.h"
 #include "platform/text/parse_real.h"
 #include "support/case_name.h"
+#include "support/read_back.h"
+#include "support/separator.h"
 
 namespace grafici {
 namespace {
@@ -58,22 +59,12 @@ const FormatCase FormatCases[] = {
     {"abscissa of 1/x", -0.04666666666666666667L, "-0.047"},
 };
 
-std::string WithSeparator(std::string text, char separator) {
-  for (char& c : text) {
-    if (c == '.') c = separator;
-  }
-  return text;
-}
-
-class FormatRealTable : public ::testing::TestWithParam<FormatCase> {
- protected:
-  void SetUp() override { InitFpu(); }
-};
+using FormatRealTable = ::testing::TestWithParam<FormatCase>;
 
 TEST_P(FormatRealTable, WritesTwelveSignificantDigitsAndThreeDecimals) {
   const FormatCase& c = GetParam();
   for (const char separator : {'.', ','}) {
-    EXPECT_EQ(WithSeparator(c.expected, separator), FormatReal(c.value, separator));
+    EXPECT_EQ(testing::WithSeparator(c.expected, separator), FormatReal(c.value, separator));
   }
 }
 
@@ -98,11 +89,9 @@ Real RandomReal(std::mt19937_64& rng) {
   return v;
 }
 
-// Reading a result back and writing it again gives the same text. Two texts
-// cannot come back: -0.000 reads as zero and is then written 0.000, and the
-// largest magnitudes round to 1.18973149536E4932, which is beyond the range.
+// Reading a result back and writing it again gives the same text, but for
+// the exceptions TextReadBack names.
 TEST(FormatRealProperty, WrittenTextReadsBackToTheSameText) {
-  InitFpu();
   std::mt19937_64 rng(20240611);
   for (int n = 0; n < 40000; ++n) {
     const Real v = RandomReal(rng);
@@ -110,18 +99,13 @@ TEST(FormatRealProperty, WrittenTextReadsBackToTheSameText) {
     const char separator = n % 2 ? ',' : '.';
     const std::string text = FormatReal(v, separator);
     const auto back = TryParseReal(text, separator);
-    if (text == WithSeparator("1.18973149536E4932", separator) ||
-        text == WithSeparator("-1.18973149536E4932", separator)) {
-      EXPECT_FALSE(back);
+    const auto expected = testing::TextReadBack(text, separator);
+    if (!expected) {
+      EXPECT_FALSE(back) << text;
       continue;
     }
     ASSERT_TRUE(back) << text;
-    const std::string again = FormatReal(*back, separator);
-    if (text == WithSeparator("-0.000", separator)) {
-      EXPECT_EQ(WithSeparator("0.000", separator), again);
-    } else {
-      EXPECT_EQ(text, again) << "value read back from " << text;
-    }
+    EXPECT_EQ(*expected, FormatReal(*back, separator)) << "value read back from " << text;
   }
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/core/errors.h"
-#include "platform/core/fpu.h"
 #include "support/case_name.h"
 #include "support/real_testing.h"
+#include "support/separator.h"
 
 namespace grafici {
 namespace {
@@ -93,23 +93,13 @@ const ParseCase ParseCases[] = {
      std::nullopt},
 };
 
-std::string WithSeparator(std::string text, char separator) {
-  for (char& c : text) {
-    if (c == '.') c = separator;
-  }
-  return text;
-}
-
-class ParseRealTable : public ::testing::TestWithParam<ParseCase> {
- protected:
-  void SetUp() override { InitFpu(); }
-};
+using ParseRealTable = ::testing::TestWithParam<ParseCase>;
 
 TEST_P(ParseRealTable, AcceptsExactlyTheNumbersWithTheirNearestValue) {
   const ParseCase& c = GetParam();
   for (const char separator : {'.', ','}) {
     SCOPED_TRACE(std::string("separator ") + separator);
-    const auto value = TryParseReal(WithSeparator(c.text, separator), separator);
+    const auto value = TryParseReal(testing::WithSeparator(c.text, separator), separator);
     ASSERT_EQ(c.expected.has_value(), value.has_value());
     if (c.expected) {
       EXPECT_REAL_EQ(*c.expected, *value);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "platform/core/fpu.h"
 #include "platform/forms/event_guard.h"
 
 namespace grafici::testing {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/core/colors.h"
-#include "platform/core/fpu.h"
 #include "platform/forms/application.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -21,7 +20,6 @@ namespace grafici::testing {
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitFpu();
     Application::Instance().CreateForm(Form1);
     Application::Instance().CreateForm(Form2);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));

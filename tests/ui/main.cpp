@@ -6,12 +6,14 @@
 
 #include "platform/core/fpu.h"
 #include "platform/forms/application.h"
+#include "support/fpu_per_test.h"
 
 int main(int argc, char** argv) {
   // Test discovery runs the binary outside CTest's environment.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   grafici::InitFpu();
+  grafici::testing::InitFpuBeforeEachTest();
   QApplication qt(argc, argv);
   grafici::Application application(qt);
   return RUN_ALL_TESTS();

@@ -1,9 +1,9 @@
-#include "platform/canvas/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 #include <initializer_list>
 #include <ostream>
 
-namespace grafici {
+namespace grafici::testing {
 namespace {
 
 std::string Hex6(TColor c) {
@@ -42,4 +42,4 @@ std::string ToString(const CanvasOp& op) {
 
 std::ostream& operator<<(std::ostream& os, const CanvasOp& op) { return os << ToString(op); }
 
-}  // namespace grafici
+}  // namespace grafici::testing

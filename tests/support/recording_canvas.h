@@ -7,7 +7,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/core/colors.h"
 
-namespace grafici {
+namespace grafici::testing {
 
 // One call made on a canvas, with its arguments.
 struct CanvasOp {
@@ -49,4 +49,4 @@ class RecordingCanvas final : public Canvas {
   std::vector<CanvasOp> ops_;
 };
 
-}  // namespace grafici
+}  // namespace grafici::testing

@@ -1,11 +1,11 @@
-#include "platform/canvas/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
-namespace grafici {
+namespace grafici::testing {
 namespace {
 
 TEST(RecordingCanvas, KeepsEveryCallInOrder) {
@@ -38,4 +38,4 @@ TEST(RecordingCanvas, PrintsReadably) {
 }
 
 }  // namespace
-}  // namespace grafici
+}  // namespace grafici::testing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/draw_window.h"
+#include "draw/draw_window.h"
 #include "platform/core/real.h"
 
 namespace grafici {

@@ -1,0 +1,17 @@
+# The Debian package: cpack -G DEB in the build folder (scripts/package).
+set(CPACK_PACKAGE_NAME grafici)
+set(CPACK_PACKAGE_VENDOR "Grafici maintainers")
+set(CPACK_PACKAGE_CONTACT
+    "Grafici maintainers <maintainers@users.noreply.c-seed-3a48b198.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "plot a rational function and find its extremes")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/data/package-description)
+set(CPACK_STRIP_FILES ON)  # the installed program carries no debug information
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # grafici_<version>_<arch>.deb
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the libraries the binary links, from dpkg-shlibdeps
+# The windows ask for "MS Sans Serif"; fontconfig maps it to Liberation Sans.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+
+include(CPack)

@@ -1,0 +1,56 @@
+#include "draw/draw_command.h"
+
+#include <array>
+#include <cmath>
+
+#include "analysis/rational_value.h"
+#include "analysis/sample_interval.h"
+#include "platform/text/format_real.h"
+#include "platform/text/parse_real.h"
+#include "plot/render_plot.h"
+
+namespace grafici {
+namespace {
+
+// Untouched coefficients mean F(x) = 0 / 1.
+void FillEmptyCoefficients(DrawWindow& window) {
+  for (int n = kEditFirstCoefficient; n <= kEditLastCoefficient; ++n) {
+    EditField& field = window.Edit(n);
+    if (field.Text().empty()) field.SetText(n == kEditLastCoefficient ? "1" : "0");
+  }
+}
+
+void ShowResults(DrawWindow& window, const PlotState& s) {
+  for (int n : kEditResults) window.Edit(n).SetVisible(true);
+  // Each marker belongs to its own side: an Inf of +20 is shown as a number.
+  window.Edit(kEditInf).SetText(s.InfY == -ClipLevel ? "-Inf" : FormatReal(s.InfY));
+  window.Edit(kEditSup).SetText(s.SupY == ClipLevel ? "+Inf" : FormatReal(s.SupY));
+  window.Edit(kEditXInf).SetText(FormatReal(s.XInf));
+  window.Edit(kEditXSup).SetText(FormatReal(s.XSup));
+}
+
+}  // namespace
+
+void DrawCommand(DrawWindow& window) {
+  PlotState& s = window.State();
+  s.A = ParseReal(window.Edit(kEditA).Text());
+  s.B = ParseReal(window.Edit(kEditB).Text());
+  FillEmptyCoefficients(window);
+  // Read all eight before storing any, so a bad field leaves Coeffs as it was.
+  std::array<Real, 8> coeffs;
+  for (int i = 0; i < 8; ++i) coeffs[i] = ParseReal(window.Edit(kEditFirstCoefficient + i).Text());
+  s.Coeffs = coeffs;
+
+  SampleInterval(s);
+  ShowResults(window, s);
+
+  if (!(FlatTolerance <= Abs(s.SupY - s.InfY))) {
+    EditField& message = window.Edit(kEditMessage);
+    message.SetVisible(true);
+    message.SetText("Funzione costante");
+    return;
+  }
+  RenderPlot(s, window.ClientWidth(), window.ClientHeight(), window.PlotWindow());
+}
+
+}  // namespace grafici

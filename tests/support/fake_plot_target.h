@@ -1,0 +1,36 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/canvas/canvas.h"
+#include "plot/render_plot.h"
+
+namespace grafici::testing {
+
+// The plot window in tests and benchmarks: draws on the canvas it is given
+// (a RecordingCanvas to see the calls, a RasterCanvas to see the pixels) and
+// logs what is asked of it, in order.
+class FakePlotTarget final : public PlotTarget {
+ public:
+  enum class Call { kShow, kGetCanvas };
+
+  explicit FakePlotTarget(Canvas& canvas) : canvas_(canvas) {}
+
+  void Show() override { calls.push_back(Call::kShow); }
+  Canvas& GetCanvas() override {
+    calls.push_back(Call::kGetCanvas);
+    return canvas_;
+  }
+
+  int Shown() const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), Call::kShow));
+  }
+
+  std::vector<Call> calls;
+
+ private:
+  Canvas& canvas_;
+};
+
+}  // namespace grafici::testing

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/core/fpu.h"
+
+namespace grafici::testing {
+
+// Every test starts with the floating-point settings the program sets at
+// start-up, whatever the test before it left behind. Call once in main,
+// after InitGoogleTest.
+inline void InitFpuBeforeEachTest() {
+  struct InitFpuOnStart : ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { InitFpu(); }
+  };
+  ::testing::UnitTest::GetInstance()->listeners().Append(new InitFpuOnStart);
+}
+
+}  // namespace grafici::testing
