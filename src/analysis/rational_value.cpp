@@ -42,8 +42,10 @@ Real RationalValue(Real a1, Real b1, Real c1, Real d1, Real a2, Real b2, Real c2
   if (d == 0) return ClipLevel;
   const Real q = Checked(n / d);
   if (Abs(q) < ClipLevel) return q;
-  // n·d can overflow although n/d does not: that is a fault too.
-  return CheckedMul(n, d) < 0 ? -ClipLevel : ClipLevel;
+  // n·d can overflow although n/d does not: that is a fault too. It can also
+  // underflow to a zero that has lost its sign, so the sign comes from n and d.
+  static_cast<void>(CheckedMul(n, d));
+  return (n < 0) != (d < 0) ? -ClipLevel : ClipLevel;
 }
 
 }  // namespace grafici

@@ -4,6 +4,7 @@
 #include "app/program_identity.h"
 #include "platform/core/fpu.h"
 #include "platform/forms/application.h"
+#include "platform/forms/high_dpi.h"
 #include "platform/forms/regional_settings_watcher.h"
 #include "platform/text/decimal_separator.h"
 #include "ui/unit1.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   grafici::InitFpu();
   grafici::DecimalSeparator();  // read the system's regional settings now
 
+  grafici::UseWholeDevicePixelRatios();
   QApplication qt(argc, argv);
   grafici::SetProgramIdentity();
   grafici::Application application(qt);

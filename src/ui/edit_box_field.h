@@ -12,7 +12,13 @@ class EditBoxField final : public EditField {
   void Bind(QLineEdit* box) { box_ = box; }
 
   std::string Text() const override { return box_->text().toStdString(); }
-  void SetText(const std::string& text) override { box_->setText(QString::fromStdString(text)); }
+  // A text the program writes is shown from its first character, as a user
+  // reads it: QLineEdit would leave the caret at the end and, in a box too
+  // narrow for the text, show only its tail (a result without its minus).
+  void SetText(const std::string& text) override {
+    box_->setText(QString::fromStdString(text));
+    box_->setCursorPosition(0);
+  }
   void SetVisible(bool visible) override { box_->setVisible(visible); }
 
  private:

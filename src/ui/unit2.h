@@ -12,7 +12,9 @@ namespace grafici {
 // The plot window: the drawing target of the draw command, with a
 // "Ritorna" button. Its surface keeps every pixel drawn on it, across plots
 // and while hidden; the paint event only shows it. The surface is made on
-// the first drawing: until then the window shows its background colour.
+// the first drawing; where nothing has been drawn the window shows its
+// background colour, the desktop's of the moment. Each drawing states in
+// the window's accessible description what it shows.
 class TForm2 final : public TForm, public PlotTarget {
  public:
   TForm2();
@@ -30,6 +32,9 @@ class TForm2 final : public TForm, public PlotTarget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The interval and the results as the main window shows them.
+  void DescribePlot();
+
   std::optional<RasterCanvas> surface_;
 };
 

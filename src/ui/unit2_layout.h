@@ -15,8 +15,8 @@ inline constexpr FormLayout kForm2Layout{
 
 // clang-format off
 inline constexpr std::array<ControlRow<TForm2>, 1> kForm2Controls{{
-  // kind                 name       left top w   h   caption    font                     colour         visible tab cursor            accessible name
-  {{ControlKind::Button, "Button1",  16,  24, 73, 25, "Ritorna", {clBlack, -19, fsBold}, kDefaultColor, true,   0,  CursorKind::Drag, nullptr}, &TForm2::Button1Click},
+  // kind                 name       left top w   h   caption    font                     colour         visible tab cursor            accessible name  label for
+  {{ControlKind::Button, "Button1",  16,  24, 73, 25, "Ritorna", {clBlack, -19, fsBold}, kDefaultColor, true,   0,  CursorKind::Drag, nullptr,         nullptr}, &TForm2::Button1Click},
 }};
 // clang-format on
 

@@ -51,6 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"small negative den", {0, 0, 0, 1, 0, 0, 0, -0.01L}, 9, -20},
         ValueCase{"tiny den saturates", {0, 0, 0, 0x1p-16000L, 0, 0, 0, 0x1p-16400L}, 9, 20},
         ValueCase{"underflow passes", {0, 0, 0, 0x1p-9000L, 0, 0, 0, 0x1p+9000L}, 9, 0},
+        // n·d underflows to -0 (or +0); the ratio still has the sign of n/d.
+        ValueCase{"n*d underflows, negative n", {0, 0, 0, -1e-2000L, 0, 0, 0, 1e-4000L}, 1, -20},
+        ValueCase{"n*d underflows, negative d", {0, 0, 0, 1e-2000L, 0, 0, 0, -1e-4000L}, 1, -20},
+        ValueCase{"n*d underflows, both negative", {0, 0, 0, -1e-2000L, 0, 0, 0, -1e-4000L}, 1, 20},
+        ValueCase{"n*d underflows, both positive", {0, 0, 0, 1e-2000L, 0, 0, 0, 1e-4000L}, 1, 20},
         // Term by term, left to right; Horner's scheme gives ...c2p+37 for
         // this numerator (values from an exact rational model).
         ValueCase{"operation order",

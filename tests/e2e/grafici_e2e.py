@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The built program on a bare X server (Xvfb, no window manager): check its
 window icon, type 1/x on [-1, 1], press "Disegna", check the plot window's
-pixels, press "Esci" and expect exit code 0.
+pixels and that the negative results show their minus sign, then draw again on
+[-1000, -999] where the results are wider than their boxes, press "Esci" and
+expect exit code 0.
 
 Usage: grafici_e2e.py PATH_TO_GRAFICI"""
 
@@ -19,6 +21,8 @@ SKIP = 77  # CTest's skip code: a tool is missing
 DEADLINE = time.monotonic() + 60  # the whole run
 
 BLUE, NAVY, RED, WHITE = (0, 0, 255), (0, 0, 128), (255, 0, 0), (255, 255, 255)
+# Edit boxes of the main window: left, top, width, height.
+EDIT3, EDIT5, EDIT6 = (208, 96, 65, 32), (208, 128, 65, 32), (200, 208, 65, 32)
 
 
 def fail(message):
@@ -53,6 +57,39 @@ def click(window, x, y):
 def type_into(window, x, y, text):
     click(window, x, y)
     run("xdotool", "type", "--delay", "20", "--", text)
+
+
+def retype_into(window, x, y, text):
+    click(window, x, y)
+    run("xdotool", "key", "ctrl+a")
+    run("xdotool", "type", "--delay", "20", "--", text)
+
+
+def ink_in(picture, box, ink):
+    """The pixels of colour `ink` inside the frame of the edit box (left, top,
+    width, height)."""
+    left, top, width, height = box
+    return [(x, y) for x in range(left + 3, left + width - 3)
+            for y in range(top + 3, top + height - 3)
+            if sum(abs(a - b) for a, b in zip(picture.pixel(x, y), ink)) < 200]
+
+
+def has_ink(picture, box, ink):
+    return bool(ink_in(picture, box, ink))
+
+
+def first_mark_is_minus(picture, box, ink):
+    """True when the leftmost mark inside the edit box is a minus: a short bar
+    strictly between the top and the bottom of the other characters. A box
+    showing only the tail of its text begins with part of a digit instead."""
+    marks = ink_in(picture, box, ink)
+    if not marks:
+        return False
+    first_x = min(x for x, _ in marks)
+    text_top, text_bottom = min(y for _, y in marks), max(y for _, y in marks)
+    bar = [y for x, y in marks if x == first_x]
+    return (max(bar) - min(bar) <= 3 and min(bar) > text_top + 2
+            and max(bar) < text_bottom - 2)
 
 
 def screenshot(window):
@@ -150,6 +187,25 @@ def main():
             if picture.pixel(x, y) != colour:
                 fail(f"pixel ({x}, {y}) is {picture.pixel(x, y)}, expected {colour}")
 
+        # Inf is "-Inf" (red) at X = "-0.047" (blue): both show their minus.
+        results = screenshot(main_window)
+        for name, box, ink in (("Inf", EDIT3, RED), ("X of Inf", EDIT5, BLUE)):
+            if not first_mark_is_minus(results, box, ink):
+                fail(f"the box of {name} does not show its minus sign")
+
+        # F = 1/x on [-1000, -999] is constant: X of Inf is "-999.000", X of
+        # Sup "-1000.000", both wider than their boxes.
+        retype_into(main_window, 60, 136, "-1000")  # editing a hides the results
+        poll("the old results to go", lambda: (
+            lambda p: p and not has_ink(p, EDIT6, BLUE))(screenshot(main_window)))
+        retype_into(main_window, 60, 176, "-999")
+        click(main_window, 56, 232)  # "Disegna"
+        results = poll("the new results", lambda: (
+            lambda p: p if p and has_ink(p, EDIT6, BLUE) else None)(screenshot(main_window)))
+        for name, box in (("X of Inf", EDIT5), ("X of Sup", EDIT6)):
+            if not first_mark_is_minus(results, box, BLUE):
+                fail(f"the box of {name} does not show the minus of its wide text")
+
         click(main_window, 56, 364)  # "Esci", the plot window still shown
         try:
             code = app.wait(timeout=max(1.0, DEADLINE - time.monotonic()))
@@ -157,7 +213,7 @@ def main():
             fail("the program did not end after Esci")
         if code != 0:
             fail(f"exit code {code}")
-        print("OK: plot drawn and exit code 0")
+        print("OK: plot drawn, negative results shown with their sign, exit code 0")
         return 0
     finally:
         if app and app.poll() is None:

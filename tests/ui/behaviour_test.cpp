@@ -5,14 +5,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <functional>
 #include <new>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "form_fixture.h"
 #include "platform/core/fpu.h"
 #include "platform/forms/event_guard.h"
+#include "support/case_name.h"
 
 namespace grafici::testing {
 namespace {
@@ -158,6 +163,138 @@ TEST_F(MainWindowTest, PlotWindowCloseOnlyHidesIt) {
   EXPECT_NE(Form2, nullptr);
   Form1->Button1->click();
   EXPECT_TRUE(Form2->isVisible());
+}
+
+// Results wider than their 65-pixel box must still show their sign: a text
+// the draw command writes is shown from its first character.
+struct ShownFromStartCase {
+  const char* name;
+  friend void PrintTo(const ShownFromStartCase& c, std::ostream* os) { *os << c.name; }
+  QString a, b;
+  std::vector<QString> coefficients;
+  const char* box;
+  const char* text;
+};
+
+const ShownFromStartCase kShownFromStart[] = {
+    {"abscissa of Inf of 1/x", "-1", "1", {"", "", "", "1", "", "", "1", "0"}, "Edit5", "-0.047"},
+    {"a = -1000", "-1000", "1", {}, "Edit5", "-1000.000"},
+    {"abscissa of Sup at a = -1000", "-1000", "1", {}, "Edit6", "-1000.000"},
+};
+
+// True when the leftmost mark in the box is a minus sign: a short bar lying
+// strictly between the top and the bottom of the other characters. A tail
+// shown cut begins with part of a digit, as tall as the digits.
+bool FirstMarkIsAMinus(QLineEdit* box) {
+  const QImage image = box->grab().toImage();
+  const QColor ink = box->palette().color(QPalette::Text);
+  const QColor paper = box->palette().color(QPalette::Base);
+  // A frame of 3 pixels on each side holds no text.
+  const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+  auto is_ink = [&](int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    const auto near = [](const QColor& p, const QColor& q) {
+      return std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                 std::abs(p.blue() - q.blue()) <
+             200;
+    };
+    return near(c, ink) && !near(c, paper);
+  };
+  int first_x = -1, text_top = INT_MAX, text_bottom = -1;
+  for (int x = inside.left(); x <= inside.right(); ++x) {
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      if (!is_ink(x, y)) continue;
+      if (first_x < 0) first_x = x;
+      text_top = std::min(text_top, y);
+      text_bottom = std::max(text_bottom, y);
+    }
+  }
+  if (first_x < 0) return false;
+  int mark_top = INT_MAX, mark_bottom = -1;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    if (is_ink(first_x, y)) {
+      mark_top = std::min(mark_top, y);
+      mark_bottom = std::max(mark_bottom, y);
+    }
+  }
+  return mark_bottom - mark_top <= 3 && mark_top > text_top + 2 && mark_bottom < text_bottom - 2;
+}
+
+class ResultShownFromStart : public FormTest,
+                             public ::testing::WithParamInterface<ShownFromStartCase> {};
+
+TEST_P(ResultShownFromStart, MinusSignIsOnScreen) {
+  const ShownFromStartCase& c = GetParam();
+  Enter(c.a, c.b, c.coefficients);
+  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+  auto* box = Form1->findChild<QLineEdit*>(c.box);
+  ASSERT_EQ(box->text(), c.text);
+  EXPECT_EQ(box->cursorPosition(), 0);
+  EXPECT_TRUE(FirstMarkIsAMinus(box));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultShownFromStart, ::testing::ValuesIn(kShownFromStart),
+                         CaseName());
+
+TEST_F(MainWindowTest, DefaultsWrittenIntoCoefficientsAreShownFromTheirStart) {
+  Enter("-1", "1", {});
+  Form1->Button1->click();
+  for (QLineEdit* box : {Form1->Edit7, Form1->Edit14}) EXPECT_EQ(box->cursorPosition(), 0);
+}
+
+// Enter presses the button that has the focus, as Space does; no button is
+// pressed by Enter in an edit box.
+TEST_F(MainWindowTest, EnterPressesTheFocusedButton) {
+  EnterReciprocal();
+  QTest::keyClick(Form1->Edit14, Qt::Key_Return);
+  EXPECT_FALSE(Form1->Edit3->isVisible());
+
+  Form1->Button1->setFocus();
+  QTest::keyClick(Form1->Button1, Qt::Key_Return);
+  EXPECT_TRUE(Form1->Edit3->isVisible());
+  ASSERT_TRUE(Form2->isVisible());
+
+  Form2->Button1->setFocus();
+  QTest::keyClick(Form2->Button1, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_FALSE(Form2->isVisible());
+}
+
+TEST_F(MainWindowTest, SpaceStillPressesTheFocusedButton) {
+  EnterReciprocal();
+  Form1->Button1->setFocus();
+  QTest::keyClick(Form1->Button1, Qt::Key_Space);
+  EXPECT_TRUE(Form1->Edit3->isVisible());
+}
+
+// The plot window's background is the desktop's selection colour, also
+// around a drawing made before the desktop changed it.
+TEST_F(MainWindowTest, PlotBackgroundFollowsAPaletteChangeAfterADrawing) {
+  SetClientSize(763, 471);
+  EnterReciprocal();
+  Form1->Button1->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+
+  const QPalette original = QApplication::palette();
+  QPalette changed = original;
+  // Navy, the classic selection colour, is also the colour of the axes.
+  for (const QColor& highlight : {QColor(200, 100, 50), kNavy}) {
+    changed.setColor(QPalette::Highlight, highlight);
+    QApplication::setPalette(changed);
+    QApplication::processEvents();
+    const QImage picture = PlotPicture();
+    EXPECT_EQ(Pixel(picture, 97, 37), highlight);    // just outside the frame
+    EXPECT_EQ(Pixel(picture, 800, 500), highlight);  // far from it
+    EXPECT_EQ(Pixel(picture, 98, 38), kBlue);        // the drawing stays
+    EXPECT_EQ(Pixel(picture, 402, 45), kNavy);
+    EXPECT_EQ(Pixel(picture, 110, 50), kWhite);
+  }
+
+  // A new drawing after the change: still today's colour around it.
+  Form1->Button1->click();
+  EXPECT_EQ(Pixel(PlotPicture(), 97, 37), kNavy);
+  QApplication::setPalette(original);
+  QApplication::processEvents();
+  EXPECT_EQ(Pixel(PlotPicture(), 97, 37), original.color(QPalette::Highlight));
 }
 
 // Runs `during_box` while the error box of the next event is up, then closes

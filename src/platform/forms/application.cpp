@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/forms/font_substitutes.h"
 #include "platform/text/error_box_text.h"
 
 namespace grafici {
@@ -25,6 +26,7 @@ Application::Application(QApplication& qt)
     : qt_(qt), title_(ApplicationTitle(QCoreApplication::applicationFilePath())) {
   // The main window decides when the application ends, not the last window.
   qt_.setQuitOnLastWindowClosed(false);
+  SubstituteDesignFont();
   instance = this;
 }
 

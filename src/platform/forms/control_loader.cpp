@@ -5,8 +5,11 @@
 #include <QPushButton>
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
+#include <string>
 
 #include "platform/forms/event_guard.h"
+#include "platform/forms/push_button.h"
 #include "platform/forms/system_colors.h"
 
 namespace grafici {
@@ -48,9 +51,7 @@ QWidget* CreateWidget(const ControlLayout& layout, QWidget* parent, QPalette& pa
       return edit;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(caption, parent);
-      button->setAutoDefault(false);
-      button->setDefault(false);
+      auto* button = new PushButton(caption, parent);
       palette.setColor(QPalette::ButtonText, font_color);
       if (layout.color != kDefaultColor) palette.setColor(QPalette::Button, ToQColor(layout.color));
       return button;
@@ -75,6 +76,11 @@ QWidget* ControlLoader::Add(const ControlLayout& layout) {
   if (layout.cursor != CursorKind::Default) control->setCursor(CursorShapeOf(layout.cursor));
   if (layout.accessible_name) control->setAccessibleName(QString::fromUtf8(layout.accessible_name));
   if (layout.tab_order != kNoTab) tab_stops_.emplace_back(layout.tab_order, control);
+  if (layout.label_for) {
+    auto* label = qobject_cast<QLabel*>(control);
+    if (!label) throw std::logic_error(std::string("only a label names a control: ") + layout.name);
+    labels_for_.emplace_back(label, layout.label_for);
+  }
   extent_ = std::max(extent_, layout.left + layout.width);
   return control;
 }
@@ -93,6 +99,8 @@ void ControlLoader::Finish() {
   for (std::size_t i = 1; i < tab_stops_.size(); ++i) {
     QWidget::setTabOrder(tab_stops_[i - 1].second, tab_stops_[i].second);
   }
+  // Captions hold no '&': the buddy adds the relation and no shortcut.
+  for (const auto& [label, name] : labels_for_) label->setBuddy(FindControl<QWidget>(form_, name));
   form_.SetControlsExtent(extent_);
 }
 

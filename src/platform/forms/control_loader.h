@@ -9,6 +9,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/layout.h"
 
+class QLabel;
+
 namespace grafici {
 
 // Builds the controls of a window from its layout rows.
@@ -22,12 +24,14 @@ class ControlLoader {
   // A button's click or an edit box's every text change calls `handler`.
   static void Connect(QWidget* control, std::function<void()> handler);
 
-  // Tab order of the rows added, and the width below which the form scrolls.
+  // Tab order of the rows added, labels tied to the controls they name, and
+  // the width below which the form scrolls.
   void Finish();
 
  private:
   TForm& form_;
   std::vector<std::pair<int, QWidget*>> tab_stops_;
+  std::vector<std::pair<QLabel*, const char*>> labels_for_;
   int extent_ = 0;
 };
 

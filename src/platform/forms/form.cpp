@@ -7,12 +7,13 @@
 #include <QWindow>
 
 #include "platform/forms/application.h"
+#include "platform/forms/font_substitutes.h"
 #include "platform/forms/system_colors.h"
 
 namespace grafici {
 
 QFont MakeFont(const FontLayout& layout) {
-  QFont font(QStringLiteral("MS Sans Serif"));
+  QFont font(QString::fromLatin1(kDesignFontFamily));
   font.setPixelSize(-layout.height);
   font.setBold(layout.style & fsBold);
   font.setItalic(layout.style & fsItalic);

@@ -50,8 +50,8 @@ class TForm : public QWidget {
   bool frame_fitted_ = false;
 };
 
-// The font of a FontLayout: "MS Sans Serif" (fontconfig substitutes it where
-// it is missing), pixel height, bold and italic.
+// The font of a FontLayout: "MS Sans Serif" (a font with its metrics stands
+// in for it, font_substitutes.h), pixel height, bold and italic.
 QFont MakeFont(const FontLayout& layout);
 
 }  // namespace grafici

@@ -41,6 +41,8 @@ struct ControlLayout {
   CursorKind cursor;
   // What a screen reader calls the control (the caption of its label).
   const char* accessible_name;
+  // A label: the control it names, for screen readers' labelled-by relation.
+  const char* label_for;
 };
 
 // One row of a window's control table. The handler is called on a button's

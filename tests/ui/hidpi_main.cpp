@@ -1,0 +1,21 @@
+// The windows at a fractional device pixel ratio, started as the program
+// starts them. CTest runs this binary once per way of asking for the ratio.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/core/fpu.h"
+#include "platform/forms/application.h"
+#include "platform/forms/high_dpi.h"
+#include "support/fpu_per_test.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  testing::InitGoogleTest(&argc, argv);
+  grafici::InitFpu();
+  grafici::testing::InitFpuBeforeEachTest();
+  grafici::UseWholeDevicePixelRatios();
+  QApplication qt(argc, argv);
+  grafici::Application application(qt);
+  return RUN_ALL_TESTS();
+}
