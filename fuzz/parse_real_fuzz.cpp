@@ -146,15 +146,15 @@ void Check(std::string_view text, char separator) {
   if (out_of_range) Fail("accepted a number beyond the range", text, separator);
 
   const Real v = *value;
-  if (std::signbit(v) != shape.negative) Fail("wrong sign", text, separator);
+  if (grafici::SignBit(v) != shape.negative) Fail("wrong sign", text, separator);
   if (shape.zero && v != 0) Fail("zero digits gave a non-zero value", text, separator);
   if (!shape.zero) {
     // The least denormal is 3.6E-4951; half of it and less become zero.
     if (shape.magnitude >= -4950 && v == 0) Fail("lost a value in range", text, separator);
     if (shape.magnitude <= -4953 && v != 0) Fail("kept a value below the range", text, separator);
-    if (shape.magnitude > -4900 &&
-        std::llabs(static_cast<long long>(std::floor(std::log10(std::fabs(v)))) - shape.magnitude) >
-            1) {
+    if (shape.magnitude > -4900 && std::llabs(static_cast<long long>(std::floor(std::log10(
+                                                  static_cast<long double>(grafici::Abs(v))))) -
+                                              shape.magnitude) > 1) {
       Fail("wrong order of magnitude", text, separator);
     }
   }

@@ -33,7 +33,7 @@ struct CheckedOps {
 Real RationalValue(Real a1, Real b1, Real c1, Real d1, Real a2, Real b2, Real c2, Real d2, Real x) {
   Real n = Cubic<PlainOps>(a1, b1, c1, d1, x);
   Real d = Cubic<PlainOps>(a2, b2, c2, d2, x);
-  if (!std::isfinite(n) || !std::isfinite(d)) [[unlikely]] {
+  if (!IsFinite(n) || !IsFinite(d)) [[unlikely]] {
     // Some operation faulted: an infinity or NaN propagates to the sum. Run
     // again operation by operation so that the first fault is the one raised.
     n = Cubic<CheckedOps>(a1, b1, c1, d1, x);
@@ -41,7 +41,7 @@ Real RationalValue(Real a1, Real b1, Real c1, Real d1, Real a2, Real b2, Real c2
   }
   if (d == 0) return ClipLevel;
   const Real q = Checked(n / d);
-  if (std::fabs(q) < ClipLevel) return q;
+  if (Abs(q) < ClipLevel) return q;
   // n·d can overflow although n/d does not: that is a fault too. It can also
   // underflow to a zero that has lost its sign, so the sign comes from n and d.
   static_cast<void>(CheckedMul(n, d));

@@ -7,7 +7,7 @@ namespace grafici {
 
 // 1/300 as the nearest extended value; the step is (B − A) times this, not
 // (B − A) / 300.
-inline constexpr Real kStepFactor = 1.0L / 300;
+inline constexpr Real kStepFactor = Real(1) / 300;
 
 // Samples F at 301 abscissas accumulated step by step from A towards B and
 // records the first smallest and first largest sample. Reads A, B, Coeffs;

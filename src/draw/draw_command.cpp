@@ -44,7 +44,7 @@ void DrawCommand(DrawWindow& window) {
   SampleInterval(s);
   ShowResults(window, s);
 
-  if (!(FlatTolerance <= std::fabs(s.SupY - s.InfY))) {
+  if (!(FlatTolerance <= Abs(s.SupY - s.InfY))) {
     EditField& message = window.Edit(kEditMessage);
     message.SetVisible(true);
     message.SetText("Funzione costante");

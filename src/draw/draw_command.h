@@ -7,7 +7,7 @@ namespace grafici {
 
 // Samples whose Sup − Inf spreads by less than this are reported as constant
 // instead of drawn: the extended value nearest 0.001.
-inline constexpr Real FlatTolerance = 0.001L;
+inline constexpr Real FlatTolerance = Real(1) / 1000;
 
 // The "Disegna" action on the main window: reads a and b (Edit1, Edit2),
 // writes "0" into empty coefficient fields Edit7…Edit13 and "1" into an empty

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -92,8 +93,9 @@ TEST(RoundToInt32, NearestTiesToEven) {
 }
 
 TEST(RoundToInt32, OutsideTheRangeIsInvalid) {
-  for (Real v : {2147483647.5L, 2147483648.0L, -2147483648.5000001L, -2147483649.0L, 1e30L, -kMax,
-                 kNaN, std::numeric_limits<Real>::infinity()}) {
+  for (Real v : std::initializer_list<Real>{2147483647.5L, 2147483648.0L, -2147483648.5000001L,
+                                            -2147483649.0L, 1e30L, -kMax, kNaN,
+                                            std::numeric_limits<Real>::infinity()}) {
     EXPECT_THROW(RoundToInt32(v), EInvalidOp) << static_cast<double>(v);
   }
 }

@@ -1,13 +1,19 @@
 #include "platform/core/fpu.h"
 
-#include <fpu_control.h>
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include "platform/core/real.h"
+
+#if GRAFICI_HAS_X87
+#include <fpu_control.h>
+#endif
 
 namespace grafici {
 namespace {
 
+#if GRAFICI_HAS_X87
 TEST(Fpu, InitSetsExtendedPrecisionNearestAllMasked) {
   fpu_control_t single = _FPU_SINGLE | _FPU_RC_ZERO | 0x3F;
   _FPU_SETCW(single);
@@ -17,10 +23,18 @@ TEST(Fpu, InitSetsExtendedPrecisionNearestAllMasked) {
   EXPECT_EQ(word & 0x0C00, _FPU_RC_NEAREST);
   EXPECT_EQ(word & 0x003F, 0x3F);
 }
+#else
+TEST(Fpu, InitSetsRoundToNearest) {
+  std::fesetround(FE_UPWARD);
+  InitFpu();
+  EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+}
+#endif
 
 TEST(Fpu, ArithmeticHasA64BitSignificandAndTiesToEven) {
   InitFpu();
-  volatile Real one = 1;
+  // Not a constant: computed at run time.
+  const Real one = std::fegetround() == FE_TONEAREST ? 1 : 2;
   // 1 + 2^-64 is half an ulp above 1: the tie goes to the even 1.
   EXPECT_EQ(one + 0x1p-64L, 1.0L);
   // 1 + 3·2^-65 ... rounds up to 1 + 2^-63, which a 53-bit double cannot hold.

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -12,10 +13,20 @@
 
 namespace grafici::testing {
 
+// The value as a hexfloat with the integer bit before the point, as in the
+// expectations' literals; read from the bits, the same for both Real types.
 inline std::string Hex(Real v) {
+  std::uint64_t significand;
+  std::uint16_t top;
+  std::memcpy(&significand, &v, 8);
+  std::memcpy(&top, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
+  const int biased = top & 0x7FFF;
   char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::hex);
-  return ec == std::errc() ? std::string(buf, end) : std::string("?");
+  std::snprintf(buf, sizeof buf, "%s0x%d.%016llxp%+d", top & 0x8000 ? "-" : "",
+                static_cast<int>(significand >> 63),
+                static_cast<unsigned long long>(significand << 1),
+                (biased == 0 ? 1 : biased) - 16383);
+  return buf;
 }
 
 // Same sign, exponent and significand: -0 differs from +0.

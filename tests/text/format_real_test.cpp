@@ -101,7 +101,7 @@ TEST(FormatRealProperty, WrittenTextReadsBackToTheSameText) {
   std::mt19937_64 rng(20240611);
   for (int n = 0; n < 40000; ++n) {
     const Real v = RandomReal(rng);
-    ASSERT_TRUE(std::isfinite(v));
+    ASSERT_TRUE(IsFinite(v));
     const char separator = n % 2 ? ',' : '.';
     ASSERT_EQ("", testing::ReadBackFault(v, separator));
   }

@@ -19,7 +19,7 @@ namespace grafici {
 [[noreturn]] void RaiseFaultOf(Real result);
 
 inline Real Checked(Real result) {
-  if (!std::isfinite(result)) [[unlikely]] {
+  if (!IsFinite(result)) [[unlikely]] {
     RaiseFaultOf(result);
   }
   return result;

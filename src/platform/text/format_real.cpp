@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/text/decimal_separator.h"
+#include "platform/text/extended_decimal.h"
 
 namespace grafici {
 namespace {
@@ -23,8 +24,11 @@ struct Decimal {
 // The first 18 significant digits of |value|, rounded to nearest, ties to even.
 Decimal ExactDecimal(Real value) {
   Decimal d;
-  const int kind = std::fpclassify(value);
-  if (kind == FP_ZERO || kind == FP_SUBNORMAL) return d;
+  if (IsZeroOrDenormal(value)) return d;
+#if GRAFICI_SOFT_REAL
+  d.exponent = SoftExtendedDigits(value, kExactDigits, d.digits);
+  d.count = kExactDigits;
+#else
   char buf[48];  // d.ddddddddddddddddde+dddd
   const char* end = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
                                   std::chars_format::scientific, kExactDigits - 1)
@@ -36,6 +40,7 @@ Decimal ExactDecimal(Real value) {
   if (*e == '+') ++e;
   std::from_chars(e, end, d.exponent);
   d.exponent += 1;  // d1.d2… × 10^e is 0.d1d2… × 10^(e+1)
+#endif
   return d;
 }
 
@@ -62,10 +67,10 @@ void RoundTo(Decimal& d, int keep) {
 std::string FormatReal(Real value, char separator) {
   // No result of the draw command is ever one of these; the text is defined
   // all the same.
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return std::signbit(value) ? "-INF" : "INF";
+  if (IsNan(value)) return "NAN";
+  if (!IsFinite(value)) return SignBit(value) ? "-INF" : "INF";
   Decimal d = ExactDecimal(value);
-  const bool negative = d.count > 0 && std::signbit(value);
+  const bool negative = d.count > 0 && SignBit(value);
   const int keep = d.exponent + kDecimals;
   if (keep < 0) return std::string("0") + separator + "000";
   RoundTo(d, std::min(keep, kSignificantDigits));

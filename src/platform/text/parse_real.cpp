@@ -9,17 +9,20 @@
 
 #include "platform/core/errors.h"
 #include "platform/text/decimal_separator.h"
+#include "platform/text/extended_decimal.h"
 #include "platform/text/quoted_text.h"
 
 namespace grafici {
 namespace {
 
+#if !GRAFICI_SOFT_REAL
 // strtold_l rounds correctly, denormals included; the C locale object keeps it
 // independent of whatever setlocale the windowing toolkit has made.
 locale_t CLocale() {
   static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
   return c;
 }
+#endif
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -65,6 +68,13 @@ std::optional<Real> TryParseReal(std::string_view text, char separator) {
   skip_blanks();
   if (i != n) return std::nullopt;  // also a capped exponent's leftover digit
 
+#if GRAFICI_SOFT_REAL
+  std::string digits(int_digits);
+  digits += frac_digits;
+  const long signed_exponent = negative_exponent ? -exponent : exponent;
+  const Real value = SoftExtendedFromDecimal(
+      negative, digits, signed_exponent - static_cast<long>(frac_digits.size()));
+#else
   // The same number in the C library's own syntax.
   std::string c_text;
   c_text.reserve(int_digits.size() + frac_digits.size() + 16);
@@ -80,8 +90,9 @@ std::optional<Real> TryParseReal(std::string_view text, char separator) {
   char* end = nullptr;
   const Real value = strtold_l(c_text.c_str(), &end, CLocale());
   if (end != c_text.c_str() + c_text.size()) return std::nullopt;
+#endif
   // ERANGE alone also means underflow, which passes: only an infinity is out of range.
-  if (std::isinf(value)) return std::nullopt;
+  if (!IsFinite(value)) return std::nullopt;
   return value;
 }
 
