@@ -10,6 +10,7 @@
 #include "platform/core/fpu.h"
 #include "support/case_name.h"
 #include "support/soft_extended_operands.h"
+#include "support/x87_bits.h"
 
 namespace grafici {
 namespace {
@@ -130,22 +131,8 @@ TEST(SoftExtended, ConvertsToIntegersByTruncation) {
 
 // The software type against the x87, bit for bit; GRAFICI_SOAK=N draws N
 // times as many pairs.
-long double Hardware(Soft v) {
-  long double h = 0;
-  const std::uint64_t significand = v.Significand();
-  const std::uint16_t top = v.SignExponent();
-  std::memcpy(&h, &significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&h) + 8, &top, 2);
-  return h;
-}
-
-Soft FromHardware(long double h) {
-  std::uint64_t significand;
-  std::uint16_t top;
-  std::memcpy(&significand, &h, 8);
-  std::memcpy(&top, reinterpret_cast<const unsigned char*>(&h) + 8, 2);
-  return Soft::FromBits(top, significand);
-}
+using testing::FromHardware;
+using testing::ToHardware;
 
 TEST(SoftExtendedDifferential, EveryOperationMatchesTheX87BitForBit) {
   InitFpu();
@@ -155,7 +142,7 @@ TEST(SoftExtendedDifferential, EveryOperationMatchesTheX87BitForBit) {
   for (long n = 0; n < pairs && failures < 10; ++n) {
     const auto [a, b] = source.Pair();
     // volatile: each operation runs on the x87 at run time, rounded once.
-    volatile long double ha = Hardware(a), hb = Hardware(b);
+    volatile long double ha = ToHardware(a), hb = ToHardware(b);
     const struct {
       const char* op;
       Soft soft;
@@ -199,7 +186,7 @@ TEST(SoftExtendedDifferential, LongDoubleValuesConvertExactly) {
   for (long n = 0; n < testing::Soak(100000); ++n) {
     const Soft a = source.Any();
     if (a.IsNan()) continue;  // the payload is not kept
-    ASSERT_TRUE(SameBits(a, Soft(Hardware(a))))
+    ASSERT_TRUE(SameBits(a, Soft(ToHardware(a))))
         << std::hex << a.SignExponent() << ":" << a.Significand();
     ASSERT_TRUE(SameBits(a, FromHardware(static_cast<long double>(a))));
   }

@@ -10,6 +10,7 @@
 #include "platform/core/fpu.h"
 #include "support/case_name.h"
 #include "support/soft_extended_operands.h"
+#include "support/x87_bits.h"
 
 #if GRAFICI_HAS_X87 && __LDBL_MANT_DIG__ == 64
 #include <locale.h>
@@ -103,13 +104,7 @@ locale_t CLocale() {
   return c;
 }
 
-Soft FromHardware(long double h) {
-  std::uint64_t significand;
-  std::uint16_t top;
-  std::memcpy(&significand, &h, 8);
-  std::memcpy(&top, reinterpret_cast<const unsigned char*>(&h) + 8, 2);
-  return Soft::FromBits(top, significand);
-}
+using testing::FromHardware;
 
 TEST(ExtendedDecimalDifferential, TextsReadAsStrtold) {
   std::mt19937_64 rng(4932);

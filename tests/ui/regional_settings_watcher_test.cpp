@@ -10,12 +10,15 @@
 namespace grafici::testing {
 namespace {
 
+void Write(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}
+
 // Writes a new file and moves it over `path`, as editors and package tools do.
 void Replace(const QString& path, const QByteArray& text) {
-  QFile next(path + ".new");
-  ASSERT_TRUE(next.open(QIODevice::WriteOnly));
-  next.write(text);
-  next.close();
+  Write(path + ".new", text);
   ASSERT_TRUE(QFile::remove(path));
   ASSERT_TRUE(QFile::rename(path + ".new", path));
 }
@@ -23,10 +26,7 @@ void Replace(const QString& path, const QByteArray& text) {
 TEST(RegionalSettingsWatcherTest, NoticesEveryReplacementOfALocaleFile) {
   QTemporaryDir dir;
   const QString path = dir.filePath("locale");
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("LANG=C.UTF-8\n");
-  file.close();
+  Write(path, "LANG=C.UTF-8\n");
 
   int changes = 0;
   RegionalSettingsWatcher watcher({path.toStdString()}, [&changes] { ++changes; });
@@ -45,10 +45,7 @@ TEST(RegionalSettingsWatcherTest, NoticesAFileCreatedLater) {
   int changes = 0;
   RegionalSettingsWatcher watcher({path.toStdString()}, [&changes] { ++changes; });
 
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("LANG=it_IT.UTF-8\n");
-  file.close();
+  Write(path, "LANG=it_IT.UTF-8\n");
   QTRY_VERIFY_WITH_TIMEOUT(changes >= 1, 5000);
 }
 
@@ -57,10 +54,7 @@ TEST(RegionalSettingsWatcherTest, NoticesAFileCreatedLater) {
 TEST(RegionalSettingsWatcherTest, OtherFilesInTheFolderAreIgnored) {
   QTemporaryDir dir;
   const QString path = dir.filePath("locale");
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("LANG=C.UTF-8\n");
-  file.close();
+  Write(path, "LANG=C.UTF-8\n");
 
   int changes = 0;
   RegionalSettingsWatcher watcher({path.toStdString()}, [&changes] { ++changes; });
@@ -92,10 +86,7 @@ TEST(RegionalSettingsWatcherTest, AnErrorWhileReadingStaysInside) {
     ++calls;
     throw std::bad_alloc();
   });
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("LANG=it_IT.UTF-8\n");
-  file.close();
+  Write(path, "LANG=it_IT.UTF-8\n");
   // An exception escaping into Qt's event loop would end the test program.
   QTRY_VERIFY_WITH_TIMEOUT(calls >= 1, 5000);
 }
