@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char separator = kSeparators[size > kRealBytes ? data[kRealBytes] % kSeparators.size() : 0];
 
   const std::string text = grafici::FormatReal(value, separator);
-  const bool finite = std::isfinite(value);
+  const bool finite = grafici::IsFinite(value);
   if (!WellFormed(text, separator, finite)) {
     std::fprintf(stderr, "malformed text (separator '%c'): [%s]\n", separator, text.c_str());
     std::abort();
