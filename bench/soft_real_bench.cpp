@@ -8,6 +8,7 @@
 #include <array>
 
 #include "analysis/plot_state.h"
+#include "analysis/sample_interval.h"
 #include "bench_analyses.h"
 #include "platform/core/errors.h"
 #include "platform/core/fpu.h"
@@ -45,7 +46,8 @@ template <class T>
   if (d == 0) return clip;
   const T q = Checked(n / d);
   if (Abs(q) < clip) return q;
-  return Checked(n * d) < 0 ? -clip : clip;
+  Checked(n * d);  // its overflow is a fault; the sign comes from n and d
+  return (n < 0) != (d < 0) ? -clip : clip;
 }
 
 template <class T>
@@ -68,6 +70,17 @@ void Sample(Samples<T>& s) {
   }
 }
 
+// This copy of the pass must give SampleInterval's samples to the bit, or its
+// figure says nothing about the program.
+template <class T>
+bool SameAsSampleInterval(const Samples<T>& s, PlotState p) {
+  SampleInterval(p);
+  for (int i = 0; i < SampleCount; ++i) {
+    if (!(Real(s.xs[i]) == p.Xs[i] && Real(s.ys[i]) == p.Ys[i])) return false;
+  }
+  return Real(s.inf_y) == p.InfY && Real(s.sup_y) == p.SupY;
+}
+
 template <class T, PlotState (*Make)()>
 void Run(benchmark::State& bench) {
   InitFpu();
@@ -76,6 +89,11 @@ void Run(benchmark::State& bench) {
   s.a = p.A;
   s.b = p.B;
   for (int i = 0; i < 8; ++i) s.k[i] = p.Coeffs[i];
+  Sample(s);
+  if (!SameAsSampleInterval(s, p)) {
+    bench.SkipWithError("the pass no longer gives SampleInterval's samples");
+    return;
+  }
   for (auto _ : bench) {
     Sample(s);
     benchmark::DoNotOptimize(s);
