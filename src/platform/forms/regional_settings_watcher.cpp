@@ -14,10 +14,11 @@ RegionalSettingsWatcher::RegionalSettingsWatcher(std::vector<std::string> files,
     : files_(std::move(files)), changed_(std::move(changed)) {
   for (const std::string& file : files_) states_.push_back(StateOf(file));
   Watch();
-  QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, &watcher_,
-                   [this] { FileChanged(); });
+  // A file written in place, or a folder where one may have been replaced:
+  // either way, only a file that is not what it was counts.
+  QObject::connect(&watcher_, &QFileSystemWatcher::fileChanged, &watcher_, [this] { Changed(); });
   QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, &watcher_,
-                   [this] { FolderChanged(); });
+                   [this] { Changed(); });
 }
 
 RegionalSettingsWatcher::FileState RegionalSettingsWatcher::StateOf(const std::string& file) {
@@ -33,15 +34,7 @@ RegionalSettingsWatcher::FileState RegionalSettingsWatcher::StateOf(const std::s
           static_cast<long long>(info.st_ctim.tv_nsec)};
 }
 
-// One of the files itself was written or removed.
-void RegionalSettingsWatcher::FileChanged() {
-  for (std::size_t i = 0; i < files_.size(); ++i) states_[i] = StateOf(files_[i]);
-  Watch();
-  Notify();
-}
-
-// Something in a folder changed: perhaps one of the files was replaced.
-void RegionalSettingsWatcher::FolderChanged() {
+void RegionalSettingsWatcher::Changed() {
   bool ours = false;
   for (std::size_t i = 0; i < files_.size(); ++i) {
     const FileState now = StateOf(files_[i]);

@@ -30,8 +30,7 @@ class RegionalSettingsWatcher {
   };
   static FileState StateOf(const std::string& file);
 
-  void FileChanged();
-  void FolderChanged();
+  void Changed();
   void Notify();
   void Watch();
 
