@@ -4,7 +4,7 @@
 // baseline work on the same function and the same surface.
 
 #include "analysis/plot_state.h"
-#include "platform/canvas/raster_canvas.h"
+#include "canvas/raster_canvas.h"
 #include "support/analysis_of.h"
 
 namespace grafici {

@@ -6,8 +6,8 @@
 
 #include "analysis/sample_interval.h"
 #include "bench_analyses.h"
+#include "core/fpu.h"
 #include "draw/draw_command.h"
-#include "platform/core/fpu.h"
 #include "plot/render_plot.h"
 #include "support/fake_main_window.h"
 #include "support/separator.h"

@@ -9,7 +9,7 @@
 
 #include "analysis/sample_interval.h"
 #include "bench_analyses.h"
-#include "platform/core/fpu.h"
+#include "core/fpu.h"
 #include "plot/render_plot.h"
 #include "support/fake_plot_target.h"
 

@@ -6,7 +6,7 @@
 #include "analysis/rational_value.h"
 #include "analysis/sample_interval.h"
 #include "bench_analyses.h"
-#include "platform/core/fpu.h"
+#include "core/fpu.h"
 
 namespace grafici {
 namespace {

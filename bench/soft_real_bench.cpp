@@ -10,9 +10,9 @@
 #include "analysis/plot_state.h"
 #include "analysis/sample_interval.h"
 #include "bench_analyses.h"
-#include "platform/core/errors.h"
-#include "platform/core/fpu.h"
-#include "platform/core/real.h"
+#include "core/errors.h"
+#include "core/fpu.h"
+#include "core/real.h"
 
 namespace grafici {
 namespace {

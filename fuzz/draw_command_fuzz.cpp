@@ -23,15 +23,15 @@
 #include <string>
 #include <string_view>
 
+#include "canvas/raster_canvas.h"
+#include "core/errors.h"
+#include "core/fpu.h"
 #include "draw/draw_command.h"
-#include "platform/canvas/raster_canvas.h"
-#include "platform/core/errors.h"
-#include "platform/core/fpu.h"
-#include "platform/text/decimal_separator.h"
-#include "platform/text/parse_real.h"
-#include "platform/text/quoted_text.h"
 #include "support/fake_main_window.h"
 #include "support/recording_canvas.h"
+#include "text/decimal_separator.h"
+#include "text/parse_real.h"
+#include "text/quoted_text.h"
 
 namespace {
 

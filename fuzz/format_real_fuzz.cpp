@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/real.h"
-#include "platform/text/format_real.h"
-#include "platform/text/parse_real.h"
+#include "core/real.h"
 #include "support/read_back.h"
+#include "text/format_real.h"
+#include "text/parse_real.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text/decimal_separator.h"
+#include "text/decimal_separator.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text/format_real.h"
-#include "platform/text/parse_real.h"
 #include "support/read_back.h"
+#include "text/format_real.h"
+#include "text/parse_real.h"
 
 namespace {
 

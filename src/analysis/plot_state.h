@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/core/real.h"
+#include "core/real.h"
 
 namespace grafici {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/checked.h"
+#include "core/checked.h"
 
 namespace grafici {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/real.h"
+#include "core/real.h"
 
 namespace grafici {
 

@@ -1,7 +1,7 @@
 #include "analysis/sample_interval.h"
 
 #include "analysis/rational_value.h"
-#include "platform/core/checked.h"
+#include "core/checked.h"
 
 namespace grafici {
 

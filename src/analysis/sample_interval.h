@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/plot_state.h"
-#include "platform/core/real.h"
+#include "core/real.h"
 
 namespace grafici {
 

@@ -5,9 +5,9 @@
 
 #include "analysis/rational_value.h"
 #include "analysis/sample_interval.h"
-#include "platform/text/format_real.h"
-#include "platform/text/parse_real.h"
 #include "plot/render_plot.h"
+#include "text/format_real.h"
+#include "text/parse_real.h"
 
 namespace grafici {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/real.h"
 #include "draw/draw_window.h"
-#include "platform/core/real.h"
 
 namespace grafici {
 

@@ -1,4 +1,4 @@
-#include "platform/core/checked.h"
+#include "core/checked.h"
 #include "plot/render_plot.h"
 
 namespace grafici {

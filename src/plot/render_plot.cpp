@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/core/colors.h"
+#include "core/colors.h"
 
 namespace grafici {
 namespace {

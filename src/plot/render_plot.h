@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "analysis/plot_state.h"
-#include "platform/canvas/canvas.h"
-#include "platform/core/real.h"
+#include "canvas/canvas.h"
+#include "core/real.h"
 
 namespace grafici {
 

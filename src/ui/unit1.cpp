@@ -1,8 +1,8 @@
 #include "ui/unit1.h"
 
 #include "draw/draw_command.h"
-#include "platform/forms/application.h"
-#include "platform/forms/control_loader.h"
+#include "forms/application.h"
+#include "forms/control_loader.h"
 #include "ui/unit1_layout.h"
 #include "ui/unit2.h"
 

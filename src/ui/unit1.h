@@ -7,7 +7,7 @@
 
 #include "analysis/plot_state.h"
 #include "draw/draw_window.h"
-#include "platform/forms/form.h"
+#include "forms/form.h"
 #include "ui/edit_box_field.h"
 
 namespace grafici {

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "platform/forms/layout.h"
-#include "platform/forms/system_colors.h"
+#include "forms/layout.h"
+#include "forms/system_colors.h"
 #include "ui/unit1.h"
 
 namespace grafici::unit1 {

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/forms/control_loader.h"
-#include "platform/forms/system_colors.h"
+#include "forms/control_loader.h"
+#include "forms/system_colors.h"
 #include "ui/unit1.h"
 #include "ui/unit2_layout.h"
 

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <optional>
 
-#include "platform/canvas/raster_canvas.h"
-#include "platform/forms/form.h"
+#include "canvas/raster_canvas.h"
+#include "forms/form.h"
 #include "plot/render_plot.h"
 
 namespace grafici {

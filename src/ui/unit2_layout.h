@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "platform/forms/layout.h"
-#include "platform/forms/system_colors.h"
+#include "forms/layout.h"
+#include "forms/system_colors.h"
 #include "ui/unit2.h"
 
 namespace grafici::unit2 {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <ostream>
 
-#include "platform/core/errors.h"
+#include "core/errors.h"
 #include "support/case_name.h"
 #include "support/real_testing.h"
 

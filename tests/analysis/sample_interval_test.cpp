@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/rational_value.h"
-#include "platform/core/errors.h"
+#include "core/errors.h"
 #include "support/analysis_of.h"
 #include "support/real_testing.h"
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/canvas/raster_canvas.h"
+#include "canvas/raster_canvas.h"
 #include "raster_picture.h"
 #include "support/case_name.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/canvas/raster_canvas.h"
+#include "canvas/raster_canvas.h"
 
 namespace grafici::testing {
 

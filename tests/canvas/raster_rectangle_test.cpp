@@ -3,7 +3,7 @@
 #include <climits>
 #include <ostream>
 
-#include "platform/canvas/raster_canvas.h"
+#include "canvas/raster_canvas.h"
 #include "raster_picture.h"
 #include "support/case_name.h"
 

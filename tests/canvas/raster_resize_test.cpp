@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/canvas/raster_canvas.h"
+#include "canvas/raster_canvas.h"
 #include "raster_picture.h"
 
 namespace grafici {

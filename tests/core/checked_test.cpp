@@ -1,4 +1,4 @@
-#include "platform/core/checked.h"
+#include "core/checked.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "platform/core/fpu.h"
+#include "core/fpu.h"
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
 
-#include "platform/core/real.h"
+#include "core/real.h"
 
 #if GRAFICI_HAS_X87
 #include <fpu_control.h>

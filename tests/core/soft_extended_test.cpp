@@ -1,4 +1,4 @@
-#include "platform/core/soft_extended.h"
+#include "core/soft_extended.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <ostream>
 
-#include "platform/core/fpu.h"
+#include "core/fpu.h"
 #include "support/case_name.h"
 #include "support/soft_extended_operands.h"
 #include "support/x87_bits.h"

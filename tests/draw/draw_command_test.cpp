@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/core/errors.h"
+#include "core/errors.h"
 #include "support/case_name.h"
 #include "support/fake_main_window.h"
 #include "support/real_testing.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <variant>
 
-#include "platform/core/errors.h"
+#include "core/errors.h"
 #include "plot/render_plot.h"
 #include "support/case_name.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "analysis/sample_interval.h"
-#include "platform/canvas/raster_canvas.h"
-#include "platform/core/errors.h"
+#include "canvas/raster_canvas.h"
+#include "core/errors.h"
 #include "support/analysis_of.h"
 #include "support/fake_plot_target.h"
 #include "support/recording_canvas.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "analysis/plot_state.h"
+#include "canvas/canvas.h"
 #include "draw/draw_window.h"
-#include "platform/canvas/canvas.h"
 #include "support/fake_plot_target.h"
 
 namespace grafici::testing {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/canvas/canvas.h"
+#include "canvas/canvas.h"
 #include "plot/render_plot.h"
 
 namespace grafici::testing {

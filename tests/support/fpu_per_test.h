@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/fpu.h"
+#include "core/fpu.h"
 
 namespace grafici::testing {
 

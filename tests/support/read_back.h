@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/real.h"
-#include "platform/text/format_real.h"
-#include "platform/text/parse_real.h"
+#include "core/real.h"
 #include "support/separator.h"
+#include "text/format_real.h"
+#include "text/parse_real.h"
 
 namespace grafici::testing {
 

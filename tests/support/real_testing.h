@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/core/real.h"
+#include "core/real.h"
 
 namespace grafici::testing {
 

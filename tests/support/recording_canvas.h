@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas/canvas.h"
-#include "platform/core/colors.h"
+#include "canvas/canvas.h"
+#include "core/colors.h"
 
 namespace grafici::testing {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/text/decimal_separator.h"
+#include "text/decimal_separator.h"
 
 namespace grafici::testing {
 

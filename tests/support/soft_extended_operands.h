@@ -9,7 +9,7 @@
 #include <random>
 #include <utility>
 
-#include "platform/core/soft_extended.h"
+#include "core/soft_extended.h"
 
 namespace grafici::testing {
 

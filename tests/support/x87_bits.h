@@ -3,14 +3,14 @@
 // The same 80 bits as a hardware x87 long double and as the software type,
 // for the tests that hold one against the other.
 
-#include "platform/core/fpu.h"
+#include "core/fpu.h"
 
 #if GRAFICI_HAS_X87 && __LDBL_MANT_DIG__ == 64
 
 #include <cstdint>
 #include <cstring>
 
-#include "platform/core/soft_extended.h"
+#include "core/soft_extended.h"
 
 namespace grafici::testing {
 

@@ -1,4 +1,4 @@
-#include "platform/text/decimal_separator.h"
+#include "text/decimal_separator.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/errors.h"
-#include "platform/text/format_real.h"
-#include "platform/text/parse_real.h"
+#include "core/errors.h"
 #include "support/separator.h"
+#include "text/format_real.h"
+#include "text/parse_real.h"
 
 namespace grafici {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/text/error_box_text.h"
+#include "text/error_box_text.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/core/errors.h"
+#include "core/errors.h"
 
 namespace grafici {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/text/extended_decimal.h"
+#include "text/extended_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "platform/core/fpu.h"
+#include "core/fpu.h"
 #include "support/case_name.h"
 #include "support/soft_extended_operands.h"
 #include "support/x87_bits.h"

@@ -1,4 +1,4 @@
-#include "platform/text/format_real.h"
+#include "text/format_real.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <random>
 #include <string>
 
-#include "platform/text/parse_real.h"
 #include "support/case_name.h"
 #include "support/read_back.h"
 #include "support/separator.h"
+#include "text/parse_real.h"
 
 namespace grafici {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/text/parse_real.h"
+#include "text/parse_real.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/core/errors.h"
+#include "core/errors.h"
 #include "support/case_name.h"
 #include "support/real_testing.h"
 #include "support/separator.h"

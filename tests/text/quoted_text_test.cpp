@@ -1,12 +1,12 @@
-#include "platform/text/quoted_text.h"
+#include "text/quoted_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/core/errors.h"
-#include "platform/text/error_box_text.h"
-#include "platform/text/parse_real.h"
+#include "core/errors.h"
+#include "text/error_box_text.h"
+#include "text/parse_real.h"
 
 namespace grafici {
 namespace {

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/core/soft_extended.h"
-#include "platform/text/extended_decimal.h"
+#include "core/soft_extended.h"
+#include "text/extended_decimal.h"
 
 namespace {
 

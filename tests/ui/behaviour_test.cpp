@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "core/fpu.h"
 #include "form_fixture.h"
-#include "platform/core/fpu.h"
-#include "platform/forms/event_guard.h"
+#include "forms/event_guard.h"
 #include "support/case_name.h"
 
 namespace grafici::testing {

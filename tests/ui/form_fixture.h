@@ -8,8 +8,8 @@
 #include <QTest>
 #include <string>
 
-#include "platform/core/colors.h"
-#include "platform/forms/application.h"
+#include "core/colors.h"
+#include "forms/application.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 

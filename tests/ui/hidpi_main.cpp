@@ -4,9 +4,9 @@
 
 #include <QApplication>
 
-#include "platform/core/fpu.h"
-#include "platform/forms/application.h"
-#include "platform/forms/high_dpi.h"
+#include "core/fpu.h"
+#include "forms/application.h"
+#include "forms/high_dpi.h"
 #include "support/fpu_per_test.h"
 
 int main(int argc, char** argv) {

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-#include "platform/core/fpu.h"
-#include "platform/forms/application.h"
+#include "core/fpu.h"
+#include "forms/application.h"
 #include "support/fpu_per_test.h"
 
 int main(int argc, char** argv) {

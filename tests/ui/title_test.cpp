@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "platform/forms/application.h"
+#include "forms/application.h"
 #include "support/case_name.h"
 
 namespace grafici::testing {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/colors.h"
+
+namespace grafici {
+
+// The drawing surface the plot is drawn on: a 1-pixel solid pen and a solid
+// brush. Rectangle leaves out its right and bottom edges; LineTo leaves out
+// its end point. The canvas keeps the current position.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void SetPenColor(TColor color) = 0;
+  virtual void SetBrushColor(TColor color) = 0;
+  virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+  virtual void MoveTo(int x, int y) = 0;
+  virtual void LineTo(int x, int y) = 0;
+};
+
+}  // namespace grafici

@@ -1,0 +1,143 @@
+#include "canvas/raster_canvas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace grafici {
+namespace {
+
+using i64 = std::int64_t;
+using u64 = std::uint64_t;
+
+int NonNegative(int n) { return n < 0 ? 0 : n; }
+
+// One line walked along its major axis; the strides turn a (major, minor)
+// coordinate pair into a buffer index, so one routine serves x-major and
+// y-major lines.
+struct LineWalk {
+  i64 major_start, major_delta;  // |major_delta| ≥ |minor_delta|
+  i64 minor_start, minor_delta;
+  i64 major_size, minor_size;  // the buffer's extent along each axis
+  std::size_t major_stride, minor_stride;
+};
+
+void Walk(const LineWalk& w, TColor color, TColor* pixels) {
+  const u64 major_length = static_cast<u64>(w.major_delta < 0 ? -w.major_delta : w.major_delta);
+  const u64 minor_length = static_cast<u64>(w.minor_delta < 0 ? -w.minor_delta : w.minor_delta);
+  // major_length < 2^32, minor_length ≤ major_length
+  if (major_length == 0) return;
+  const i64 major_step = w.major_delta < 0 ? -1 : 1;
+  const i64 minor_step = w.minor_delta < 0 ? -1 : 1;
+
+  // Only the steps whose major coordinate lies inside the buffer: a line
+  // from far away must not walk billions of pixels.
+  i64 k_begin, k_end;
+  if (major_step > 0) {
+    k_begin = std::max<i64>(0, -w.major_start);
+    k_end = std::min<i64>(static_cast<i64>(major_length), w.major_size - w.major_start);
+  } else {
+    k_begin = std::max<i64>(0, w.major_start - w.major_size + 1);
+    k_end = std::min<i64>(static_cast<i64>(major_length), w.major_start + 1);
+  }
+  if (k_begin >= k_end) return;
+
+  // Offset across at step k: k·minor_length/major_length = q + rem/major_length,
+  // kept incrementally. k·minor_length < 2^64 always.
+  const u64 product = static_cast<u64>(k_begin) * minor_length;
+  u64 q = product / major_length;
+  u64 rem = product % major_length;
+  // A tie (rem/major_length = 1/2) goes to the smaller coordinate: away from
+  // the start when the minor axis runs backwards.
+  const bool tie_rounds_up = minor_step < 0;
+
+  for (i64 k = k_begin; k < k_end; ++k) {
+    const u64 twice = 2 * rem;  // < 2^33
+    const u64 offset =
+        q + (twice > major_length || (twice == major_length && tie_rounds_up) ? 1 : 0);
+    const i64 minor = w.minor_start + minor_step * static_cast<i64>(offset);
+    if (minor >= 0 && minor < w.minor_size) {
+      const i64 major = w.major_start + major_step * k;
+      pixels[static_cast<std::size_t>(major) * w.major_stride +
+             static_cast<std::size_t>(minor) * w.minor_stride] = color;
+    }
+    rem += minor_length;
+    if (rem >= major_length) {
+      rem -= major_length;
+      ++q;
+    }
+  }
+}
+
+}  // namespace
+
+RasterCanvas::RasterCanvas(int width, int height, TColor background)
+    : width_(NonNegative(width)),
+      height_(NonNegative(height)),
+      background_(background),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background) {}
+
+void RasterCanvas::Resize(int width, int height) {
+  const int new_width = NonNegative(width);
+  const int new_height = NonNegative(height);
+  if (new_width == width_ && new_height == height_) return;
+  std::vector<TColor> resized(
+      static_cast<std::size_t>(new_width) * static_cast<std::size_t>(new_height), background_);
+  const int kept_width = std::min(width_, new_width);
+  const int kept_height = std::min(height_, new_height);
+  for (int y = 0; y < kept_height; ++y) {
+    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+    std::copy(row, row + kept_width, resized.begin() + static_cast<std::ptrdiff_t>(y) * new_width);
+  }
+  pixels_ = std::move(resized);  // frees the old buffer
+  width_ = new_width;
+  height_ = new_height;
+}
+
+void RasterCanvas::Fill(i64 x0, i64 y0, i64 x1, i64 y1, TColor color) {
+  x0 = std::max<i64>(x0, 0);
+  y0 = std::max<i64>(y0, 0);
+  x1 = std::min<i64>(x1, width_);
+  y1 = std::min<i64>(y1, height_);
+  if (x0 >= x1 || y0 >= y1) return;
+  const auto count = static_cast<std::size_t>(x1 - x0);
+  const auto stride = static_cast<std::size_t>(width_);
+  auto row = [&](i64 y) { return pixels_.data() + static_cast<std::size_t>(y) * stride + x0; };
+  TColor* const first = row(y0);
+  std::fill_n(first, count, color);
+  // The other rows copy the first: memcpy moves whole vectors, while a fill
+  // loop of 32-bit values stays one store per pixel at -O2.
+  for (i64 y = y0 + 1; y < y1; ++y) std::memcpy(row(y), first, count * sizeof(TColor));
+}
+
+void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  const i64 l = std::min(x1, x2), r = std::max(x1, x2);
+  const i64 t = std::min(y1, y2), b = std::max(y1, y2);
+  if (l == r || t == b) return;
+  Fill(l, t, r, t + 1, pen_);  // top row
+  Fill(l, b - 1, r, b, pen_);  // bottom row
+  Fill(l, t, l + 1, b, pen_);  // left column
+  Fill(r - 1, t, r, b, pen_);  // right column
+  Fill(l + 1, t + 1, r - 1, b - 1, brush_);
+}
+
+void RasterCanvas::MoveTo(int x, int y) {
+  pen_x_ = x;
+  pen_y_ = y;
+}
+
+void RasterCanvas::LineTo(int x, int y) {
+  const i64 dx = static_cast<i64>(x) - pen_x_;
+  const i64 dy = static_cast<i64>(y) - pen_y_;
+  const std::size_t row = static_cast<std::size_t>(width_);
+  // Diagonals walk along y.
+  if ((dx < 0 ? -dx : dx) > (dy < 0 ? -dy : dy)) {
+    Walk({pen_x_, dx, pen_y_, dy, width_, height_, 1, row}, pen_, pixels_.data());
+  } else {
+    Walk({pen_y_, dy, pen_x_, dx, height_, width_, row, 1}, pen_, pixels_.data());
+  }
+  pen_x_ = x;
+  pen_y_ = y;
+}
+
+}  // namespace grafici

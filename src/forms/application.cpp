@@ -1,0 +1,82 @@
+#include "forms/application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "forms/font_substitutes.h"
+#include "text/error_box_text.h"
+
+namespace grafici {
+
+namespace {
+Application* instance = nullptr;
+}  // namespace
+
+QString ApplicationTitle(const QString& executable_path) {
+  const QString name = QFileInfo(executable_path).fileName();
+  const QString stem = name.left(name.indexOf(QLatin1Char('.')));
+  if (stem.isEmpty()) return stem;
+  return stem.left(1) + stem.mid(1).toLower();
+}
+
+Application::Application(QApplication& qt)
+    : qt_(qt), title_(ApplicationTitle(QCoreApplication::applicationFilePath())) {
+  // The main window decides when the application ends, not the last window.
+  qt_.setQuitOnLastWindowClosed(false);
+  SubstituteDesignFont();
+  instance = this;
+}
+
+Application::~Application() {
+  DestroyForms();
+  instance = nullptr;
+}
+
+Application& Application::Instance() { return *instance; }
+
+bool Application::IsMainForm(const QWidget* form) const {
+  return !forms_.empty() && forms_.front().get() == form;
+}
+
+int Application::Run() {
+  qt_.exec();
+  DestroyForms();
+  return 0;
+}
+
+// exit, not quit: quit would first close every window; the windows are
+// hidden and destroyed after the loop, the plot window first.
+void Application::Terminate() { QCoreApplication::exit(0); }
+
+void Application::DestroyForms() {
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) (*it)->hide();
+  while (!forms_.empty()) forms_.pop_back();
+}
+
+void Application::ShowException(const Exception& error) {
+  try {
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(ErrorBoxText(error)),
+                    QMessageBox::Ok);
+    // The message may hold what the user typed: never read it as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (previous) previous->activateWindow();
+  } catch (const std::exception& failure) {
+    // No box (out of memory): the message goes to the terminal, whole, and
+    // the application goes on. Nothing here allocates.
+    const std::string& message = error.Message();
+    std::fputs("grafici: ", stderr);
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fprintf(stderr, ". (no error box: %s)\n", failure.what());
+  }
+}
+
+}  // namespace grafici

@@ -1,0 +1,15 @@
+#include "forms/font_substitutes.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace grafici {
+
+void SubstituteDesignFont() {
+  QFont::insertSubstitutions(
+      QString::fromLatin1(kDesignFontFamily),
+      {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+       QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L")});
+}
+
+}  // namespace grafici

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+
+#include "core/colors.h"
+
+namespace grafici {
+
+// Colours of the desktop scheme. They carry a marker in the high byte so that
+// they never clash with a plain $00BBGGRR colour; ResolveColor turns them into
+// the application palette's colour of the moment.
+inline constexpr TColor kSystemColorFlag = 0xFF000000;
+inline constexpr TColor clBtnShadow = kSystemColorFlag | 0x10;
+inline constexpr TColor clHighlight = kSystemColorFlag | 0x0D;
+
+// A plain colour as it stands; a system colour from the application palette
+// (button shadow: QPalette::Dark, selection: QPalette::Highlight).
+TColor ResolveColor(TColor color);
+
+QColor ToQColor(TColor color);
+
+}  // namespace grafici
