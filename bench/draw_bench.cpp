@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole draw command (ten fields read, sampling, four results written,
 // the plot drawn into a raster) beside the sampling pass and the drawing
 // alone, so the cost of the text conversions and the window plumbing shows.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one plot into a raster beside a plain fill of its frame rectangle:
 // the fill is the memory-bandwidth floor the drawing is measured against.
 

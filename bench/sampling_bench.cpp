@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checked sampling pass beside a bare loop of the same 301 evaluations
 // with no fault checks, so the cost of fault detection shows in one run.
 

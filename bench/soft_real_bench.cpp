@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sampling pass computed with the software extended type beside the same
 // pass on the x87's long double, in one run: what a processor without the
 // x87 pays for the same bits. The pass is the checked one of SampleInterval,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # grafici_headers(<target> <name>): the headers of the calling folder are
 # included as "<name>/file.h" by <target> and by the targets that link it, and
 # by no other. Each target gets an include root that holds a link to its own

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: cpack -G DEB in the build folder (scripts/package).
 set(CPACK_PACKAGE_NAME grafici)
 set(CPACK_PACKAGE_VENDOR "Grafici maintainers")

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit ARM Linux with Debian's crossbuild-essential-arm64;
 # the tests run under qemu-user (scripts/test-arm64).
 set(CMAKE_SYSTEM_NAME Linux)

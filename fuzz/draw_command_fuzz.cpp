@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the whole draw command on a main window in memory: the ten
 // input texts, of any bytes and any length, and the main window's client size
 // over the whole int range. What must hold:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the number formatter: any 80-bit pattern, the non-canonical
 // ones of the x87 format included, with any separator the program can have.
 //  - every value gives a text, of the fixed form, the exponent form, or

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the locale-file reader: any bytes as the file's text.
 //  - the file is read whole when it fits the limit, and not at all beyond it
 //    (an input starting with "#!" is padded to just around the limit);

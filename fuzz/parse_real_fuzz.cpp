@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the number parser, with its own oracle:
 //  - a text is accepted exactly when it matches the grammar, as decided by a
 //    small state machine written here independently of the parser, except

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the fuzz target over saved inputs: each argument is a file or a
 // directory of files. Fails when there is nothing to run.
 

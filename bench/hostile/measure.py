@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The built program on Xvfb under hostile input, measured by hand (not run by
 CI; needs Xvfb, xdotool and xclip):
   measure.py GRAFICI box BYTES   pastes a text of BYTES bytes into a, presses

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cold start until the main window is mapped, and peak memory, of the program
 # beside a minimal Qt Widgets program with one empty window, on a private
 # Xvfb (no window manager). Runs alternate; medians are reported. A third

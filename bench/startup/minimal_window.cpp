@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the start-up measurement: a Qt Widgets program with one
 // empty window of the main window's size, nothing else.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every number of the program is an extended real in the x87 format: 64-bit

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The x87 extended format computed in software: sign, 15-bit exponent, 64-bit

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's arguments, answered with no display at all: --help and
 --version print and end with 0, anything else is refused with one line on
 standard error and exit code 2. Had the program opened its windows first, Qt

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The built program on a bare X server (Xvfb, no window manager): check its
 window icon, type 1/x on [-1, 1], press "Disegna", check the plot window's
 pixels and that the negative results show their minus sign, then draw again on

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The built program where there is no display: one clear line on stderr and
 exit status 1, whether no display is named or the named one is not there.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the pixels of an XWD window dump (what `xwd` writes) - TrueColor,
 ZPixmap, 24 or 32 bits per pixel, as Xvfb produces."""
 

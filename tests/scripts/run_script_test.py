@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """scripts/run in a scratch copy of the tree, with apt, dpkg-query, cmake and
 the program replaced by stand-ins that log their calls: without a display it
 stops at once with one line; with one it installs only the run group,

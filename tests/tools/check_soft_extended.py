@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the software extended type against the exact model of extended.py:
 decimal texts to values (exact ties between neighbouring values included),
 values to 18 significant digits, and +, -, *, / on operands drawn to hit

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Exact model of x87 extended arithmetic (64-bit significand, round to
 nearest, ties to even) on Python fractions. Used to derive the hexfloat
 expectations of the analysis tests independently of the C++ code."""

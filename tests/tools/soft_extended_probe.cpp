@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers questions about the software extended type, one a line, for the
 // exact model in check_soft_extended.py. Values are written as their bits,
 // "tttt:ssssssssssssssss" (sign and exponent, significand), in hex.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader announces: names, the labels of the boxes, and the
 // text alternative of the plot.
 #include <QAccessible>

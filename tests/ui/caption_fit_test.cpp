@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption fits the box it was designed for, in the font the control
 // actually received (the requested "MS Sans Serif" is a stand-in here).
 #include <QFontInfo>

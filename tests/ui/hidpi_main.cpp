@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows at a fractional device pixel ratio, started as the program
 // starts them. CTest runs this binary once per way of asking for the ratio.
 #include <gtest/gtest.h>

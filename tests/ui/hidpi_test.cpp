@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every line of the plot comes out equally wide on screen, whatever the
 // device pixel ratio asked for (1.5 here).
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows as built, read back from the live widgets and compared with the
 // designed layout written out here.
 #include <QAbstractButton>

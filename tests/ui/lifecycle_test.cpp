@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up state, the end of the message loop and the order of shutdown.
 #include <QApplication>
 #include <QTimer>

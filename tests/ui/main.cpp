@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows need one QApplication for the whole run, and the application
 // object beside it, as in the program.
 #include <gtest/gtest.h>
