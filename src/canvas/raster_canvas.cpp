@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace grafici {
@@ -13,6 +14,14 @@ using i64 = std::int64_t;
 using u64 = std::uint64_t;
 
 int NonNegative(int n) { return n < 0 ? 0 : n; }
+
+// width × height pixels of `color`. A size no vector can hold is memory that
+// cannot be had: std::bad_alloc, as for a size the system refuses.
+std::vector<TColor> PixelBuffer(int width, int height, TColor color) {
+  const u64 count = static_cast<u64>(width) * static_cast<u64>(height);  // < 2^62
+  if (count > std::vector<TColor>().max_size()) throw std::bad_alloc();
+  return std::vector<TColor>(static_cast<std::size_t>(count), color);
+}
 
 // One line walked along its major axis; the strides turn a (major, minor)
 // coordinate pair into a buffer index, so one routine serves x-major and
@@ -77,14 +86,13 @@ RasterCanvas::RasterCanvas(int width, int height, TColor background)
     : width_(NonNegative(width)),
       height_(NonNegative(height)),
       background_(background),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background) {}
+      pixels_(PixelBuffer(width_, height_, background)) {}
 
 void RasterCanvas::Resize(int width, int height) {
   const int new_width = NonNegative(width);
   const int new_height = NonNegative(height);
   if (new_width == width_ && new_height == height_) return;
-  std::vector<TColor> resized(
-      static_cast<std::size_t>(new_width) * static_cast<std::size_t>(new_height), background_);
+  std::vector<TColor> resized = PixelBuffer(new_width, new_height, background_);
   const int kept_width = std::min(width_, new_width);
   const int kept_height = std::min(height_, new_height);
   for (int y = 0; y < kept_height; ++y) {

@@ -21,7 +21,8 @@ namespace grafici {
 // Coordinates may be any int; pixels outside the buffer are skipped.
 class RasterCanvas final : public Canvas {
  public:
-  // Negative sizes count as 0.
+  // Negative sizes count as 0. Throws std::bad_alloc when the memory cannot
+  // be had.
   RasterCanvas(int width, int height, TColor background);
 
   void SetPenColor(TColor color) override { pen_ = color; }

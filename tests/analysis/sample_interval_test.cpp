@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <new>
+
 #include "analysis/rational_value.h"
 #include "core/errors.h"
 #include "support/analysis_of.h"
@@ -22,8 +25,13 @@ TEST(SampleIntervalTest, StepFactorIsTheNearestExtendedToOneThreeHundredth) {
   EXPECT_REAL_EQ(0x1.b4e81b4e81b4e81cp-9L, kStepFactor);
 }
 
+// Zero-filled however it is created, without braces too: the record is
+// made in storage full of other bytes, where only its own initialisers can
+// write the zeros.
 TEST(SampleIntervalTest, NewRecordIsZeroFilled) {
-  const PlotState s{};
+  alignas(PlotState) std::array<unsigned char, sizeof(PlotState)> storage;
+  storage.fill(0xA5);
+  const PlotState& s = *::new (storage.data()) PlotState;
   for (Real v : {s.XRun, s.Step, s.A, s.B, s.XInf, s.XSup, s.InfY, s.SupY}) EXPECT_REAL_EQ(0, v);
   for (Real v : s.Coeffs) EXPECT_REAL_EQ(0, v);
   for (int i = 0; i < SampleCount; ++i) {

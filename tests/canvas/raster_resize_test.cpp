@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <new>
 
 #include "canvas/raster_canvas.h"
 #include "raster_picture.h"
@@ -96,7 +97,7 @@ TEST(RasterCanvas, ShrinkingKeepsThePixelsInsideTheNewSize) {
 TEST(RasterCanvas, ResizeBeyondMemoryChangesNothing) {
   RasterCanvas canvas = TestRaster(3, 2);
   canvas.Rectangle(0, 0, 2, 2);
-  EXPECT_ANY_THROW(canvas.Resize(INT_MAX, INT_MAX));
+  EXPECT_THROW(canvas.Resize(INT_MAX, INT_MAX), std::bad_alloc);
   EXPECT_EQ(
       "PP.\n"
       "PP.\n",

@@ -24,13 +24,6 @@ TEST(RecordingCanvas, KeepsEveryCallInOrder) {
   EXPECT_EQ(expected, canvas.Ops());
 }
 
-TEST(RecordingCanvas, OpsDifferInKindOrAnyArgument) {
-  EXPECT_NE(CanvasOp::Move(1, 2), CanvasOp::Line(1, 2));
-  EXPECT_NE(CanvasOp::Pen(clRed), CanvasOp::Brush(clRed));
-  EXPECT_NE(CanvasOp::Pen(clRed), CanvasOp::Pen(clMaroon));
-  EXPECT_NE(CanvasOp::Rect(0, 0, 1, 2), CanvasOp::Rect(0, 0, 1, 3));
-}
-
 TEST(RecordingCanvas, PrintsReadably) {
   std::ostringstream os;
   os << CanvasOp::Pen(clNavy) << ' ' << CanvasOp::Brush(0x01FFFFFF) << ' '

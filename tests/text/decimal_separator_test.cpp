@@ -100,26 +100,6 @@ TEST_F(LocaleFiles, LocaleNotInstalledGivesAFullStop) {
   EXPECT_EQ('.', ReadDecimalSeparator({Write("locale", "LC_NUMERIC=xx_XX.NOT-THERE\n")}));
 }
 
-TEST_F(LocaleFiles, InstalledLocaleGivesItsRadix) {
-  EXPECT_EQ('.', ReadDecimalSeparator({Write("locale", "LANG=C.UTF-8\n")}));
-}
-
-// A locale with a comma, if one is installed (set LOCPATH to use a generated one).
-std::optional<std::string> InstalledCommaLocale() {
-  for (const char* name : {"de_DE.UTF-8", "it_IT.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8",
-                           "ru_RU.UTF-8", "de_DE", "it_IT"}) {
-    if (SeparatorOfLocale(name) == ',') return name;
-  }
-  return std::nullopt;
-}
-
-TEST_F(LocaleFiles, CommaLocaleGivesAComma) {
-  const auto name = InstalledCommaLocale();
-  if (!name) GTEST_SKIP() << "no locale with a decimal comma is installed";
-  const auto debian = Write("locale", "LANG=en_US.UTF-8\nLC_NUMERIC=\"" + *name + "\"\n");
-  EXPECT_EQ(',', ReadDecimalSeparator({debian}));
-}
-
 // Locales made for the test with localedef (part of every glibc system), one
 // per radix character, found through LOCPATH while the fixture lives.
 class MadeLocales : public LocaleFiles {
@@ -167,6 +147,16 @@ class MadeLocales : public LocaleFiles {
   std::string charmap_;
   std::optional<std::string> saved_locpath_;
 };
+
+// The locale a file names gives its radix: a comma from the made locale, a
+// full stop from the C locale every system has.
+TEST_F(MadeLocales, InstalledLocaleGivesItsRadix) {
+  const std::string comma = Make(',');
+  EXPECT_EQ(',', ReadDecimalSeparator(
+                     {Write("locale", "LANG=en_US.UTF-8\nLC_NUMERIC=\"" + comma + "\"\n")}));
+  EXPECT_EQ('.',
+            ReadDecimalSeparator({Write("locale.conf", "LANG=C.UTF-8\nLC_TIME=" + comma + "\n")}));
+}
 
 TEST_F(MadeLocales, PunctuationIsTakenAsTheSeparator) {
   EXPECT_EQ(',', SeparatorOfLocale(Make(',')));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -161,11 +162,14 @@ TEST_F(MainWindowTest, PlotWindowCloseOnlyHidesIt) {
   EnterReciprocal();
   Form1->Button1->click();
   ASSERT_TRUE(Form2->isVisible());
+  const QPointer<TForm2> plot_window = Form2;
   Form2->close();
-  EXPECT_FALSE(Form2->isVisible());
-  EXPECT_NE(Form2, nullptr);
+  // A window deleted on close would go with the deferred deletes.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(plot_window.isNull()) << "closing destroyed the plot window";
+  EXPECT_FALSE(plot_window->isVisible());
   Form1->Button1->click();
-  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_TRUE(plot_window->isVisible());
 }
 
 // Results wider than their 65-pixel box must still show their sign: a text

@@ -42,6 +42,8 @@ TEST_F(HighDpiTest, PlotLinesAreEquallyWide) {
 
   const QImage picture = Form2->grab().toImage();
   const double ratio = picture.devicePixelRatio();
+  // At a ratio of 1 every line is one pixel wide anyway: the run tests nothing.
+  ASSERT_GT(ratio, 1) << "the scale asked for in the environment was not applied";
   EXPECT_EQ(ratio, std::round(ratio)) << "the windows are drawn at a ratio of " << ratio;
 
   struct Line {
