@@ -55,9 +55,10 @@ void Walk(const LineWalk& w, TColor color, TColor* pixels) {
 
   // Offset across at step k: k·minor_length/major_length = q + rem/major_length,
   // kept incrementally. k·minor_length < 2^64 always.
+  // A line that starts inside the buffer (the usual case) needs no division.
   const u64 product = static_cast<u64>(k_begin) * minor_length;
-  u64 q = product / major_length;
-  u64 rem = product % major_length;
+  u64 q = product == 0 ? 0 : product / major_length;
+  u64 rem = product == 0 ? 0 : product % major_length;
   // A tie (rem/major_length = 1/2) goes to the smaller coordinate: away from
   // the start when the minor axis runs backwards.
   const bool tie_rounds_up = minor_step < 0;
@@ -104,31 +105,39 @@ void RasterCanvas::Resize(int width, int height) {
   height_ = new_height;
 }
 
-void RasterCanvas::Fill(i64 x0, i64 y0, i64 x1, i64 y1, TColor color) {
-  x0 = std::max<i64>(x0, 0);
-  y0 = std::max<i64>(y0, 0);
-  x1 = std::min<i64>(x1, width_);
-  y1 = std::min<i64>(y1, height_);
-  if (x0 >= x1 || y0 >= y1) return;
-  const auto count = static_cast<std::size_t>(x1 - x0);
-  const auto stride = static_cast<std::size_t>(width_);
-  auto row = [&](i64 y) { return pixels_.data() + static_cast<std::size_t>(y) * stride + x0; };
-  TColor* const first = row(y0);
-  std::fill_n(first, count, color);
-  // The other rows copy the first: memcpy moves whole vectors, while a fill
-  // loop of 32-bit values stays one store per pixel at -O2.
-  for (i64 y = y0 + 1; y < y1; ++y) std::memcpy(row(y), first, count * sizeof(TColor));
-}
-
 void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const i64 l = std::min(x1, x2), r = std::max(x1, x2);
   const i64 t = std::min(y1, y2), b = std::max(y1, y2);
-  if (l == r || t == b) return;
-  Fill(l, t, r, t + 1, pen_);  // top row
-  Fill(l, b - 1, r, b, pen_);  // bottom row
-  Fill(l, t, l + 1, b, pen_);  // left column
-  Fill(r - 1, t, r, b, pen_);  // right column
-  Fill(l + 1, t + 1, r - 1, b - 1, brush_);
+  // [l, r) × [t, b): the pen on its outermost rows and columns, the brush
+  // inside; clipped to the buffer.
+  const i64 x0 = std::max<i64>(l, 0), x_end = std::min<i64>(r, width_);
+  const i64 y0 = std::max<i64>(t, 0), y_end = std::min<i64>(b, height_);
+  if (x0 >= x_end || y0 >= y_end) return;
+  const auto count = static_cast<std::size_t>(x_end - x0);
+  const auto stride = static_cast<std::size_t>(width_);
+  auto row = [&](i64 y) { return pixels_.data() + static_cast<std::size_t>(y) * stride + x0; };
+
+  // Each kind of row is filled once and copied to the rows like it: memcpy
+  // moves whole vectors, while a fill loop of 32-bit values stays one store
+  // per pixel at -O2.
+  const TColor* edge_row = nullptr;
+  const TColor* inner_row = nullptr;
+  for (i64 y = y0; y < y_end; ++y) {
+    TColor* const pixels = row(y);
+    const bool edge = y == t || y == b - 1;
+    const TColor* const model = edge ? edge_row : inner_row;
+    if (model) {
+      std::memcpy(pixels, model, count * sizeof(TColor));
+    } else if (edge) {
+      std::fill_n(pixels, count, pen_);
+      edge_row = pixels;
+    } else {
+      std::fill_n(pixels, count, brush_);
+      if (l == x0) pixels[0] = pen_;             // the left column is inside the buffer
+      if (r == x_end) pixels[count - 1] = pen_;  // and the right one
+      inner_row = pixels;
+    }
+  }
 }
 
 void RasterCanvas::MoveTo(int x, int y) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 #include "canvas/canvas.h"
@@ -52,9 +51,6 @@ class RasterCanvas final : public Canvas {
   const TColor* Pixels() const { return pixels_.data(); }
 
  private:
-  // Fills [x0, x1) × [y0, y1), clipped to the buffer.
-  void Fill(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, TColor color);
-
   int width_;
   int height_;
   TColor background_;
