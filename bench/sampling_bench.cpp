@@ -25,7 +25,7 @@ inline Real BareCubic(Real a, Real b, Real c, Real d, Real x) {
   if (d == 0) return ClipLevel;
   const Real q = n / d;
   if (q < ClipLevel && q > -ClipLevel) return q;
-  return n * d < 0 ? -ClipLevel : ClipLevel;
+  return (n < 0) != (d < 0) ? -ClipLevel : ClipLevel;  // the sign from n and d, not n·d
 }
 
 void BareSampling(PlotState& s) {

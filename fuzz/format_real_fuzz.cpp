@@ -19,7 +19,6 @@
 #include "core/real.h"
 #include "support/read_back.h"
 #include "text/format_real.h"
-#include "text/parse_real.h"
 
 namespace {
 
@@ -75,11 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   if (finite) {
-    const auto back = grafici::TryParseReal(text, separator);
-    const auto expected = grafici::testing::TextReadBack(text, separator);
-    if (expected ? !back || grafici::FormatReal(*back, separator) != *expected : back.has_value()) {
-      std::fprintf(stderr, "[%s] does not read back as it should (separator '%c')\n", text.c_str(),
-                   separator);
+    const std::string fault = grafici::testing::ReadBackFault(value, separator);
+    if (!fault.empty()) {
+      std::fprintf(stderr, "%s (separator '%c')\n", fault.c_str(), separator);
       std::abort();
     }
   }

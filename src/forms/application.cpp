@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "forms/font_substitutes.h"
@@ -40,7 +41,10 @@ Application::~Application() {
   instance = nullptr;
 }
 
-Application& Application::Instance() { return *instance; }
+Application& Application::Instance() {
+  if (!instance) throw std::logic_error("no application object exists");
+  return *instance;
+}
 
 bool Application::IsMainForm(const QWidget* form) const {
   return !forms_.empty() && forms_.front().get() == form;

@@ -28,10 +28,8 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
+  // The one that exists; throws std::logic_error when there is none.
   static Application& Instance();
-
-  // The caption of error boxes.
-  const QString& Title() const { return title_; }
 
   // Creates a window, owned by the application until the end, and stores it
   // in `global`; the window's destructor clears it. The first window created
@@ -64,7 +62,7 @@ class Application {
 
  private:
   QApplication& qt_;
-  QString title_;
+  QString title_;                                // the caption of error boxes
   std::vector<std::unique_ptr<QWidget>> forms_;  // in order of creation
 };
 

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Grafici maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/map_to_pixel.h"
+
 #include "core/checked.h"
-#include "plot/render_plot.h"
 
 namespace grafici {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/colors.h"
+#include "plot/map_to_pixel.h"
 
 namespace grafici {
 namespace {

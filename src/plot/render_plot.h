@@ -2,11 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
-
 #include "analysis/plot_state.h"
 #include "canvas/canvas.h"
-#include "core/real.h"
 
 namespace grafici {
 
@@ -20,10 +17,6 @@ class PlotTarget {
   // current event is handled, also when a fault ends the drawing half-way.
   virtual Canvas& StartDrawing() = 0;
 };
-
-// p0 + round((p1 − p0)·(v − w0)/(w1 − w0)), in extended precision, rounded to
-// nearest with ties to even. Throws EOverflow / EZeroDivide / EInvalidOp.
-std::int32_t MapToPixel(std::int32_t p0, std::int32_t p1, Real w0, Real w1, Real v);
 
 // Draws frame, axes and curve of `state` on `target`; W and H are the main
 // window's client size. A fault after the frame leaves the frame and throws.

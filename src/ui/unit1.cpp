@@ -73,10 +73,7 @@ void TForm1::Edit1Change() {
 void TForm1::Edit2Change() { HideResults(); }
 
 void TForm1::HideResults() {
-  Edit3->hide();
-  Edit4->hide();
-  Edit5->hide();
-  Edit6->hide();
+  for (int n : kEditResults) Edit(n).SetVisible(false);
 }
 
 EditField& TForm1::Edit(int number) { return fields_.at(static_cast<std::size_t>(number - 1)); }

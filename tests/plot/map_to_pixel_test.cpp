@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Grafici maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/map_to_pixel.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,7 +10,6 @@
 #include <variant>
 
 #include "core/errors.h"
-#include "plot/render_plot.h"
 #include "support/case_name.h"
 
 namespace grafici {

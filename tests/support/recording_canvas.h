@@ -45,7 +45,6 @@ class RecordingCanvas final : public Canvas {
   void LineTo(int x, int y) override { ops_.push_back(CanvasOp::Line(x, y)); }
 
   const std::vector<CanvasOp>& Ops() const { return ops_; }
-  void Clear() { ops_.clear(); }
 
  private:
   std::vector<CanvasOp> ops_;

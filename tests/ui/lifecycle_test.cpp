@@ -3,6 +3,7 @@
 // Start-up state, the end of the message loop and the order of shutdown.
 #include <QApplication>
 #include <QTimer>
+#include <map>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Grafici maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows at a fractional device pixel ratio, started as the program
-// starts them. CTest runs this binary once per way of asking for the ratio.
+// The main of the test programs with windows: one QApplication for the whole
+// run and the application object beside it, started as the program starts
+// them (whole device pixel ratios included).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "support/fpu_per_test.h"
 
 int main(int argc, char** argv) {
+  // Test discovery runs the binary outside CTest's environment.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   grafici::InitFpu();
