@@ -13,8 +13,11 @@
 #include "support/fpu_per_test.h"
 
 int main(int argc, char** argv) {
-  // Test discovery runs the binary outside CTest's environment.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The same windows under CTest, its test discovery and by hand: Qt's
+  // offscreen platform, and the C locale for Qt's own texts and numbers.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("LC_ALL", "C.UTF-8");
+  qputenv("LANG", "C.UTF-8");
   testing::InitGoogleTest(&argc, argv);
   grafici::InitFpu();
   grafici::testing::InitFpuBeforeEachTest();
