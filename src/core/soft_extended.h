@@ -252,7 +252,9 @@ constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
   const uint128 n2 = (n1 % sb) << 64;
   const uint128 q2 = n2 / sb;
   const bool sticky = (q2 & 3) != 0 || n2 % sb != 0;
+  // 62 bits of q2 below q1's 65 fill 127 bits, one spare for RoundPack.
   const uint128 m = (q1 << 62) | (q2 >> 2) | sticky;
+  // n1 carried 2^64 and m 2^62 more than the quotient of the significands.
   const int exponent = (a.UnitExponent() - shift_a) - (b.UnitExponent() - shift_b) - 64 - 62;
   return SoftExtended::RoundPack(negative, exponent, m);
 }
@@ -302,6 +304,9 @@ constexpr SoftExtended::SoftExtended(long double v) {
   }
   // Scale |v| into [2^63, 2^64) by exact powers of two, then split it into
   // its integer part and the (binary128-only) bits below.
+  // Each step is a power of two, so exact; a big step is taken only while it
+  // cannot overshoot the range: 2^1088 is 2^64·2^1024, 2^−961 is 2^63/2^1024,
+  // 2^128 is 2^64·2^64.
   long double a = __builtin_fabsl(v);
   int exponent = 0;
   while (a >= 0x1p1088L) a *= 0x1p-1024L, exponent += 1024;

@@ -117,8 +117,9 @@ uint128 Divide(BigInt& a, BigInt b, int bits) {
 }
 
 // Every midpoint between two neighbouring extended values has fewer
-// significant decimal digits than this (the smallest have about 11,500), so
-// digits past it only matter as "something non-zero".
+// significant decimal digits than this, so digits past it only matter as
+// "something non-zero". A midpoint is m·2^e with m odd, m < 2^65 and
+// e ≥ −16446: at most 65·log10(2) + 16446·log10(5) ≈ 11,516 digits.
 constexpr std::size_t kMaxDigits = 12000;
 
 }  // namespace
@@ -132,13 +133,15 @@ SoftExtended SoftExtendedFromDecimal(bool negative, std::string_view digits, lon
 
   // 10^(p−1) ≤ value < 10^p: decide the far ends without big numbers.
   const long p = static_cast<long>(digits.size()) + exponent;
+  // The largest value is 1.19·10^4932; half the least denormal, 2^−16446, is
+  // 1.8·10^−4951. Between the two bounds the exact quotient decides.
   if (p > 4933) return SoftExtended::Infinity(negative);  // ≥ 10^4933
-  if (p < -4951) return SoftExtended::Zero(negative);     // < half the least denormal
+  if (p < -4951) return SoftExtended::Zero(negative);     // < 10^−4952
 
   BigInt numerator;
   const std::size_t kept = std::min(digits.size(), kMaxDigits);
   std::size_t i = 0;
-  for (; i + 19 <= kept; i += 19) {
+  for (; i + 19 <= kept; i += 19) {  // 19 digits: 10^19 < 2^64
     std::uint64_t chunk = 0;
     for (std::size_t j = i; j < i + 19; ++j) chunk = chunk * 10 + (digits[j] - '0');
     numerator.MultiplyAdd(10000000000000000000u, chunk);
@@ -156,7 +159,8 @@ SoftExtended SoftExtendedFromDecimal(bool negative, std::string_view digits, lon
   } else {
     denominator.MultiplyByPowerOfTen(-exponent);
   }
-  // Scale by 2^shift so that the quotient has 66 or 67 bits.
+  // Scale by 2^shift so that the quotient has 66 or 67 bits: the 64 of the
+  // significand, a rounding bit and at least one more for the sticky test.
   const long shift = 66 - (numerator.BitLength() - denominator.BitLength());
   if (shift > 0) {
     numerator.ShiftLeft(shift);
@@ -174,6 +178,7 @@ int SoftExtendedDigits(SoftExtended v, int count, char* digits) {
   const int e2 = (v.BiasedExponent() == 0 ? 1 : v.BiasedExponent()) - SoftExtended::kBias - 63;
   const int log2 = e2 + 63 - std::countl_zero(significand);  // floor(log2 |v|)
   // A first guess of floor(log10 |v|), corrected below when it is one off.
+  // 0.30102999566398120 is log10(2).
   int q = static_cast<int>(std::floor(log2 * 0.30102999566398120)) + 1 - count;
   std::uint64_t low = 1;  // 10^(count − 1)
   for (int i = 1; i < count; ++i) low *= 10;
@@ -189,6 +194,7 @@ int SoftExtendedDigits(SoftExtended v, int count, char* digits) {
     } else {
       denominator.MultiplyByPowerOfTen(q);
     }
+    // count ≤ 18 and a guess at most one off: d < 10^20 < 2^72.
     uint128 d = Divide(numerator, denominator, 72);
     if (d >= high) {
       ++q;

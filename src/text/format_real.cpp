@@ -12,6 +12,9 @@
 namespace grafici {
 namespace {
 
+// The result format: the value rounded once to 18 significant digits (what
+// the text rules start from), then shown with at most 12 integer digits and
+// 3 decimals, beyond that in the exponent form with up to 12 digits.
 constexpr int kExactDigits = 18;
 constexpr int kSignificantDigits = 12;
 constexpr int kDecimals = 3;

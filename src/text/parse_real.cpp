@@ -28,7 +28,9 @@ locale_t CLocale() {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Exponent digits are taken until the exponent reaches this value.
+// Exponent digits are taken until the exponent reaches this value: the
+// program's reading rule (1E00500 reads, 1E5000 does not); it keeps the
+// exponent below 5000, past both ends of the extended range (E4932, E-4951).
 constexpr int kExponentCap = 500;
 
 }  // namespace
