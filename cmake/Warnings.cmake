@@ -1,5 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The Grafici maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Our own code builds warning-free; third-party headers come in as SYSTEM.
+# Warnings stop the build only where we control the compiler: CI turns
+# GRAFICI_WERROR on; a packager's flags or a newer compiler must never stop a
+# build with a warning.
+option(GRAFICI_WERROR "Treat warnings in our code as errors (CI)" OFF)
 add_library(grafici_warnings INTERFACE)
-target_compile_options(grafici_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_compile_options(grafici_warnings INTERFACE -Wall -Wextra -Wpedantic)
+if(GRAFICI_WERROR)
+  target_compile_options(grafici_warnings INTERFACE -Werror)
+endif()
