@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The built program on a Wayland compositor without a screen (weston's
+headless backend, rendering in software), through Qt's Wayland platform and
+no X server: its main window is mapped, with its title, the application id
+of its desktop entry and its designed outer size, and the plot window is not;
+asked to end (SIGTERM, as a session that logs out does), it ends with status
+0 and its window goes.
+
+weston's debug protocol (weston --debug) gives the compositor's scene graph,
+where a window appears only once the shell has mapped it, that is after the
+program committed a buffer to it. The headless backend has no seat: nothing
+can be typed or clicked, so no draw is driven here (the X11 test does that).
+
+Usage: wayland_e2e.py PATH_TO_GRAFICI"""
+
+import glob
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77  # CTest's skip code: a tool is missing
+SOCKET = "grafici-test"
+APP_ID = "org.example.grafici"
+OUTER_SIZE = (763, 471)  # the main window's designed size, frame included
+
+
+def fail(message):
+    print("FAIL:", message, file=sys.stderr)
+    sys.exit(1)
+
+
+def poll(what, probe, timeout=20.0, interval=0.1):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        result = probe()
+        if result:
+            return result
+        time.sleep(interval)
+    fail(f"timed out waiting for {what}")
+
+
+def qt_wayland_plugin_missing():
+    """True when Qt's Wayland platform plugin (package qt6-wayland) is absent."""
+    return not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so")
+
+
+def scene_graph(env):
+    """weston's scene graph as text (weston-debug prints it once and ends)."""
+    try:
+        return subprocess.run(["weston-debug", "scene-graph"], capture_output=True, text=True,
+                              timeout=5, env=env).stdout
+    except subprocess.TimeoutExpired:
+        return ""
+
+
+def toplevels(graph, pid):
+    """{title: (left, top, right, bottom)} of the program's mapped windows."""
+    pattern = re.compile(
+        r"View \d+ \(role xdg_toplevel, PID (\d+), surface ID \d+, "
+        r"top-level window '([^']*)' of ([^,]*), [^)]*\):\s*\n"
+        r"\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)")
+    windows = {}
+    for m in pattern.finditer(graph):
+        if int(m.group(1)) == pid:
+            windows[m.group(2)] = (m.group(3), *map(int, m.groups()[3:]))
+    return windows
+
+
+def main():
+    if len(sys.argv) != 2:
+        fail(__doc__)
+    program = sys.argv[1]
+    missing = [t for t in ("weston", "weston-debug") if not shutil.which(t)]
+    if qt_wayland_plugin_missing():
+        missing.append("qt6-wayland")
+    if missing:
+        if os.environ.get("CI"):  # CI installs them: a skip there would hide a broken set-up
+            fail("missing " + " ".join(missing))
+        print("SKIP: missing", " ".join(missing))
+        return SKIP
+
+    runtime_dir = tempfile.TemporaryDirectory()  # weston's socket; 0700, as Wayland wants
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_SOCKET")}
+    env.update(XDG_RUNTIME_DIR=runtime_dir.name, WAYLAND_DISPLAY=SOCKET, LC_ALL="C.UTF-8",
+               LANG="C.UTF-8", QT_QPA_PLATFORM="wayland")
+    log = open(os.path.join(runtime_dir.name, "weston.log"), "w+")
+    weston = subprocess.Popen(
+        ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1280",
+         "--height=1024", "--no-config", "--debug", f"--socket={SOCKET}",
+         "--shell=desktop-shell.so"],
+        env=env, stdout=log, stderr=subprocess.STDOUT)
+    app = None
+    try:
+        poll("weston's socket", lambda: weston.poll() is not None or os.path.exists(
+            os.path.join(runtime_dir.name, SOCKET)))
+        if weston.poll() is not None:
+            log.seek(0)
+            fail(f"weston ended with status {weston.returncode}:\n{log.read()}")
+
+        app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True)
+        windows = poll("the main window to be mapped", lambda: (
+            app.poll() is None or fail(f"the program ended with status {app.returncode}: "
+                                       f"{app.stderr.read()}")) and
+            (lambda w: w if "Grafici" in w else None)(toplevels(scene_graph(env), app.pid)))
+
+        app_id, left, top, right, bottom = windows["Grafici"]
+        if app_id != APP_ID:
+            fail(f"application id '{app_id}', expected '{APP_ID}' (the desktop entry's name)")
+        if (right - left, bottom - top) != OUTER_SIZE:
+            fail(f"main window {right - left} x {bottom - top}, expected {OUTER_SIZE}")
+        if "Grafico" in windows:
+            fail("the plot window is mapped before any draw")
+
+        app.send_signal(signal.SIGTERM)
+        try:
+            code = app.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            fail("the program did not end after SIGTERM")
+        errors = app.stderr.read()
+        if code != 0:
+            fail(f"exit status {code} after SIGTERM; stderr:\n{errors}")
+        if "Grafici" in toplevels(scene_graph(env), app.pid):
+            fail("the main window is still mapped after the program ended")
+        if errors.strip():
+            fail(f"the program wrote to stderr:\n{errors}")
+        print(f"OK: main window mapped by weston at ({left}, {top}), "
+              f"{right - left} x {bottom - top}, app id {app_id}; status 0 after SIGTERM")
+        return 0
+    finally:
+        if app and app.poll() is None:
+            app.kill()
+            app.wait()
+        weston.terminate()
+        try:
+            weston.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            weston.kill()
+            weston.wait()
+        log.close()
+        runtime_dir.cleanup()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
