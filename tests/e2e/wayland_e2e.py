@@ -2,16 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Grafici maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The built program on a Wayland compositor without a screen (weston's
-headless backend, rendering in software), through Qt's Wayland platform and
-no X server: its main window is mapped, with its title, the application id
-of its desktop entry and its designed outer size, and the plot window is not;
-asked to end (SIGTERM, as a session that logs out does), it ends with status
-0 and its window goes.
+headless backend, rendering in software), through Qt's Wayland platform and no
+X server: its main window is mapped, with its title, the application id of its
+desktop entry and its designed outer size, and its pixels are on the screen;
+the plot window is not mapped; asked to end (SIGTERM, as a session that logs
+out does), the program ends with status 0, silent, and its window goes.
 
-weston's debug protocol (weston --debug) gives the compositor's scene graph,
+weston --debug lets a client read the compositor's scene graph (weston-debug),
 where a window appears only once the shell has mapped it, that is after the
-program committed a buffer to it. The headless backend has no seat: nothing
-can be typed or clicked, so no draw is driven here (the X11 test does that).
+program committed a buffer to it, and take a screenshot (weston-screenshooter).
+The headless backend has no seat: nothing can be typed or clicked, so no draw
+is driven here (the X11 test does that).
 
 Usage: wayland_e2e.py PATH_TO_GRAFICI"""
 
@@ -29,6 +30,10 @@ SKIP = 77  # CTest's skip code: a tool is missing
 SOCKET = "grafici-test"
 APP_ID = "org.example.grafici"
 OUTER_SIZE = (763, 471)  # the main window's designed size, frame included
+NAVY = bytes((0, 0, 128))
+# The two title lines of the main window: 154 x 29 and 451 x 29 pixels on
+# navy, less their letters.
+NAVY_AT_LEAST = 10000
 
 
 def fail(message):
@@ -73,11 +78,38 @@ def toplevels(graph, pid):
     return windows
 
 
+def screenshot(env, folder):
+    """The compositor's output as (width, height, RGB bytes): weston-screenshooter
+    writes a PNG, netpbm's pngtopnm turns it into a binary PPM."""
+    for old in glob.glob(os.path.join(folder, "wayland-screenshot-*.png")):
+        os.remove(old)
+    subprocess.run(["weston-screenshooter"], cwd=folder, env=env, timeout=10, check=True)
+    png, = glob.glob(os.path.join(folder, "wayland-screenshot-*.png"))
+    ppm = subprocess.run(["pngtopnm", png], capture_output=True, timeout=10, check=True).stdout
+    magic, width, height, maxval, pixels = ppm.split(maxsplit=4)
+    if magic != b"P6" or maxval != b"255":
+        fail(f"unexpected pngtopnm output {magic} {maxval}")
+    return int(width), int(height), pixels
+
+
+def navy_pixels(picture, box):
+    """How many pixels inside box (left, top, right, bottom) are the navy
+    behind the main window's two title lines."""
+    width, height, pixels = picture
+    left, top, right, bottom = box
+    count = 0
+    for y in range(max(top, 0), min(bottom, height)):
+        row = pixels[3 * (y * width + max(left, 0)):3 * (y * width + min(right, width))]
+        count += sum(1 for i in range(0, len(row), 3) if row[i:i + 3] == NAVY)
+    return count
+
+
 def main():
     if len(sys.argv) != 2:
         fail(__doc__)
     program = sys.argv[1]
-    missing = [t for t in ("weston", "weston-debug") if not shutil.which(t)]
+    missing = [t for t in ("weston", "weston-debug", "weston-screenshooter", "pngtopnm")
+               if not shutil.which(t)]
     if qt_wayland_plugin_missing():
         missing.append("qt6-wayland")
     if missing:
@@ -118,6 +150,10 @@ def main():
             fail(f"main window {right - left} x {bottom - top}, expected {OUTER_SIZE}")
         if "Grafico" in windows:
             fail("the plot window is mapped before any draw")
+        # What weston shows there: the window's own pixels, once drawn.
+        navy = poll("the main window's pixels on the screen", lambda: (
+            lambda n: n if n >= NAVY_AT_LEAST else None)(
+                navy_pixels(screenshot(env, runtime_dir.name), (left, top, right, bottom))))
 
         app.send_signal(signal.SIGTERM)
         try:
@@ -132,7 +168,8 @@ def main():
         if errors.strip():
             fail(f"the program wrote to stderr:\n{errors}")
         print(f"OK: main window mapped by weston at ({left}, {top}), "
-              f"{right - left} x {bottom - top}, app id {app_id}; status 0 after SIGTERM")
+              f"{right - left} x {bottom - top}, app id {app_id}, {navy} navy pixels on "
+              "the screen; status 0 after SIGTERM")
         return 0
     finally:
         if app and app.poll() is None:
