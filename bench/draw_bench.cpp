@@ -33,10 +33,9 @@ void SamplingAndRendering(benchmark::State& bench) {
   InitFpu();
   PlotState s = SmoothAnalysis();
   RasterCanvas raster = PlotRaster();
-  testing::FakePlotTarget target(raster);
   for (auto _ : bench) {
     SampleInterval(s);
-    RenderPlot(s, kW, kH, target);
+    DrawPlot(s, kW, kH, raster);
     benchmark::DoNotOptimize(raster.Pixels());
     benchmark::ClobberMemory();
   }

@@ -31,6 +31,21 @@ void ShowResults(DrawWindow& window, const PlotState& s, char separator) {
   window.Edit(kEditXSup).SetText(FormatReal(s.XSup, separator));
 }
 
+// The plot as the window now shows it, for the plot window.
+PlotDescription Describe(DrawWindow& window, char separator) {
+  const auto text = [&window](int n) { return window.Edit(n).Text(); };
+  return {.a = text(kEditA),
+          .b = text(kEditB),
+          .inf = text(kEditInf),
+          .x_of_inf = text(kEditXInf),
+          .sup = text(kEditSup),
+          .x_of_sup = text(kEditXSup),
+          .separator = separator,
+          .state = window.State(),
+          .client_width = window.ClientWidth(),
+          .client_height = window.ClientHeight()};
+}
+
 }  // namespace
 
 void DrawCommand(DrawWindow& window, char separator) {
@@ -53,7 +68,7 @@ void DrawCommand(DrawWindow& window, char separator) {
     message.SetText("Funzione costante");
     return;
   }
-  RenderPlot(s, window.ClientWidth(), window.ClientHeight(), window.PlotWindow());
+  RenderPlot(Describe(window, separator), window.PlotWindow());
 }
 
 }  // namespace grafici

@@ -50,14 +50,14 @@ void TForm2::Button1Click() {
   Form1->Show();
 }
 
-Canvas& TForm2::StartDrawing() {
+Canvas& TForm2::StartDrawing(const PlotDescription& description) {
   // Pixels never drawn keep the background as a desktop colour, resolved
   // when they are shown: they follow palette changes, drawn ones never do.
   if (!surface_) {
     const QSize extent = size().boundedTo(SurfaceLimit());
     surface_.emplace(extent.width(), extent.height(), unit2::kForm2Layout.color);
   }
-  DescribePlot();
+  DescribePlot(description);
   // Qt paints after the click handler returns, so this one request shows all
   // that is drawn now, also when a fault ends the drawing half-way.
   update();
@@ -96,12 +96,12 @@ void TForm2::paintEvent(QPaintEvent* event) {
   }
 }
 
-void TForm2::DescribePlot() {
-  const auto shown = [](const QLineEdit* box) { return box->text().trimmed(); };
+void TForm2::DescribePlot(const PlotDescription& plot) {
+  const auto shown = [](const std::string& text) { return QString::fromStdString(text).trimmed(); };
   setAccessibleDescription(QStringLiteral("Grafico di F(x) per x da %1 a %2. Inf(F)= %3 per X= %4. "
                                           "Sup(F)= %5 per X= %6.")
-                               .arg(shown(Form1->Edit1), shown(Form1->Edit2), shown(Form1->Edit3),
-                                    shown(Form1->Edit5), shown(Form1->Edit4), shown(Form1->Edit6)));
+                               .arg(shown(plot.a), shown(plot.b), shown(plot.inf),
+                                    shown(plot.x_of_inf), shown(plot.sup), shown(plot.x_of_sup)));
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {

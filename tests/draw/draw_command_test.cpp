@@ -164,6 +164,38 @@ TEST_F(DrawCommandTest, PlotUsesTheMainWindowClientSize) {
   EXPECT_EQ(CanvasOp::Rect(98, 38, 755 - 60 + 2, 444 - 40 + 2), ops[2]);
 }
 
+// The plot window learns what it shows from the draw command, not from the
+// main window: the texts as shown, the separator, the analysis and the size.
+TEST_F(DrawCommandTest, HandsThePlotItsDescription) {
+  w.Type(" -1", "1", {"", "", "", "1", "", "", "1", "0"});
+  DrawCommand(w, '.');
+  ASSERT_EQ(1u, w.plot.descriptions.size());
+  const PlotDescription& plot = w.plot.descriptions[0];
+  EXPECT_EQ((std::array<std::string, 6>{" -1", "1", "-Inf", "-0.047", "+Inf", "0.007"}),
+            (std::array{plot.a, plot.b, plot.inf, plot.x_of_inf, plot.sup, plot.x_of_sup}));
+  EXPECT_EQ('.', plot.separator);
+  EXPECT_EQ(755, plot.client_width);
+  EXPECT_EQ(444, plot.client_height);
+  EXPECT_REAL_EQ(-1.0L, plot.state.A);
+  EXPECT_REAL_EQ(1.0L, plot.state.B);
+  EXPECT_EQ(w.state.Coeffs, plot.state.Coeffs);
+  EXPECT_REAL_EQ(w.state.InfY, plot.state.InfY);
+  EXPECT_REAL_EQ(w.state.SupY, plot.state.SupY);
+  for (int i = 0; i < SampleCount; ++i) {
+    EXPECT_REAL_EQ(w.state.Xs[i], plot.state.Xs[i]) << i;
+    EXPECT_REAL_EQ(w.state.Ys[i], plot.state.Ys[i]) << i;
+  }
+
+  // A later command describes its own plot, with its own separator.
+  w.Type("0", "2,5", {"", "", "1,5", "", "", "", "", ""});
+  DrawCommand(w, ',');
+  ASSERT_EQ(2u, w.plot.descriptions.size());
+  const PlotDescription& comma = w.plot.descriptions[1];
+  EXPECT_EQ((std::array<std::string, 6>{"0", "2,5", "0,000", "0,000", "3,750", "2,500"}),
+            (std::array{comma.a, comma.b, comma.inf, comma.x_of_inf, comma.sup, comma.x_of_sup}));
+  EXPECT_EQ(',', comma.separator);
+}
+
 struct SpreadCase {
   const char* name;
   friend void PrintTo(const SpreadCase& c, std::ostream* os) { *os << c.name; }
