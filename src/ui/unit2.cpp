@@ -14,6 +14,7 @@
 
 #include "forms/control_loader.h"
 #include "forms/system_colors.h"
+#include "ui/raster_image.h"
 #include "ui/unit1.h"
 #include "ui/unit2_layout.h"
 
@@ -74,20 +75,17 @@ void TForm2::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), ToQColor(unit2::kForm2Layout.color));
     return;
   }
-  // Drawn pixels are the bytes R, G, B, 0: Qt's RGBX8888, copied as they
-  // are. Pixels never drawn hold the desktop colour's marker: they are shown
-  // in that colour as it is now.
+  // Pixels never drawn hold the desktop colour's marker: they are shown in
+  // that colour as it is now.
   const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
   const TColor background = ResolveColor(surface_->Background());
   if (!area.isEmpty()) {
-    QImage image(area.size(), QImage::Format_RGBX8888);
-    for (int y = 0; y < area.height(); ++y) {
-      const TColor* from = surface_->Pixels() + (area.y() + y) * surface_->Width() + area.x();
-      auto* to = reinterpret_cast<TColor*>(image.scanLine(y));
-      std::transform(from, from + area.width(), to,
-                     [background](TColor p) { return p & kSystemColorFlag ? background : p; });
+    const QImage image = RasterImage(*surface_, area, background);
+    if (image.isNull()) {
+      painter.fillRect(area, ToQColor(background));  // no memory for the image: the background
+    } else {
+      painter.drawImage(area.topLeft(), image);
     }
-    painter.drawImage(area.topLeft(), image);
   }
   // Beyond the surface (a window larger than the screens) the window shows
   // its background.
