@@ -66,7 +66,8 @@ def scene_graph(env):
 
 
 def toplevels(graph, pid):
-    """{title: (left, top, right, bottom)} of the program's mapped windows."""
+    """{title: (application id, left, top, right, bottom)} of the mapped
+    windows of the process `pid`, frames included."""
     pattern = re.compile(
         r"View \d+ \(role xdg_toplevel, PID (\d+), surface ID \d+, "
         r"top-level window '([^']*)' of ([^,]*), [^)]*\):\s*\n"
@@ -138,11 +139,13 @@ def main():
 
         app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, text=True)
-        windows = poll("the main window to be mapped", lambda: (
-            app.poll() is None or fail(f"the program ended with status {app.returncode}: "
-                                       f"{app.stderr.read()}")) and
-            (lambda w: w if "Grafici" in w else None)(toplevels(scene_graph(env), app.pid)))
+        def main_window_mapped():
+            if app.poll() is not None:
+                fail(f"the program ended with status {app.returncode}: {app.stderr.read()}")
+            windows = toplevels(scene_graph(env), app.pid)
+            return windows if "Grafici" in windows else None
 
+        windows = poll("the main window to be mapped", main_window_mapped)
         app_id, left, top, right, bottom = windows["Grafici"]
         if app_id != APP_ID:
             fail(f"application id '{app_id}', expected '{APP_ID}' (the desktop entry's name)")
@@ -151,9 +154,12 @@ def main():
         if "Grafico" in windows:
             fail("the plot window is mapped before any draw")
         # What weston shows there: the window's own pixels, once drawn.
-        navy = poll("the main window's pixels on the screen", lambda: (
-            lambda n: n if n >= NAVY_AT_LEAST else None)(
-                navy_pixels(screenshot(env, runtime_dir.name), (left, top, right, bottom))))
+        def drawn():
+            picture = screenshot(env, runtime_dir.name)
+            count = navy_pixels(picture, (left, top, right, bottom))
+            return count if count >= NAVY_AT_LEAST else None
+
+        navy = poll("the main window's pixels on the screen", drawn)
 
         app.send_signal(signal.SIGTERM)
         try:
