@@ -35,7 +35,7 @@ void BareSampling(PlotState& s) {
   s.XSup = s.B;
   s.Step = (s.B - s.A) * kStepFactor;
   s.XRun = s.A - s.Step;
-  for (int i = 0; i < SampleCount; ++i) {
+  for (std::size_t i = 0; i < SampleCount; ++i) {
     s.XRun += s.Step;
     s.Xs[i] = s.XRun;
     const Real y = BareValue(s.Coeffs, s.XRun);

@@ -62,7 +62,7 @@ void Sample(Samples<T>& s) {
   s.x_sup = s.b;
   s.step = Checked((s.b - s.a) * factor);
   s.x_run = Checked(s.a - s.step);
-  for (int i = 0; i < SampleCount; ++i) {
+  for (std::size_t i = 0; i < SampleCount; ++i) {
     s.x_run = Checked(s.x_run + s.step);
     s.xs[i] = s.x_run;
     const T y = Value(s.k, s.x_run);
@@ -77,7 +77,7 @@ void Sample(Samples<T>& s) {
 template <class T>
 bool SameAsSampleInterval(const Samples<T>& s, PlotState p) {
   SampleInterval(p);
-  for (int i = 0; i < SampleCount; ++i) {
+  for (std::size_t i = 0; i < SampleCount; ++i) {
     if (!(Real(s.xs[i]) == p.Xs[i] && Real(s.ys[i]) == p.Ys[i])) return false;
   }
   return Real(s.inf_y) == p.InfY && Real(s.sup_y) == p.SupY;
@@ -90,7 +90,7 @@ void Run(benchmark::State& bench) {
   Samples<T> s{};
   s.a = p.A;
   s.b = p.B;
-  for (int i = 0; i < 8; ++i) s.k[i] = p.Coeffs[i];
+  for (std::size_t i = 0; i < 8; ++i) s.k[i] = p.Coeffs[i];
   Sample(s);
   if (!SameAsSampleInterval(s, p)) {
     bench.SkipWithError("the pass no longer gives SampleInterval's samples");

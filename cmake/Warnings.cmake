@@ -6,7 +6,9 @@
 # build with a warning.
 option(GRAFICI_WERROR "Treat warnings in our code as errors (CI)" OFF)
 add_library(grafici_warnings INTERFACE)
-target_compile_options(grafici_warnings INTERFACE -Wall -Wextra -Wpedantic)
+# -Wsign-conversion: a cast states the reason wherever a sign may change.
+target_compile_options(grafici_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow)
 if(GRAFICI_WERROR)
   target_compile_options(grafici_warnings INTERFACE -Werror)
 endif()

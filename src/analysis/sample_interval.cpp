@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/sample_interval.h"
 
+#include <cstddef>
+
 #include "analysis/rational_value.h"
 #include "core/checked.h"
 
@@ -16,7 +18,7 @@ void SampleInterval(PlotState& state) {
   s.Step = CheckedMul(CheckedSub(s.B, s.A), kStepFactor);
   s.XRun = CheckedSub(s.A, s.Step);
   const auto& c = s.Coeffs;
-  for (int i = 0; i < SampleCount; ++i) {
+  for (std::size_t i = 0; i < SampleCount; ++i) {
     // Accumulated, never A + i·h: Xs[300] is only approximately B.
     s.XRun = CheckedAdd(s.XRun, s.Step);
     const Real x = s.XRun;

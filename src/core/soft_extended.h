@@ -263,10 +263,9 @@ constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
   if (a.IsNan() || b.IsNan()) return std::partial_ordering::unordered;
   if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
   // Sign-magnitude: the exponent field and the significand order magnitudes.
-  const uint128 ka =
-      (uint128{static_cast<std::uint64_t>(a.BiasedExponent())} << 64) | a.significand_;
-  const uint128 kb =
-      (uint128{static_cast<std::uint64_t>(b.BiasedExponent())} << 64) | b.significand_;
+  // The exponent field is 0 … 0x7FFF: no sign to lose.
+  const uint128 ka = (static_cast<uint128>(a.BiasedExponent()) << 64) | a.significand_;
+  const uint128 kb = (static_cast<uint128>(b.BiasedExponent()) << 64) | b.significand_;
   if (a.Negative() != b.Negative()) {
     return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
   }

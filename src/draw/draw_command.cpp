@@ -55,8 +55,8 @@ void DrawCommand(DrawWindow& window, char separator) {
   FillEmptyCoefficients(window);
   // Read all eight before storing any, so a bad field leaves Coeffs as it was.
   std::array<Real, 8> coeffs;
-  for (int i = 0; i < 8; ++i)
-    coeffs[i] = ParseReal(window.Edit(kEditFirstCoefficient + i).Text(), separator);
+  int field = kEditFirstCoefficient;
+  for (Real& c : coeffs) c = ParseReal(window.Edit(field++).Text(), separator);
   s.Coeffs = coeffs;
 
   SampleInterval(s);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/render_plot.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/colors.h"
@@ -52,7 +53,7 @@ void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas) {
 
   // The curve goes over the axes.
   canvas.SetPenColor(clRed);
-  for (int i = 0; i < SampleCount; ++i) {
+  for (std::size_t i = 0; i < SampleCount; ++i) {
     const int px = MapToPixel(left, right, state.A, state.B, state.Xs[i]);
     const int py = MapToPixel(bottom, top, state.InfY, state.SupY, state.Ys[i]);
     if (i == 0) {

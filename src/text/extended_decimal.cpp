@@ -116,6 +116,9 @@ uint128 Divide(BigInt& a, BigInt b, int bits) {
   return q;
 }
 
+// The value of a decimal digit character; `digits` holds digits only.
+std::uint64_t DigitValue(char digit) { return static_cast<std::uint64_t>(digit - '0'); }
+
 // Every midpoint between two neighbouring extended values has fewer
 // significant decimal digits than this, so digits past it only matter as
 // "something non-zero". A midpoint is m·2^e with m odd, m < 2^65 and
@@ -143,10 +146,10 @@ SoftExtended SoftExtendedFromDecimal(bool negative, std::string_view digits, lon
   std::size_t i = 0;
   for (; i + 19 <= kept; i += 19) {  // 19 digits: 10^19 < 2^64
     std::uint64_t chunk = 0;
-    for (std::size_t j = i; j < i + 19; ++j) chunk = chunk * 10 + (digits[j] - '0');
+    for (std::size_t j = i; j < i + 19; ++j) chunk = chunk * 10 + DigitValue(digits[j]);
     numerator.MultiplyAdd(10000000000000000000u, chunk);
   }
-  for (; i < kept; ++i) numerator.MultiplyAdd(10, digits[i] - '0');
+  for (; i < kept; ++i) numerator.MultiplyAdd(10, DigitValue(digits[i]));
   if (kept < digits.size()) {
     // The dropped digits end in a non-zero one: a sticky 1 below the kept ones.
     numerator.MultiplyAdd(10, 1);

@@ -87,7 +87,7 @@ std::string FormatReal(Real value, char separator) {
     out += d.digits[0];
     if (d.count > 1) {
       out += separator;
-      out.append(d.digits + 1, d.count - 1);
+      out.append(d.digits + 1, static_cast<std::size_t>(d.count - 1));  // count > 1 here
     }
     out += 'E';
     char buf[8];

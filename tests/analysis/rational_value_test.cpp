@@ -25,7 +25,7 @@ Real Eval(const Coeffs& c, Real x) {
 
 struct ValueCase {
   const char* name;
-  friend void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
+  friend void PrintTo(const ValueCase& value_case, std::ostream* os) { *os << value_case.name; }
   Coeffs c;
   Real x;
   Real expected;
@@ -84,7 +84,7 @@ TEST(RationalValue, NumeratorOrderIsTermByTerm) {
 
 struct FaultCase {
   const char* name;
-  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+  friend void PrintTo(const FaultCase& fault_case, std::ostream* os) { *os << fault_case.name; }
   Coeffs c;
   Real x;
 };

@@ -34,7 +34,7 @@ TEST(SampleIntervalTest, NewRecordIsZeroFilled) {
   const PlotState& s = *::new (storage.data()) PlotState;
   for (Real v : {s.XRun, s.Step, s.A, s.B, s.XInf, s.XSup, s.InfY, s.SupY}) EXPECT_REAL_EQ(0, v);
   for (Real v : s.Coeffs) EXPECT_REAL_EQ(0, v);
-  for (int i = 0; i < SampleCount; ++i) {
+  for (std::size_t i = 0; i < SampleCount; ++i) {
     EXPECT_REAL_EQ(0, s.Xs[i]);
     EXPECT_REAL_EQ(0, s.Ys[i]);
   }
@@ -64,7 +64,7 @@ TEST(SampleIntervalTest, ReciprocalOnMinusOneToOne) {
 TEST(SampleIntervalTest, AbscissasAreAccumulated) {
   const PlotState s = Sampled(-1, 1, {0, 0, 0, 0, 0, 0, 0, 1});
   Real x = -1 - s.Step;
-  for (int i = 0; i < SampleCount; ++i) {
+  for (std::size_t i = 0; i < SampleCount; ++i) {
     x += s.Step;
     ASSERT_REAL_EQ(x, s.Xs[i]) << "i = " << i;
   }
@@ -73,7 +73,7 @@ TEST(SampleIntervalTest, AbscissasAreAccumulated) {
 TEST(SampleIntervalTest, EqualEndsGiveZeroStepAndEqualSamples) {
   const PlotState s = Sampled(2.5L, 2.5L, {1, 0, 0, 0, 0, 0, 0, 1});  // F = x³
   EXPECT_REAL_EQ(0, s.Step);
-  for (int i = 0; i < SampleCount; ++i) {
+  for (std::size_t i = 0; i < SampleCount; ++i) {
     ASSERT_REAL_EQ(2.5L, s.Xs[i]);
     ASSERT_REAL_EQ(15.625L, s.Ys[i]);
   }
@@ -87,7 +87,7 @@ TEST(SampleIntervalTest, ReversedIntervalRunsDownwards) {
   const PlotState s = Sampled(5, -5, {0, 0, 1, 0, 0, 0, 0, 1});  // F = x
   EXPECT_LT(s.Step, 0);
   EXPECT_REAL_EQ(5, s.Xs[0]);
-  for (int i = 1; i < SampleCount; ++i) ASSERT_LT(s.Xs[i], s.Xs[i - 1]);
+  for (std::size_t i = 1; i < SampleCount; ++i) ASSERT_LT(s.Xs[i], s.Xs[i - 1]);
   EXPECT_REAL_EQ(5, s.SupY);
   EXPECT_REAL_EQ(5, s.XSup);
   EXPECT_REAL_EQ(s.Xs[300], s.InfY);

@@ -181,7 +181,7 @@ TEST_F(DrawCommandTest, HandsThePlotItsDescription) {
   EXPECT_EQ(w.state.Coeffs, plot.state.Coeffs);
   EXPECT_REAL_EQ(w.state.InfY, plot.state.InfY);
   EXPECT_REAL_EQ(w.state.SupY, plot.state.SupY);
-  for (int i = 0; i < SampleCount; ++i) {
+  for (std::size_t i = 0; i < SampleCount; ++i) {
     EXPECT_REAL_EQ(w.state.Xs[i], plot.state.Xs[i]) << i;
     EXPECT_REAL_EQ(w.state.Ys[i], plot.state.Ys[i]) << i;
   }

@@ -35,8 +35,9 @@ TEST_P(TerminationSignalsTest, ASignalBecomesOneCallInTheMessageLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EndRequests, TerminationSignalsTest,
-                         ::testing::Values(SIGTERM, SIGINT, SIGHUP),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto& end_request) {
+                           return std::string(sigabbrev_np(end_request.param));
+                         });
 
 }  // namespace
 }  // namespace grafici::testing

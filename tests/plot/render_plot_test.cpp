@@ -136,7 +136,7 @@ PlotState ClippedTwice() {
   s.B = 300;
   s.InfY = -20;
   s.SupY = 20;
-  for (int i = 0; i < SampleCount; ++i) {
+  for (std::size_t i = 0; i < SampleCount; ++i) {
     s.Xs[i] = i;
     s.Ys[i] = (i >= 100 && i <= 150) ? 20 : (i >= 200 && i <= 250) ? -20 : 0;
   }

@@ -14,7 +14,8 @@ void FakeMainWindow::Type(const std::string& a, const std::string& b,
                           const std::array<const char*, 8>& coeffs) {
   Field(kEditA).text = a;
   Field(kEditB).text = b;
-  for (int i = 0; i < 8; ++i) Field(kEditFirstCoefficient + i).text = coeffs[i];
+  int field = kEditFirstCoefficient;
+  for (const char* text : coeffs) Field(field++).text = text;
 }
 
 std::vector<std::string> FakeMainWindow::Texts() const {

@@ -37,7 +37,8 @@ std::string Bits(Soft v) {
 std::string Digits(Soft v, int count) {
   char digits[19];
   const int exponent = SoftExtendedDigits(v, count, digits);
-  return std::string(digits, count) + "e" + std::to_string(exponent);
+  return std::string(digits, static_cast<std::size_t>(count)) +  // count ≤ 19
+         "e" + std::to_string(exponent);
 }
 
 // Cases at the edges, checked on every processor; expectations from exact

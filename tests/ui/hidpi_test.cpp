@@ -16,7 +16,9 @@ const QColor kBlue(0, 0, 255), kNavy(0, 0, 128), kRed(255, 0, 0);
 // Device pixels of `colour` in one run through the middle of the logical
 // pixel (x, y), going across (along x) or down (along y).
 int RunWidth(const QImage& image, double ratio, int x, int y, bool across, const QColor& colour) {
-  int dx = std::floor((x + 0.5) * ratio), dy = std::floor((y + 0.5) * ratio);
+  // Whole device pixels, far inside the int range.
+  int dx = static_cast<int>(std::floor((x + 0.5) * ratio));
+  int dy = static_cast<int>(std::floor((y + 0.5) * ratio));
   const int step_x = across ? 1 : 0, step_y = across ? 0 : 1;
   if (image.pixelColor(dx, dy) != colour) return 0;
   while (image.pixelColor(dx - step_x, dy - step_y) == colour) dx -= step_x, dy -= step_y;
