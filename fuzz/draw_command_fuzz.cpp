@@ -109,9 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 grafici::TryParseReal(expected.Field(2).text, '.');
   if (ends_are_numbers) {
     for (int n = 7; n <= 14; ++n) {
-      // One character, not a literal: g++ 12 at -O3 warns falsely (-Wrestrict)
-      // about assigning a string literal here.
-      if (expected.Field(n).text.empty()) expected.Field(n).text.assign(1, n == 14 ? '1' : '0');
+      if (expected.Field(n).text.empty()) expected.Field(n).text = n == 14 ? "1" : "0";
     }
   }
   const std::string* rejected = FirstRejected(expected);
