@@ -9,6 +9,11 @@ add_library(grafici_warnings INTERFACE)
 # -Wsign-conversion: a cast states the reason wherever a sign may change.
 target_compile_options(grafici_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow)
+# g++ 12 at -O3 reports overlapping copies inside std::string (operator+,
+# assignment) that cannot happen (GCC bug 105329): Release would not build.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(grafici_warnings INTERFACE -Wno-restrict)
+endif()
 if(GRAFICI_WERROR)
   target_compile_options(grafici_warnings INTERFACE -Werror)
 endif()
