@@ -68,8 +68,8 @@ TEST(FormatRoundTrip, ReadsBackToTheSameBits) {
     } else {
       significand |= std::uint64_t{1} << 63;
     }
-    const Real v = FromBits(static_cast<std::uint16_t>(biased | (rng() % 2 ? 0x8000 : 0)),
-                            significand);
+    const Real v =
+        FromBits(static_cast<std::uint16_t>(biased | (rng() % 2 ? 0x8000 : 0)), significand);
     const std::string text = FormatRoundTrip(v);
     const auto back = TryParseReal(text, '.');
     ASSERT_TRUE(back.has_value()) << text;
