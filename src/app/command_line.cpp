@@ -114,10 +114,33 @@ bool ParseSize(const QString& text, int& width, int& height) {
   return width >= 1 && height >= 1 && width <= kLargestSide && height <= kLargestSide;
 }
 
+// The colours of `image` (RGBX8888), when there are at most 256.
+std::optional<QList<QRgb>> Palette(const QImage& image) {
+  QList<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y) {
+    // The bytes R, G, B, 255 of each pixel: a TColor with a high byte.
+    const auto* row = reinterpret_cast<const TColor*>(image.constScanLine(y));
+    for (int x = 0, width = image.width(); x < width; ++x) {
+      if (x > 0 && row[x] == row[x - 1]) continue;
+      const QRgb rgb = qRgb(RedOf(row[x]), GreenOf(row[x]), BlueOf(row[x]));
+      if (!colours.contains(rgb)) {
+        if (colours.size() == 256) return std::nullopt;
+        colours.push_back(rgb);
+      }
+    }
+  }
+  return colours;
+}
+
 // The PNG file of a raster from RunBatch, never-drawn pixels in `background`.
+// A plot has a handful of colours: as a palette image it is the same pixels
+// with a quarter of the bytes to filter and compress.
 std::optional<std::string> WritePng(const std::string& path, const RasterCanvas& raster,
                                     TColor background) {
-  const QImage image = RasterImage(raster, background);
+  QImage image = RasterImage(raster, background);
+  if (const auto palette = image.isNull() ? std::nullopt : Palette(image)) {
+    image = image.convertToFormat(QImage::Format_Indexed8, *palette, Qt::ThresholdDither);
+  }
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
@@ -132,6 +155,10 @@ struct Outputs {
 };
 
 int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
+  // Qt's own PNG writer is built in: without this, writing an image first
+  // loads every image-format plugin there is (SVG, JPEG, …), which costs more
+  // than the whole run.
+  QCoreApplication::setLibraryPaths({});
   InitFpu();
   LoadDecimalSeparator();
   const TColor background = DefaultPlotBackground();

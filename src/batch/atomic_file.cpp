@@ -44,7 +44,7 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
   temporary.push_back('\0');
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return std::strerror(errno);
-  const bool written = ::fchmod(fd, NewFileMode()) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool written = ::fchmod(fd, NewFileMode()) == 0 && WriteAll(fd, bytes);
   const int write_error = errno;
   const bool closed = ::close(fd) == 0;
   const int close_error = errno;

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Grafici maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Reads the pixels of a PNG file: 8 bits per channel, RGB or RGBA, not
-interlaced (what the program writes), with the standard library only."""
+"""Reads the pixels of a PNG file: 8 bits per channel, RGB, RGBA or a
+palette, not interlaced (what the program writes), with the standard
+library only."""
 
 import struct
 import zlib
@@ -11,7 +12,7 @@ class PngImage:
     def __init__(self, data: bytes):
         if data[:8] != b"\x89PNG\r\n\x1a\n":
             raise ValueError("not a PNG file")
-        position, idat, header = 8, b"", None
+        position, idat, header, self._palette = 8, b"", None, None
         while position < len(data):
             length, kind = struct.unpack(">I4s", data[position:position + 8])
             body = data[position + 8:position + 8 + length]
@@ -20,13 +21,15 @@ class PngImage:
                 raise ValueError(f"bad CRC in chunk {kind!r}")
             if kind == b"IHDR":
                 header = struct.unpack(">IIBBBBB", body)
+            elif kind == b"PLTE":
+                self._palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
             elif kind == b"IDAT":
                 idat += body
             position += 12 + length
         self.width, self.height, depth, colour, _, _, interlace = header
-        if depth != 8 or colour not in (2, 6) or interlace:
+        if depth != 8 or colour not in (2, 3, 6) or interlace:
             raise ValueError(f"unsupported PNG: depth {depth}, colour type {colour}")
-        self._channels = 3 if colour == 2 else 4
+        self._channels = {2: 3, 3: 1, 6: 4}[colour]
         self._rows = self._unfilter(zlib.decompress(idat))
 
     def _unfilter(self, raw):
@@ -55,11 +58,15 @@ class PngImage:
 
     def pixel(self, x: int, y: int) -> tuple:
         """(red, green, blue) of the pixel at (x, y)."""
+        if self._palette is not None and self._channels == 1:
+            return self._palette[self._rows[y][x]]
         start = x * self._channels
         return tuple(self._rows[y][start:start + 3])
 
     def rgb_rows(self):
         """Every row as bytes R, G, B, R, G, B, …"""
+        if self._channels == 1:
+            return [b"".join(bytes(self._palette[i]) for i in row) for row in self._rows]
         if self._channels == 3:
             return list(self._rows)
         return [bytes(b for i, b in enumerate(row) if i % 4 != 3) for row in self._rows]
