@@ -13,6 +13,7 @@ Usage: without_windows_test.py PATH_TO_GRAFICI"""
 
 import os
 import pathlib
+import shutil
 import stat
 import subprocess
 import sys
@@ -118,6 +119,34 @@ class Table(unittest.TestCase):
             written = pathlib.Path(folder, f"{name}.{picture}")
             if written.exists():
                 (EXPECTED / f"{name}.{picture}").write_bytes(written.read_bytes())
+
+
+class SvgBesidePng(unittest.TestCase):
+    """The SVG, rendered by librsvg at its own size, is the PNG: background,
+    frame and fill to the pixel, the same colours; only where a slanted line
+    runs may the renderer pick the pixel beside the raster's."""
+
+    def test_rendered_svg_is_the_png(self):
+        if not shutil.which("rsvg-convert"):
+            if os.environ.get("CI"):
+                self.fail("rsvg-convert is missing")
+            self.skipTest("rsvg-convert is missing")
+        line_colours = {(255, 0, 0), (0, 0, 128)}
+        for size in ("763x471", "300x200"):
+            with self.subTest(size=size), tempfile.TemporaryDirectory() as folder:
+                png, svg, rendered = (os.path.join(folder, n) for n in ("p.png", "s.svg", "r.png"))
+                result = run(RECIPROCAL + ["--dimensioni", size, "--png", png, "--svg", svg])
+                self.assertEqual(0, result.returncode, result.stderr)
+                subprocess.run(["rsvg-convert", svg, "-o", rendered], check=True, timeout=30)
+                want, got = (PngImage(pathlib.Path(f).read_bytes()) for f in (png, rendered))
+                self.assertEqual((want.width, want.height), (got.width, got.height))
+                near_lines = {(x + dx, y + dy) for y in range(want.height)
+                              for x in range(want.width) if want.pixel(x, y) in line_colours
+                              for dx in (-1, 0, 1) for dy in (-1, 0, 1)}
+                differ = [(x, y) for y in range(want.height) for x in range(want.width)
+                          if want.pixel(x, y) != got.pixel(x, y)]
+                self.assertEqual([], [p for p in differ if p not in near_lines])
+                self.assertLess(len(differ), 0.5 * len(near_lines) / 9)
 
 
 class OptionForms(unittest.TestCase):
