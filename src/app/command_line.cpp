@@ -2,12 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHash>
-#include <QImage>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <array>
@@ -16,13 +13,13 @@
 #include <cstring>
 #include <string>
 
+#include "app/png_file.h"
 #include "batch/atomic_file.h"
 #include "batch/batch_request.h"
 #include "batch/run_batch.h"
 #include "core/fpu.h"
 #include "draw/draw_window.h"
 #include "text/decimal_separator.h"
-#include "ui/raster_image.h"
 #include "ui/unit2.h"
 
 namespace grafici {
@@ -43,14 +40,14 @@ struct FieldOption {
 constexpr std::array<FieldOption, 10> kFieldOptions{{
     {"a", kEditA, "Estremo sinistro a dell'intervallo."},
     {"b", kEditB, "Estremo destro b dell'intervallo."},
-    {"a1", 7, "Coefficiente a' del numeratore (x^3)."},
-    {"b1", 8, "Coefficiente b' del numeratore (x^2)."},
-    {"c1", 9, "Coefficiente c' del numeratore (x)."},
-    {"d1", 10, "Coefficiente d' del numeratore (costante)."},
-    {"a2", 11, "Coefficiente a'' del denominatore (x^3)."},
-    {"b2", 12, "Coefficiente b'' del denominatore (x^2)."},
-    {"c2", 13, "Coefficiente c'' del denominatore (x)."},
-    {"d2", 14, "Coefficiente d'' del denominatore (costante)."},
+    {"a1", kEditFirstCoefficient + 0, "Coefficiente a' del numeratore (x^3)."},
+    {"b1", kEditFirstCoefficient + 1, "Coefficiente b' del numeratore (x^2)."},
+    {"c1", kEditFirstCoefficient + 2, "Coefficiente c' del numeratore (x)."},
+    {"d1", kEditFirstCoefficient + 3, "Coefficiente d' del numeratore (costante)."},
+    {"a2", kEditFirstCoefficient + 4, "Coefficiente a'' del denominatore (x^3)."},
+    {"b2", kEditFirstCoefficient + 5, "Coefficiente b'' del denominatore (x^2)."},
+    {"c2", kEditFirstCoefficient + 6, "Coefficiente c'' del denominatore (x)."},
+    {"d2", kEditFirstCoefficient + 7, "Coefficiente d'' del denominatore (costante)."},
 }};
 
 // After Qt's list of options.
@@ -112,41 +109,6 @@ bool ParseSize(const QString& text, int& width, int& height) {
   width = match.captured(1).toInt();
   height = match.captured(2).toInt();
   return width >= 1 && height >= 1 && width <= kLargestSide && height <= kLargestSide;
-}
-
-// The colours of `image` (RGBX8888), when there are at most 256.
-std::optional<QList<QRgb>> Palette(const QImage& image) {
-  QList<QRgb> colours;
-  for (int y = 0; y < image.height(); ++y) {
-    // The bytes R, G, B, 255 of each pixel: a TColor with a high byte.
-    const auto* row = reinterpret_cast<const TColor*>(image.constScanLine(y));
-    for (int x = 0, width = image.width(); x < width; ++x) {
-      if (x > 0 && row[x] == row[x - 1]) continue;
-      const QRgb rgb = qRgb(RedOf(row[x]), GreenOf(row[x]), BlueOf(row[x]));
-      if (!colours.contains(rgb)) {
-        if (colours.size() == 256) return std::nullopt;
-        colours.push_back(rgb);
-      }
-    }
-  }
-  return colours;
-}
-
-// The PNG file of a raster from RunBatch, never-drawn pixels in `background`.
-// A plot has a handful of colours: as a palette image it is the same pixels
-// with a quarter of the bytes to filter and compress.
-std::optional<std::string> WritePng(const std::string& path, const RasterCanvas& raster,
-                                    TColor background) {
-  QImage image = RasterImage(raster, background);
-  if (const auto palette = image.isNull() ? std::nullopt : Palette(image)) {
-    image = image.convertToFormat(QImage::Format_Indexed8, *palette, Qt::ThresholdDither);
-  }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-    return std::string(std::strerror(ENOMEM));
-  }
-  return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()));
 }
 
 // What the options ask, without windows.
