@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/run_batch.h"
 
+#include <cstddef>
 #include <exception>
 #include <vector>
 
@@ -89,7 +90,7 @@ BatchResult RunBatch(const BatchRequest& request, char separator, TColor backgro
   if (constant) result.out += window.Field(kEditMessage).text + "\n";
   if (request.samples) {
     const PlotState& s = window.state;
-    for (int i = 0; i < SampleCount; ++i) {
+    for (std::size_t i = 0; i < s.Xs.size(); ++i) {
       result.out += FormatRoundTrip(s.Xs[i]) + "\t" + FormatRoundTrip(s.Ys[i]) + "\n";
     }
   }

@@ -95,7 +95,7 @@ TEST_P(BatchCase, GivesTheExpectedBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BatchCase, ::testing::ValuesIn(ReadCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 TEST(BatchCases, TheTableIsRead) { EXPECT_GE(ReadCases().size(), 18u); }
 
