@@ -183,9 +183,9 @@ int SoftExtendedDigits(SoftExtended v, int count, char* digits) {
   // A first guess of floor(log10 |v|), corrected below when it is one off.
   // 0.30102999566398120 is log10(2).
   int q = static_cast<int>(std::floor(log2 * 0.30102999566398120)) + 1 - count;
-  std::uint64_t low = 1;  // 10^(count − 1)
+  uint128 low = 1;  // 10^(count − 1)
   for (int i = 1; i < count; ++i) low *= 10;
-  const uint128 high = uint128{low} * 10;
+  const uint128 high = low * 10;
   for (;;) {
     // |v| / 10^q = numerator / denominator
     BigInt numerator(significand);
@@ -197,8 +197,8 @@ int SoftExtendedDigits(SoftExtended v, int count, char* digits) {
     } else {
       denominator.MultiplyByPowerOfTen(q);
     }
-    // count ≤ 18 and a guess at most one off: d < 10^20 < 2^72.
-    uint128 d = Divide(numerator, denominator, 72);
+    // A first guess one too low gives a quotient below 10^(count + 1) ≤ 10^22 < 2^76.
+    uint128 d = Divide(numerator, denominator, 76);
     if (d >= high) {
       ++q;
       continue;
