@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/unit2.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -14,6 +16,7 @@
 
 #include "forms/control_loader.h"
 #include "forms/system_colors.h"
+#include "ui/plot_menu.h"
 #include "ui/unit1.h"
 #include "ui/unit2_layout.h"
 
@@ -56,17 +59,35 @@ Canvas& TForm2::StartDrawing() {
   if (!surface_) {
     const QSize extent = size().boundedTo(SurfaceLimit());
     surface_.emplace(extent.width(), extent.height(), unit2::kForm2Layout.color);
+    drawing_.emplace(*surface_);
   }
   DescribePlot();
   // Qt paints after the click handler returns, so this one request shows all
   // that is drawn now, also when a fault ends the drawing half-way.
   update();
-  return *surface_;
+  return *drawing_;
 }
 
 QSize TForm2::SurfaceSize() const {
   return surface_ ? QSize(surface_->Width(), surface_->Height()) : QSize();
 }
+
+QImage TForm2::SurfaceImage(const QRect& area) const {
+  // Drawn pixels are the bytes R, G, B, 0: Qt's RGBX8888, copied as they
+  // are. Pixels never drawn hold the desktop colour's marker: they are shown
+  // in that colour as it is now.
+  const TColor background = SurfaceBackground();
+  QImage image(area.size(), QImage::Format_RGBX8888);
+  for (int y = 0; y < area.height(); ++y) {
+    const TColor* from = surface_->Pixels() + (area.y() + y) * surface_->Width() + area.x();
+    auto* to = reinterpret_cast<TColor*>(image.scanLine(y));
+    std::transform(from, from + area.width(), to,
+                   [background](TColor p) { return p & kSystemColorFlag ? background : p; });
+  }
+  return image;
+}
+
+TColor TForm2::SurfaceBackground() const { return ResolveColor(unit2::kForm2Layout.color); }
 
 void TForm2::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
@@ -74,25 +95,12 @@ void TForm2::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), ToQColor(unit2::kForm2Layout.color));
     return;
   }
-  // Drawn pixels are the bytes R, G, B, 0: Qt's RGBX8888, copied as they
-  // are. Pixels never drawn hold the desktop colour's marker: they are shown
-  // in that colour as it is now.
   const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
-  const TColor background = ResolveColor(surface_->Background());
-  if (!area.isEmpty()) {
-    QImage image(area.size(), QImage::Format_RGBX8888);
-    for (int y = 0; y < area.height(); ++y) {
-      const TColor* from = surface_->Pixels() + (area.y() + y) * surface_->Width() + area.x();
-      auto* to = reinterpret_cast<TColor*>(image.scanLine(y));
-      std::transform(from, from + area.width(), to,
-                     [background](TColor p) { return p & kSystemColorFlag ? background : p; });
-    }
-    painter.drawImage(area.topLeft(), image);
-  }
+  if (!area.isEmpty()) painter.drawImage(area.topLeft(), SurfaceImage(area));
   // Beyond the surface (a window larger than the screens) the window shows
   // its background.
   for (const QRect& rest : QRegion(event->rect()) - QRegion(area)) {
-    painter.fillRect(rest, ToQColor(background));
+    painter.fillRect(rest, ToQColor(SurfaceBackground()));
   }
 }
 
@@ -113,12 +121,27 @@ void TForm2::FitSurface() {
   if (!surface_) return;
   const QSize extent = size().boundedTo(SurfaceLimit());
   try {
+    const QSize before = SurfaceSize();
     surface_->Resize(extent.width(), extent.height());
+    if (extent.width() < before.width() || extent.height() < before.height()) {
+      drawing_->Crop(extent.width(), extent.height(), unit2::kForm2Layout.color);
+    }
   } catch (const std::exception& error) {
     // Out of memory: the surface stays as it was, and the window shows its
     // background beyond it. No exception may reach Qt's event loop.
     std::fprintf(stderr, "grafici: plot surface not resized: %s\n", error.what());
   }
+}
+
+PlotMenu& TForm2::Menu() {
+  if (!menu_) menu_ = std::make_unique<PlotMenu>(*this);
+  return *menu_;
+}
+
+void TForm2::contextMenuEvent(QContextMenuEvent* event) { Menu().Popup(event->globalPos()); }
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  if (!PlotMenu::Run(*this, *event)) TForm::keyPressEvent(event);
 }
 
 }  // namespace grafici

@@ -2,14 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QPushButton>
+#include <memory>
 #include <optional>
 
+#include "canvas/kept_drawing.h"
 #include "canvas/raster_canvas.h"
 #include "forms/form.h"
 #include "plot/render_plot.h"
 
 namespace grafici {
+
+class PlotMenu;
 
 // The plot window: the drawing target of the draw command, with a
 // "Ritorna" button. Its surface keeps every pixel drawn on it, across plots
@@ -34,10 +39,22 @@ class TForm2 final : public TForm, public PlotTarget {
 
   // The surface's size; empty before the first drawing.
   QSize SurfaceSize() const;
+  // The pixels of `area` (inside the surface) as shown now.
+  QImage SurfaceImage(const QRect& area) const;
+  // The colour shown where nothing was drawn, as it is now.
+  TColor SurfaceBackground() const;
+  // What was drawn on the surface, to be drawn again as vectors; null before
+  // the first drawing.
+  const KeptDrawing* Drawing() const { return drawing_ ? &*drawing_ : nullptr; }
+
+  // Copy, save and print; made on first use.
+  PlotMenu& Menu();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Fits the surface to the window; never throws.
@@ -47,6 +64,8 @@ class TForm2 final : public TForm, public PlotTarget {
   void DescribePlot();
 
   std::optional<RasterCanvas> surface_;
+  std::optional<KeptDrawing> drawing_;
+  std::unique_ptr<PlotMenu> menu_;
 };
 
 // The plot window, created hidden at start-up.

@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/plot_files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+#include "forms/system_colors.h"
+#include "ui/plot_picture.h"
+#include "ui/unit2.h"
+
+namespace grafici {
+namespace {
+
+// Points per pixel: the picture is measured at 96 pixels per inch.
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+
+// Why the file could not be opened for writing.
+QString OpenFailure(const QString& path, const QSaveFile& file) {
+  const QFileInfo info(path);
+  const QFileInfo folder(info.absolutePath());
+  if (!folder.exists()) return QStringLiteral("la cartella non esiste");
+  if (!folder.isDir()) return QStringLiteral("il percorso non porta a una cartella");
+  if (file.error() == QFileDevice::PermissionsError || !folder.isWritable() ||
+      (info.exists() && !info.isWritable())) {
+    return QStringLiteral("permesso negato");
+  }
+  return QStringLiteral("il file non si può creare (%1)").arg(file.errorString());
+}
+
+// Why writing failed after the file was opened.
+QString WriteFailure(const QSaveFile& file) {
+  if (file.error() == QFileDevice::ResourceError) return QStringLiteral("disco pieno");
+  return QStringLiteral("errore di scrittura (%1)").arg(file.errorString());
+}
+
+bool WritePdf(const TForm2& window, QIODevice& device) {
+  const QSize size = PlotPictureSize(window);
+  QPdfWriter pdf(&device);
+  pdf.setCreator(QStringLiteral("grafici"));
+  pdf.setTitle(window.windowTitle());
+  // One pixel of the picture is one pixel at 96 per inch. PDF pages are
+  // whole points: the page takes the next whole point, in the background
+  // colour.
+  pdf.setResolution(96);
+  const QSize points(static_cast<int>(std::ceil(size.width() * kPointsPerPixel)),
+                     static_cast<int>(std::ceil(size.height() * kPointsPerPixel)));
+  pdf.setPageLayout(
+      QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                  QPageLayout::Portrait, QMarginsF()));
+  QPainter painter;
+  if (!painter.begin(&pdf)) return false;
+  painter.fillRect(
+      QRectF(0, 0, points.width() / kPointsPerPixel, points.height() / kPointsPerPixel),
+      ToQColor(window.SurfaceBackground()));
+  PaintPlotPicture(window, painter);
+  return painter.end();
+}
+
+}  // namespace
+
+QString WritePlotFile(const TForm2& window, const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf")) {
+    return QStringLiteral("il nome deve finire in .png o .pdf");
+  }
+  if (PlotPictureSize(window).isEmpty()) return QStringLiteral("non c'è ancora un grafico");
+  if (QFileInfo(path).isDir()) return QStringLiteral("è una cartella");
+
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return OpenFailure(path, file);
+  const bool drawn = suffix == QLatin1String("png") ? PlotPictureImage(window).save(&file, "PNG")
+                                                    : WritePdf(window, file);
+  if (!drawn || file.error() != QFileDevice::NoError) {
+    const QString why = WriteFailure(file);
+    file.cancelWriting();
+    return why;
+  }
+  // The temporary file takes the name only once it is complete.
+  if (!file.commit()) return WriteFailure(file);
+  return {};
+}
+
+bool PaintPlotOnPage(const TForm2& window, QPagedPaintDevice& device) {
+  const QSize size = PlotPictureSize(window);
+  QPainter painter;
+  if (size.isEmpty() || !painter.begin(&device)) return false;
+  // The painter starts at the page's printable area, which is the device's
+  // width × height, in device pixels.
+  const double scale = std::min(static_cast<double>(device.width()) / size.width(),
+                                static_cast<double>(device.height()) / size.height());
+  painter.translate((device.width() - size.width() * scale) / 2, 0);
+  painter.scale(scale, scale);
+  PaintPlotPicture(window, painter);
+  return painter.end();
+}
+
+}  // namespace grafici

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/plot_menu.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "forms/application.h"
+#include "ui/plot_files.h"
+#include "ui/plot_picture.h"
+#include "ui/unit2.h"
+
+namespace grafici {
+
+PlotMenu::~PlotMenu() = default;
+
+bool PlotMenu::Run(TForm2& window, const QKeyEvent& key) {
+  if (key.matches(QKeySequence::Copy)) {
+    window.Menu().CopyImage();
+  } else if (key.matches(QKeySequence::Save)) {
+    window.Menu().SaveImage();
+  } else if (key.matches(QKeySequence::Print)) {
+    window.Menu().Print();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+QMenu& PlotMenu::Items() {
+  if (!menu_) {
+    menu_ = new QMenu(&window_);
+    // The keys are shown beside the items; the window handles them itself
+    // (Run), also before the menu exists.
+    menu_->addAction(QStringLiteral("Copia immagine"), QKeySequence::Copy, [this] { CopyImage(); });
+    menu_->addAction(QStringLiteral("Salva immagine…"), QKeySequence::Save,
+                     [this] { SaveImage(); });
+    menu_->addAction(QStringLiteral("Stampa…"), QKeySequence::Print, [this] { Print(); });
+  }
+  const bool drawn = !PlotPictureSize(window_).isEmpty();
+  for (QAction* action : menu_->actions()) action->setEnabled(drawn);
+  return *menu_;
+}
+
+void PlotMenu::Popup(const QPoint& global) { Items().popup(global); }
+
+void PlotMenu::CopyImage() {
+  const QImage image = PlotPictureImage(window_);
+  if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
+}
+
+void PlotMenu::SaveImage() {
+  if (PlotPictureSize(window_).isEmpty()) return;
+  const QString png = QStringLiteral("Immagine PNG (*.png)");
+  const QString pdf = QStringLiteral("Documento PDF (*.pdf)");
+  QString chosen = png;
+  QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Salva immagine"),
+                                              QDir::home().filePath(QStringLiteral("grafico.png")),
+                                              png + QStringLiteral(";;") + pdf, &chosen);
+  if (path.isEmpty()) return;
+  // A name without the format's extension gets the one of the chosen type.
+  const QString suffix = chosen == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
+  if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
+      !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+    path += suffix;
+  }
+  SaveImageTo(path);
+}
+
+bool PlotMenu::SaveImageTo(const QString& path) {
+  const QString why = WritePlotFile(window_, path);
+  if (why.isEmpty()) return true;
+  QMessageBox box(QMessageBox::Warning, Application::Instance().Title(),
+                  QStringLiteral("Impossibile salvare l'immagine in \"%1\": %2.")
+                      .arg(QDir::toNativeSeparators(path), why),
+                  QMessageBox::Ok, &window_);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+  return false;
+}
+
+void PlotMenu::Print() {
+  if (PlotPictureSize(window_).isEmpty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(window_.windowTitle());
+  QPrintDialog dialog(&printer, &window_);
+  dialog.setWindowTitle(QStringLiteral("Stampa"));
+  if (dialog.exec() == QDialog::Accepted) PrintOn(printer);
+}
+
+void PlotMenu::PrintOn(QPrinter& printer) { PaintPlotOnPage(window_, printer); }
+
+}  // namespace grafici

@@ -1,0 +1,292 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plot leaves the window: copied, saved as PNG or PDF, printed, always
+// the picture the window shows.
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "form_fixture.h"
+#include "forms/system_colors.h"
+#include "pdf_drawing.h"
+#include "support/recording_canvas.h"
+#include "ui/plot_menu.h"
+
+namespace grafici::testing {
+namespace {
+
+// Types a, b and the coefficients a' … d'' (empty texts are left empty).
+void Enter(const QString& a, const QString& b, const std::vector<QString>& coefficients) {
+  FormTest::Type(Form1->Edit1, a);
+  FormTest::Type(Form1->Edit2, b);
+  QLineEdit* const boxes[] = {Form1->Edit7,  Form1->Edit8,  Form1->Edit9,  Form1->Edit10,
+                              Form1->Edit11, Form1->Edit12, Form1->Edit13, Form1->Edit14};
+  for (std::size_t i = 0; i < coefficients.size(); ++i) FormTest::Type(boxes[i], coefficients[i]);
+}
+
+// Two plots, the second over the first and smaller, so that pieces of the
+// first stay on view: 1/x on [-1, 1], then (x^3 - x)/(x^2 - 4) on [-5, 5].
+void DrawTwoPlots() {
+  FormTest::SetClientSize(763, 471);
+  Enter("-1", "1", {"", "", "", "1", "", "", "1", "0"});
+  Form1->Button1->click();
+  FormTest::SetClientSize(700, 420);
+  Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
+  Form1->Button1->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+}
+
+// The pixels that differ between the window as shown and `picture`, leaving
+// out the "Ritorna" button, which is not part of the picture.
+int DifferentPixels(const QImage& picture) {
+  const QImage shown = FormTest::PlotPicture().convertToFormat(QImage::Format_RGB32);
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(image.size(), shown.size());
+  if (image.size() != shown.size()) return -1;
+  const QRect button = Form2->Button1->geometry();
+  int different = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (!button.contains(x, y) && image.pixel(x, y) != shown.pixel(x, y)) ++different;
+    }
+  }
+  return different;
+}
+
+// With GRAFICI_TEST_PICTURES set to a folder, a copy of the file stays there
+// to be looked at.
+void KeepForViewing(const QString& path) {
+  const QString folder = qEnvironmentVariable("GRAFICI_TEST_PICTURES");
+  if (folder.isEmpty()) return;
+  const QString copy = QDir(folder).filePath(QFileInfo(path).fileName());
+  QFile::remove(copy);
+  QFile::copy(path, copy);
+}
+
+QByteArray Contents(const QString& path) {
+  KeepForViewing(path);
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a vector picture must stroke, in pixel coordinates: the background
+// and each rectangle's outline through its edge pixels' centres, each line
+// through its pixels' centres.
+std::vector<PdfPath> ExpectedStrokes() {
+  RecordingCanvas recording;
+  Form2->Drawing()->Replay(recording, ResolveColor);
+  std::vector<PdfPath> strokes;
+  QColor pen;
+  for (const CanvasOp& op : recording.Ops()) {
+    switch (op.kind) {
+      case CanvasOp::Kind::kPenColor:
+        pen = FormTest::ColorOf(op.color);
+        break;
+      case CanvasOp::Kind::kBrushColor:
+        break;
+      case CanvasOp::Kind::kRectangle:
+        strokes.push_back(
+            {pen, {QPointF(op.x1 + 0.5, op.y1 + 0.5), QPointF(op.x2 - 0.5, op.y2 - 0.5)}, true});
+        break;
+      case CanvasOp::Kind::kMoveTo:
+        strokes.push_back({pen, {QPointF(op.x1 + 0.5, op.y1 + 0.5)}, false});
+        break;
+      case CanvasOp::Kind::kLineTo:
+        strokes.back().points.push_back(QPointF(op.x1 + 0.5, op.y1 + 0.5));
+        break;
+    }
+  }
+  return strokes;
+}
+
+// Where the picture lies on a PDF page: the rectangle of its background,
+// the last thing filled in that colour before the frame.
+QRectF PictureOnPage(const PdfDrawing& pdf) {
+  const QColor background = Form2->palette().color(QPalette::Window);
+  QRectF picture;
+  for (const PdfPath& fill : pdf.fills) {
+    if (fill.color != background) break;
+    picture = fill.Bounds();
+  }
+  EXPECT_FALSE(picture.isEmpty());
+  return picture;
+}
+
+// The PDF's strokes, brought back to the picture's pixels, are the drawing's:
+// the same lines at the same coordinates, in the same colours and order.
+void ExpectStrokesOfTheDrawing(const PdfDrawing& pdf) {
+  const QRectF picture = PictureOnPage(pdf);
+  const QSize size = Form2->SurfaceSize();
+  const double scale_x = picture.width() / size.width(), scale_y = picture.height() / size.height();
+  EXPECT_NEAR(scale_x, scale_y, 1e-4 * scale_x) << "proportions kept";
+  const std::vector<PdfPath> expected = ExpectedStrokes();
+  ASSERT_EQ(pdf.strokes.size(), expected.size());
+  // PDF numbers carry a few decimals: a hundredth of a pixel is plenty.
+  const auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE("stroke " + std::to_string(i));
+    const PdfPath& want = expected[i];
+    PdfPath got = pdf.strokes[i];
+    for (QPointF& p : got.points) {
+      p = QPointF((p.x() - picture.left()) / scale_x, (p.y() - picture.top()) / scale_y);
+    }
+    EXPECT_EQ(got.color, want.color);
+    if (want.closed) {
+      const QRectF bounds = got.Bounds();
+      EXPECT_TRUE(
+          near(bounds.left(), want.points[0].x()) && near(bounds.top(), want.points[0].y()) &&
+          near(bounds.right(), want.points[1].x()) && near(bounds.bottom(), want.points[1].y()))
+          << bounds.left() << "," << bounds.top() << " " << bounds.right() << ","
+          << bounds.bottom();
+      continue;
+    }
+    ASSERT_EQ(got.points.size(), want.points.size());
+    for (std::size_t k = 0; k < want.points.size(); ++k) {
+      EXPECT_TRUE(near(got.points[k].x(), want.points[k].x()) &&
+                  near(got.points[k].y(), want.points[k].y()))
+          << "point " << k << ": " << got.points[k].x() << "," << got.points[k].y() << " not "
+          << want.points[k].x() << "," << want.points[k].y();
+    }
+  }
+}
+
+// Answers the next message box with OK, keeping its text.
+void AnswerMessageBox(QString& text) {
+  QTimer::singleShot(0, [&text] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+}
+
+using PlotPictureTest = FormTest;
+
+TEST_F(PlotPictureTest, CopiedImageIsThePictureShown) {
+  DrawTwoPlots();
+  QGuiApplication::clipboard()->clear();
+  Form2->activateWindow();
+  QTest::keyClick(Form2, Qt::Key_C, Qt::ControlModifier);
+  const QImage copied = QGuiApplication::clipboard()->image();
+  ASSERT_FALSE(copied.isNull());
+  EXPECT_EQ(DifferentPixels(copied), 0);
+  // Pieces of the first plot outside the second's frame are part of it.
+  EXPECT_EQ(copied.pixelColor(700, 38).name(), QColor(0, 0, 255).name()) << copied.format();
+}
+
+TEST_F(PlotPictureTest, SavedPngIsThePictureShown) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("grafico.png");
+  ASSERT_TRUE(Form2->Menu().SaveImageTo(path));
+  KeepForViewing(path);
+  const QImage saved(path, "PNG");
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(DifferentPixels(saved), 0);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"grafico.png"});
+}
+
+TEST_F(PlotPictureTest, SavedPdfStrokesTheDrawingsLinesAtTheirCoordinates) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("grafico.pdf");
+  ASSERT_TRUE(Form2->Menu().SaveImageTo(path));
+  const PdfDrawing pdf = ReadPdfDrawing(Contents(path));
+  // The picture at 96 pixels per inch from the top-left corner, on a page
+  // of the next whole points, all of it in the window's background colour.
+  const QSizeF points = QSizeF(Form2->SurfaceSize()) * 0.75;
+  EXPECT_EQ(pdf.page, QSizeF(std::ceil(points.width()), std::ceil(points.height())));
+  ASSERT_FALSE(pdf.fills.empty());
+  EXPECT_TRUE(pdf.fills.front()
+                  .Bounds()
+                  .adjusted(-0.01, -0.01, 0.01, 0.01)
+                  .contains(QRectF(QPointF(0, 0), pdf.page)));
+  const QRectF picture = PictureOnPage(pdf);
+  EXPECT_NEAR(picture.left(), 0, 1e-3);
+  EXPECT_NEAR(picture.top(), 0, 1e-3);
+  EXPECT_NEAR(picture.width(), points.width(), 1e-3);
+  EXPECT_NEAR(picture.height(), points.height(), 1e-3);
+  ExpectStrokesOfTheDrawing(pdf);
+}
+
+TEST_F(PlotPictureTest, PrintingScalesThePictureToThePageWithItsProportions) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("stampa.pdf"));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  Form2->Menu().PrintOn(printer);
+
+  const PdfDrawing pdf = ReadPdfDrawing(Contents(dir.filePath("stampa.pdf")));
+  const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+  const QRectF picture = PictureOnPage(pdf);
+  // As large as the printable area allows, proportions kept (checked with
+  // the strokes), from its top, centred across.
+  EXPECT_TRUE(std::abs(picture.width() - printable.width()) < 0.5 ||
+              std::abs(picture.height() - printable.height()) < 0.5);
+  EXPECT_LE(picture.width(), printable.width() + 0.5);
+  EXPECT_LE(picture.height(), printable.height() + 0.5);
+  EXPECT_NEAR(picture.top(), printable.top(), 0.5);
+  EXPECT_NEAR(picture.center().x(), printable.center().x(), 0.5);
+  ExpectStrokesOfTheDrawing(pdf);
+}
+
+TEST_F(PlotPictureTest, AFileThatCannotBeWrittenLeavesNothingAndSaysWhy) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  QFile(dir.filePath("testo")).open(QIODevice::WriteOnly);
+  QDir(dir.path()).mkdir("cartella.png");
+  const struct {
+    QString path, reason;
+  } cases[] = {
+      {dir.filePath("cartella.png"), "è una cartella"},
+      {dir.filePath("manca/grafico.png"), "la cartella non esiste"},
+      {dir.filePath("testo/grafico.pdf"), "il percorso non porta a una cartella"},
+      {dir.filePath("grafico.gif"), "il nome deve finire in .png o .pdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    QString message;
+    AnswerMessageBox(message);
+    EXPECT_FALSE(Form2->Menu().SaveImageTo(c.path));
+    EXPECT_EQ(message, "Impossibile salvare l'immagine in \"" + QDir::toNativeSeparators(c.path) +
+                           "\": " + c.reason + ".");
+  }
+  // Nothing new: no partial file, no temporary one.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"cartella.png", "testo"}));
+  EXPECT_TRUE(QDir(dir.filePath("cartella.png")).isEmpty());
+}
+
+TEST_F(PlotPictureTest, MenuOffersTheThreeCommandsWithTheirKeysOnlyOnceUsed) {
+  EXPECT_EQ(Form2->findChild<QMenu*>(), nullptr) << "no menu at start-up";
+  QMenu& menu = Form2->Menu().Items();
+  std::vector<std::pair<QString, QKeySequence>> items;
+  for (const QAction* action : menu.actions()) {
+    items.emplace_back(action->text(), action->shortcut());
+    EXPECT_FALSE(action->isEnabled()) << "nothing drawn yet";
+  }
+  const std::vector<std::pair<QString, QKeySequence>> expected = {
+      {"Copia immagine", QKeySequence("Ctrl+C")},
+      {"Salva immagine…", QKeySequence("Ctrl+S")},
+      {"Stampa…", QKeySequence("Ctrl+P")},
+  };
+  EXPECT_EQ(items, expected);
+  DrawTwoPlots();
+  for (const QAction* action : Form2->Menu().Items().actions()) EXPECT_TRUE(action->isEnabled());
+}
+
+}  // namespace
+}  // namespace grafici::testing
