@@ -77,8 +77,8 @@ void KeptDrawing::Keep(const Shape& shape) {
   shapes_.push_back(shape);
 }
 
-void KeptDrawing::Crop(int width, int height, TColor background) {
-  // Two background rectangles cover all that lies outside: right of the
+void KeptDrawing::Grew(int width, int height, TColor background) {
+  // Two background rectangles cover all that lies beyond: right of the
   // width, and below the height.
   width = std::max(width, 0);
   height = std::max(height, 0);

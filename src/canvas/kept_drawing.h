@@ -26,9 +26,9 @@ class KeptDrawing final : public Canvas {
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
 
-  // The surface gave up its pixels outside [0, width) × [0, height): grown
-  // again, it shows `background` there.
-  void Crop(int width, int height, TColor background);
+  // The surface grew from `width` × `height`: its pixels beyond show
+  // `background`, whatever was drawn there before it shrank.
+  void Grew(int width, int height, TColor background);
 
   // Draws what was drawn onto `canvas`, in order: the same calls, without
   // what was covered later, every colour passed through `shown` (the colour

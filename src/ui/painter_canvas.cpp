@@ -10,6 +10,8 @@
 namespace grafici {
 namespace {
 
+constexpr int kFar = 1 << 20;
+
 QPointF CentreOf(int x, int y) { return {x + 0.5, y + 0.5}; }
 
 }  // namespace
@@ -23,8 +25,11 @@ void PainterCanvas::SetBrushColor(TColor color) { brush_ = ToQColor(color); }
 
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Finish();
-  const double l = std::min(x1, x2), r = std::max(x1, x2);
-  const double t = std::min(y1, y2), b = std::max(y1, y2);
+  // Pixels far beyond any picture: a rectangle reaching the int range's
+  // ends (the background beyond a surface that grew) stops there.
+  const auto near = [](int v) { return std::clamp(v, -kFar, kFar); };
+  const double l = near(std::min(x1, x2)), r = near(std::max(x1, x2));
+  const double t = near(std::min(y1, y2)), b = near(std::max(y1, y2));
   if (l == r || t == b) return;
   painter_.setBrush(brush_);
   if (r - l < 2 || b - t < 2) {

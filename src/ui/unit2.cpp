@@ -123,8 +123,8 @@ void TForm2::FitSurface() {
   try {
     const QSize before = SurfaceSize();
     surface_->Resize(extent.width(), extent.height());
-    if (extent.width() < before.width() || extent.height() < before.height()) {
-      drawing_->Crop(extent.width(), extent.height(), unit2::kForm2Layout.color);
+    if (extent.width() > before.width() || extent.height() > before.height()) {
+      drawing_->Grew(before.width(), before.height(), unit2::kForm2Layout.color);
     }
   } catch (const std::exception& error) {
     // Out of memory: the surface stays as it was, and the window shows its
