@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   if (const auto exit_code = grafici::AnswerCommandLine(argc, argv)) return *exit_code;
 
   grafici::InitFpu();
-  grafici::DecimalSeparator();  // read the system's regional settings now
+  grafici::LoadDecimalSeparator();
 
   grafici::UseWholeDevicePixelRatios();
   const auto qt = grafici::OpenDisplay(argc, argv);  // no display: a clear line, status 1

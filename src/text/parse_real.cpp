@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/errors.h"
-#include "text/decimal_separator.h"
 #include "text/extended_decimal.h"
 #include "text/quoted_text.h"
 
@@ -102,7 +101,5 @@ Real ParseReal(std::string_view text, char separator) {
   if (const auto value = TryParseReal(text, separator)) return *value;
   throw EConvertError("'" + QuotedText(text) + "' is not a valid floating point value");
 }
-
-Real ParseReal(std::string_view text) { return ParseReal(text, DecimalSeparator()); }
 
 }  // namespace grafici

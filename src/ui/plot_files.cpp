@@ -11,8 +11,10 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "forms/system_colors.h"
+#include "svg/svg_canvas.h"
 #include "ui/plot_picture.h"
 #include "ui/unit2.h"
 
@@ -39,6 +41,20 @@ QString OpenFailure(const QString& path, const QSaveFile& file) {
 QString WriteFailure(const QSaveFile& file) {
   if (file.error() == QFileDevice::ResourceError) return QStringLiteral("disco pieno");
   return QStringLiteral("errore di scrittura (%1)").arg(file.errorString());
+}
+
+bool WriteSvg(const TForm2& window, QIODevice& device) {
+  const QSize size = PlotPictureSize(window);
+  SvgCanvas svg(size.width(), size.height(), window.SurfaceBackground());
+  window.Drawing()->Replay(svg, ResolveColor);
+  const std::string document = svg.Document();
+  return device.write(document.data(), static_cast<qint64>(document.size())) ==
+         static_cast<qint64>(document.size());
+}
+
+bool WritePng(const TForm2& window, QIODevice& device) {
+  const QImage image = PlotPictureImage(window);
+  return !image.isNull() && image.save(&device, "PNG");
 }
 
 bool WritePdf(const TForm2& window, QIODevice& device) {
@@ -68,17 +84,17 @@ bool WritePdf(const TForm2& window, QIODevice& device) {
 
 QString WritePlotFile(const TForm2& window, const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf")) {
-    return QStringLiteral("il nome deve finire in .png o .pdf");
-  }
+  bool (*write)(const TForm2&, QIODevice&) = nullptr;
+  if (suffix == QLatin1String("png")) write = WritePng;
+  if (suffix == QLatin1String("svg")) write = WriteSvg;
+  if (suffix == QLatin1String("pdf")) write = WritePdf;
+  if (!write) return QStringLiteral("il nome deve finire in .png, .svg o .pdf");
   if (PlotPictureSize(window).isEmpty()) return QStringLiteral("non c'è ancora un grafico");
   if (QFileInfo(path).isDir()) return QStringLiteral("è una cartella");
 
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return OpenFailure(path, file);
-  const bool drawn = suffix == QLatin1String("png") ? PlotPictureImage(window).save(&file, "PNG")
-                                                    : WritePdf(window, file);
-  if (!drawn || file.error() != QFileDevice::NoError) {
+  if (!write(window, file) || file.error() != QFileDevice::NoError) {
     const QString why = WriteFailure(file);
     file.cancelWriting();
     return why;

@@ -11,8 +11,9 @@ namespace grafici {
 class TForm2;
 
 // Writes the plot window's picture at `path` in the format its extension
-// names, case aside: ".png" (its pixels) or ".pdf" (vectors, one page the
-// size of the picture at 96 pixels per inch). The file appears whole or not at all. Returns an
+// names, case aside: ".png" (its pixels), ".svg" (vectors on the pixel
+// grid) or ".pdf" (vectors, one page the size of the picture at 96 pixels
+// per inch). The file appears whole or not at all. Returns an
 // empty text when written, else why not, in Italian, to follow "Impossibile
 // salvare l'immagine in …: ".
 QString WritePlotFile(const TForm2& window, const QString& path);

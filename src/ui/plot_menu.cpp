@@ -11,6 +11,9 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "forms/application.h"
 #include "ui/plot_files.h"
@@ -58,18 +61,25 @@ void PlotMenu::CopyImage() {
 
 void PlotMenu::SaveImage() {
   if (PlotPictureSize(window_).isEmpty()) return;
-  const QString png = QStringLiteral("Immagine PNG (*.png)");
-  const QString pdf = QStringLiteral("Documento PDF (*.pdf)");
-  QString chosen = png;
+  // Each type with its extension, which a name without one gets.
+  const std::pair<QString, QString> types[] = {
+      {QStringLiteral("Immagine PNG (*.png)"), QStringLiteral(".png")},
+      {QStringLiteral("Disegno SVG (*.svg)"), QStringLiteral(".svg")},
+      {QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral(".pdf")},
+  };
+  QStringList filters;
+  for (const auto& type : types) filters << type.first;
+  QString chosen = types[0].first;
   QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Salva immagine"),
                                               QDir::home().filePath(QStringLiteral("grafico.png")),
-                                              png + QStringLiteral(";;") + pdf, &chosen);
+                                              filters.join(QStringLiteral(";;")), &chosen);
   if (path.isEmpty()) return;
-  // A name without the format's extension gets the one of the chosen type.
-  const QString suffix = chosen == pdf ? QStringLiteral(".pdf") : QStringLiteral(".png");
-  if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-      !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-    path += suffix;
+  if (std::none_of(std::begin(types), std::end(types), [&path](const auto& type) {
+        return path.endsWith(type.second, Qt::CaseInsensitive);
+      })) {
+    for (const auto& type : types) {
+      if (type.first == chosen) path += type.second;
+    }
   }
   SaveImageTo(path);
 }

@@ -36,7 +36,7 @@ class PlotMenu {
   // Asks for a file, then saves the picture in it.
   void SaveImage();
   // Saves the picture at `path`, in the format its extension names (.png,
-  // .pdf); a file that cannot be written shows why and leaves no file.
+  // .svg, .pdf); a file that cannot be written shows why and leaves no file.
   // True when saved.
   bool SaveImageTo(const QString& path);
   // Asks for a printer, then prints the picture.

@@ -6,6 +6,7 @@
 
 #include "forms/system_colors.h"
 #include "ui/painter_canvas.h"
+#include "ui/raster_image.h"
 #include "ui/unit2.h"
 
 namespace grafici {
@@ -13,9 +14,9 @@ namespace grafici {
 QSize PlotPictureSize(const TForm2& window) { return window.SurfaceSize(); }
 
 QImage PlotPictureImage(const TForm2& window) {
-  const QSize size = window.SurfaceSize();
-  if (size.isEmpty()) return {};
-  return window.SurfaceImage(QRect(QPoint(0, 0), size));
+  const RasterCanvas* surface = window.Surface();
+  if (!surface) return {};
+  return RasterImage(*surface, window.SurfaceBackground());
 }
 
 void PaintPlotPicture(const TForm2& window, QPainter& painter) {

@@ -17,6 +17,7 @@
 #include "forms/control_loader.h"
 #include "forms/system_colors.h"
 #include "ui/plot_menu.h"
+#include "ui/raster_image.h"
 #include "ui/unit1.h"
 #include "ui/unit2_layout.h"
 
@@ -53,7 +54,7 @@ void TForm2::Button1Click() {
   Form1->Show();
 }
 
-Canvas& TForm2::StartDrawing() {
+Canvas& TForm2::StartDrawing(const PlotDescription& description) {
   // Pixels never drawn keep the background as a desktop colour, resolved
   // when they are shown: they follow palette changes, drawn ones never do.
   if (!surface_) {
@@ -61,7 +62,7 @@ Canvas& TForm2::StartDrawing() {
     surface_.emplace(extent.width(), extent.height(), unit2::kForm2Layout.color);
     drawing_.emplace(*surface_);
   }
-  DescribePlot();
+  DescribePlot(description);
   // Qt paints after the click handler returns, so this one request shows all
   // that is drawn now, also when a fault ends the drawing half-way.
   update();
@@ -72,21 +73,6 @@ QSize TForm2::SurfaceSize() const {
   return surface_ ? QSize(surface_->Width(), surface_->Height()) : QSize();
 }
 
-QImage TForm2::SurfaceImage(const QRect& area) const {
-  // Drawn pixels are the bytes R, G, B, 0: Qt's RGBX8888, copied as they
-  // are. Pixels never drawn hold the desktop colour's marker: they are shown
-  // in that colour as it is now.
-  const TColor background = SurfaceBackground();
-  QImage image(area.size(), QImage::Format_RGBX8888);
-  for (int y = 0; y < area.height(); ++y) {
-    const TColor* from = surface_->Pixels() + (area.y() + y) * surface_->Width() + area.x();
-    auto* to = reinterpret_cast<TColor*>(image.scanLine(y));
-    std::transform(from, from + area.width(), to,
-                   [background](TColor p) { return p & kSystemColorFlag ? background : p; });
-  }
-  return image;
-}
-
 TColor TForm2::SurfaceBackground() const { return ResolveColor(unit2::kForm2Layout.color); }
 
 void TForm2::paintEvent(QPaintEvent* event) {
@@ -95,21 +81,31 @@ void TForm2::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), ToQColor(unit2::kForm2Layout.color));
     return;
   }
+  // Pixels never drawn hold the desktop colour's marker: they are shown in
+  // that colour as it is now.
   const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
-  if (!area.isEmpty()) painter.drawImage(area.topLeft(), SurfaceImage(area));
+  const TColor background = SurfaceBackground();
+  if (!area.isEmpty()) {
+    const QImage image = RasterImage(*surface_, area, background);
+    if (image.isNull()) {
+      painter.fillRect(area, ToQColor(background));  // no memory for the image: the background
+    } else {
+      painter.drawImage(area.topLeft(), image);
+    }
+  }
   // Beyond the surface (a window larger than the screens) the window shows
   // its background.
   for (const QRect& rest : QRegion(event->rect()) - QRegion(area)) {
-    painter.fillRect(rest, ToQColor(SurfaceBackground()));
+    painter.fillRect(rest, ToQColor(background));
   }
 }
 
-void TForm2::DescribePlot() {
-  const auto shown = [](const QLineEdit* box) { return box->text().trimmed(); };
+void TForm2::DescribePlot(const PlotDescription& plot) {
+  const auto shown = [](const std::string& text) { return QString::fromStdString(text).trimmed(); };
   setAccessibleDescription(QStringLiteral("Grafico di F(x) per x da %1 a %2. Inf(F)= %3 per X= %4. "
                                           "Sup(F)= %5 per X= %6.")
-                               .arg(shown(Form1->Edit1), shown(Form1->Edit2), shown(Form1->Edit3),
-                                    shown(Form1->Edit5), shown(Form1->Edit4), shown(Form1->Edit6)));
+                               .arg(shown(plot.a), shown(plot.b), shown(plot.inf),
+                                    shown(plot.x_of_inf), shown(plot.sup), shown(plot.x_of_sup)));
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {

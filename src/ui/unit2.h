@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QImage>
 #include <QPushButton>
 #include <memory>
 #include <optional>
@@ -35,12 +34,12 @@ class TForm2 final : public TForm, public PlotTarget {
 
   // Visible and in front, also when it already was.
   void Show() override { TForm::Show(); }
-  Canvas& StartDrawing() override;
+  Canvas& StartDrawing(const PlotDescription& description) override;
 
   // The surface's size; empty before the first drawing.
   QSize SurfaceSize() const;
-  // The pixels of `area` (inside the surface) as shown now.
-  QImage SurfaceImage(const QRect& area) const;
+  // Every pixel drawn; null before the first drawing.
+  const RasterCanvas* Surface() const { return surface_ ? &*surface_ : nullptr; }
   // The colour shown where nothing was drawn, as it is now.
   TColor SurfaceBackground() const;
   // What was drawn on the surface, to be drawn again as vectors; null before
@@ -61,7 +60,7 @@ class TForm2 final : public TForm, public PlotTarget {
   void FitSurface();
 
   // The interval and the results as the main window shows them.
-  void DescribePlot();
+  void DescribePlot(const PlotDescription& plot);
 
   std::optional<RasterCanvas> surface_;
   std::optional<KeptDrawing> drawing_;

@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -122,24 +124,16 @@ QRectF PictureOnPage(const PdfDrawing& pdf) {
   return picture;
 }
 
-// The PDF's strokes, brought back to the picture's pixels, are the drawing's:
-// the same lines at the same coordinates, in the same colours and order.
-void ExpectStrokesOfTheDrawing(const PdfDrawing& pdf) {
-  const QRectF picture = PictureOnPage(pdf);
-  const QSize size = Form2->SurfaceSize();
-  const double scale_x = picture.width() / size.width(), scale_y = picture.height() / size.height();
-  EXPECT_NEAR(scale_x, scale_y, 1e-4 * scale_x) << "proportions kept";
+// Strokes in the picture's pixels are the drawing's: the same lines at the
+// same coordinates, in the same colours and order.
+void ExpectTheDrawingsStrokes(const std::vector<PdfPath>& strokes, double tolerance) {
   const std::vector<PdfPath> expected = ExpectedStrokes();
-  ASSERT_EQ(pdf.strokes.size(), expected.size());
-  // PDF numbers carry a few decimals: a hundredth of a pixel is plenty.
-  const auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
+  ASSERT_EQ(strokes.size(), expected.size());
+  const auto near = [tolerance](double a, double b) { return std::abs(a - b) <= tolerance; };
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE("stroke " + std::to_string(i));
     const PdfPath& want = expected[i];
-    PdfPath got = pdf.strokes[i];
-    for (QPointF& p : got.points) {
-      p = QPointF((p.x() - picture.left()) / scale_x, (p.y() - picture.top()) / scale_y);
-    }
+    const PdfPath& got = strokes[i];
     EXPECT_EQ(got.color, want.color);
     if (want.closed) {
       const QRectF bounds = got.Bounds();
@@ -158,6 +152,62 @@ void ExpectStrokesOfTheDrawing(const PdfDrawing& pdf) {
           << want.points[k].x() << "," << want.points[k].y();
     }
   }
+}
+
+// The PDF's strokes, brought back to the picture's pixels, are the drawing's.
+void ExpectStrokesOfTheDrawing(const PdfDrawing& pdf) {
+  const QRectF picture = PictureOnPage(pdf);
+  const QSize size = Form2->SurfaceSize();
+  const double scale_x = picture.width() / size.width(), scale_y = picture.height() / size.height();
+  EXPECT_NEAR(scale_x, scale_y, 1e-4 * scale_x) << "proportions kept";
+  std::vector<PdfPath> strokes = pdf.strokes;
+  for (PdfPath& stroke : strokes) {
+    for (QPointF& p : stroke.points) {
+      p = QPointF((p.x() - picture.left()) / scale_x, (p.y() - picture.top()) / scale_y);
+    }
+  }
+  // PDF numbers carry a few decimals: a hundredth of a pixel is plenty.
+  ExpectTheDrawingsStrokes(strokes, 0.01);
+}
+
+// An SVG as the SVG writer makes it: its size, its background and its
+// stroked shapes (rectangles with a stroke, and paths of M and L).
+struct SvgDrawing {
+  QSize size;
+  QColor background;
+  std::vector<PdfPath> strokes;
+};
+
+SvgDrawing ReadSvg(const QByteArray& document) {
+  SvgDrawing svg;
+  QXmlStreamReader xml(document);
+  bool first_rect = true;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto a = xml.attributes();
+    const auto number = [&a](const char* name) { return a.value(name).toDouble(); };
+    if (xml.name() == QLatin1String("svg")) {
+      svg.size = QSize(a.value("width").toInt(), a.value("height").toInt());
+    } else if (xml.name() == QLatin1String("rect")) {
+      if (first_rect) svg.background = QColor(a.value("fill").toString());
+      first_rect = false;
+      if (a.hasAttribute("stroke")) {
+        const QPointF from(number("x"), number("y"));
+        svg.strokes.push_back({QColor(a.value("stroke").toString()),
+                               {from, from + QPointF(number("width"), number("height"))},
+                               true});
+      }
+    } else if (xml.name() == QLatin1String("path")) {
+      PdfPath path{QColor(a.value("stroke").toString()), {}, false};
+      static const QRegularExpression point(QStringLiteral(R"([ML]([-\d.]+) ([-\d.]+))"));
+      for (const auto& m : point.globalMatch(a.value("d").toString())) {
+        path.points.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+      }
+      svg.strokes.push_back(path);
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return svg;
 }
 
 // Answers the next message box with OK, keeping its text.
@@ -219,6 +269,18 @@ TEST_F(PlotPictureTest, SavedPdfStrokesTheDrawingsLinesAtTheirCoordinates) {
   ExpectStrokesOfTheDrawing(pdf);
 }
 
+TEST_F(PlotPictureTest, SavedSvgHasTheDrawingsShapesAtTheirCoordinates) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("grafico.svg");
+  ASSERT_TRUE(Form2->Menu().SaveImageTo(path));
+  const SvgDrawing svg = ReadSvg(Contents(path));
+  EXPECT_EQ(svg.size, Form2->SurfaceSize());
+  EXPECT_EQ(svg.background, Form2->palette().color(QPalette::Window));
+  // The writer puts every coordinate on a pixel's centre, exactly.
+  ExpectTheDrawingsStrokes(svg.strokes, 0);
+}
+
 TEST_F(PlotPictureTest, PrintingScalesThePictureToThePageWithItsProportions) {
   DrawTwoPlots();
   QTemporaryDir dir;
@@ -254,7 +316,7 @@ TEST_F(PlotPictureTest, AFileThatCannotBeWrittenLeavesNothingAndSaysWhy) {
       {dir.filePath("cartella.png"), "è una cartella"},
       {dir.filePath("manca/grafico.png"), "la cartella non esiste"},
       {dir.filePath("testo/grafico.pdf"), "il percorso non porta a una cartella"},
-      {dir.filePath("grafico.gif"), "il nome deve finire in .png o .pdf"},
+      {dir.filePath("grafico.gif"), "il nome deve finire in .png, .svg o .pdf"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
