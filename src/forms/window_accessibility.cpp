@@ -17,6 +17,7 @@ class FormAccessible final : public QAccessibleWidget {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
       return widget()->windowTitle();
     }
+    if (t == QAccessible::Value) return widget()->property(kAccessibleValue).toString();
     return QAccessibleWidget::text(t);
   }
 };

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -43,6 +44,10 @@ TForm2::TForm2() : TForm(unit2::kForm2Layout) {
   Button1 = FindControl<QPushButton>(*this, "Button1");
   // Every pixel comes from the surface: nothing to erase first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // the readout follows the pointer
+  // The focused button would take Left and Right to move the focus, which
+  // has nowhere to go: they move the readout's cursor instead.
+  Button1->installEventFilter(this);
 }
 
 TForm2::~TForm2() {
@@ -63,6 +68,7 @@ Canvas& TForm2::StartDrawing(const PlotDescription& description) {
     drawing_.emplace(*surface_);
   }
   DescribePlot(description);
+  readout_.SetPlot(description);
   // Qt paints after the click handler returns, so this one request shows all
   // that is drawn now, also when a fault ends the drawing half-way.
   update();
@@ -137,7 +143,29 @@ PlotMenu& TForm2::Menu() {
 void TForm2::contextMenuEvent(QContextMenuEvent* event) { Menu().Popup(event->globalPos()); }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
-  if (!PlotMenu::Run(*this, *event)) TForm::keyPressEvent(event);
+  if (!PlotMenu::Run(*this, *event) && !readout_.Key(*event)) TForm::keyPressEvent(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && readout_.Key(*static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
+  return TForm::eventFilter(watched, event);
+}
+
+void TForm2::mouseMoveEvent(QMouseEvent* event) {
+  readout_.PointerAt(event->position().toPoint());
+  TForm::mouseMoveEvent(event);
+}
+
+void TForm2::leaveEvent(QEvent* event) {
+  readout_.PointerLeft();
+  TForm::leaveEvent(event);
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+  readout_.PointerLeft();
+  TForm::hideEvent(event);
 }
 
 }  // namespace grafici

@@ -10,6 +10,7 @@
 #include "canvas/raster_canvas.h"
 #include "forms/form.h"
 #include "plot/render_plot.h"
+#include "ui/plot_readout.h"
 
 namespace grafici {
 
@@ -48,12 +49,18 @@ class TForm2 final : public TForm, public PlotTarget {
 
   // Copy, save and print; made on first use.
   PlotMenu& Menu();
+  // The values under the pointer or the keyboard cursor.
+  const PlotReadout& Readout() const { return readout_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // Fits the surface to the window; never throws.
@@ -65,6 +72,7 @@ class TForm2 final : public TForm, public PlotTarget {
   std::optional<RasterCanvas> surface_;
   std::optional<KeptDrawing> drawing_;
   std::unique_ptr<PlotMenu> menu_;
+  PlotReadout readout_{*this};
 };
 
 // The plot window, created hidden at start-up.

@@ -8,12 +8,18 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <ostream>
 #include <string>
 
 #include "core/colors.h"
 #include "forms/application.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
+
+// GoogleTest shows a QString as its text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace grafici::testing {
 
