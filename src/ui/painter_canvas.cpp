@@ -32,7 +32,7 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const double t = near(std::min(y1, y2)), b = near(std::max(y1, y2));
   if (l == r || t == b) return;
   painter_.setBrush(brush_);
-  if (r - l < 2 || b - t < 2) {
+  if (r - l <= 2 || b - t <= 2) {
     // No inside: the outline covers every pixel.
     painter_.fillRect(QRectF(l, t, r - l, b - t), pen_);
     return;

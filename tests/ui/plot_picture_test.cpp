@@ -67,7 +67,7 @@ int DifferentPixels(const QImage& picture) {
 
 // With GRAFICI_TEST_PICTURES set to a folder, a copy of the file stays there
 // to be looked at.
-void KeepForViewing(const QString& path) {
+void KeepFileForViewing(const QString& path) {
   const QString folder = qEnvironmentVariable("GRAFICI_TEST_PICTURES");
   if (folder.isEmpty()) return;
   const QString copy = QDir(folder).filePath(QFileInfo(path).fileName());
@@ -76,7 +76,7 @@ void KeepForViewing(const QString& path) {
 }
 
 QByteArray Contents(const QString& path) {
-  KeepForViewing(path);
+  KeepFileForViewing(path);
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -239,7 +239,7 @@ TEST_F(PlotPictureTest, SavedPngIsThePictureShown) {
   QTemporaryDir dir;
   const QString path = dir.filePath("grafico.png");
   ASSERT_TRUE(Form2->Menu().SaveImageTo(path));
-  KeepForViewing(path);
+  KeepFileForViewing(path);
   const QImage saved(path, "PNG");
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(DifferentPixels(saved), 0);
@@ -348,6 +348,10 @@ TEST_F(PlotPictureTest, MenuOffersTheThreeCommandsWithTheirKeysOnlyOnceUsed) {
   EXPECT_EQ(items, expected);
   DrawTwoPlots();
   for (const QAction* action : Form2->Menu().Items().actions()) EXPECT_TRUE(action->isEnabled());
+  Form2->Menu().Popup(Form2->mapToGlobal(QPoint(300, 300)));
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  KeepForViewing(menu.grab().toImage(), "menu.png");
+  menu.hide();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
+#include <QPainter>
 #include <QToolTip>
 #include <vector>
 
@@ -56,6 +57,17 @@ class PlotReadoutTest : public FormTest {
     return QAccessible::queryAccessibleInterface(Form2)->text(QAccessible::Value);
   }
 
+  // The plot window as on screen, with the tooltip over it where it shows.
+  static QImage WindowWithTooltip() {
+    QImage picture = Form2->grab().toImage();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->inherits("QTipLabel") || !top->isVisible()) continue;
+      QPainter painter(&picture);
+      painter.drawPixmap(top->pos() - Form2->mapToGlobal(QPoint(0, 0)), top->grab());
+    }
+    return picture;
+  }
+
   std::vector<QString> announced_;
   QAccessible::UpdateHandler previous_ = nullptr;
 };
@@ -74,6 +86,7 @@ TEST_F(PlotReadoutTest, PointerReadsXAndFUnderIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     QTest::mouseMove(Form2, c.at);
+    if (c.at == QPoint(553, 250)) KeepForViewing(WindowWithTooltip(), "readout.png");
     EXPECT_EQ(Form2->Readout().Text(), c.text);
     EXPECT_EQ(Tooltip(), c.text);
     EXPECT_EQ(AccessibleValue(), c.text);
