@@ -31,6 +31,10 @@ bool PlotMenu::Run(TForm2& window, const QKeyEvent& key) {
     window.Menu().SaveImage();
   } else if (key.matches(QKeySequence::Print)) {
     window.Menu().Print();
+  } else if (key.key() == Qt::Key_Menu ||
+             (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
+    // From the keyboard the menu opens at the plot area's top-left corner.
+    window.Menu().Popup(window.mapToGlobal(QPoint(100, 40)));
   } else {
     return false;
   }

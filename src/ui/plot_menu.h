@@ -14,7 +14,8 @@ namespace grafici {
 class TForm2;
 
 // The plot window's commands: "Copia immagine" (Ctrl+C), "Salva immagine…"
-// (Ctrl+S), "Stampa…" (Ctrl+P), from its right-click menu or their keys.
+// (Ctrl+S), "Stampa…" (Ctrl+P), from its right-click menu (also opened by
+// the menu key and Shift+F10) or their keys.
 // Made when first used, so the start-up pays nothing for them.
 class PlotMenu {
  public:

@@ -6,9 +6,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form_fixture.h"
@@ -352,6 +355,55 @@ TEST_F(PlotPictureTest, MenuOffersTheThreeCommandsWithTheirKeysOnlyOnceUsed) {
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
   KeepForViewing(menu.grab().toImage(), "menu.png");
   menu.hide();
+}
+
+// Ctrl+S asks for a name through the file dialog: a name without an
+// extension gets the one of the type chosen.
+TEST_F(PlotPictureTest, CtrlSSavesUnderTheNameGivenInTheTypeChosen) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  QString title, filters;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    title = dialog->windowTitle();
+    filters = dialog->nameFilters().join(";;");
+    dialog->selectNameFilter("Disegno SVG (*.svg)");
+    dialog->selectFile(dir.filePath("grafico"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QTest::keyClick(Form2->Button1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(title, "Salva immagine");
+  EXPECT_EQ(filters, "Immagine PNG (*.png);;Disegno SVG (*.svg);;Documento PDF (*.pdf)");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"grafico.svg"});
+  EXPECT_TRUE(Contents(dir.filePath("grafico.svg")).startsWith("<?xml"));
+}
+
+// Ctrl+P opens the print dialog; cancelled, nothing happens.
+TEST_F(PlotPictureTest, CtrlPOpensThePrintDialog) {
+  DrawTwoPlots();
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    title = dialog->windowTitle();
+    dialog->reject();
+  });
+  QTest::keyClick(Form2->Button1, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(title, "Stampa");
+}
+
+// The menu key, and Shift+F10, open the menu from the keyboard.
+TEST_F(PlotPictureTest, TheMenuOpensFromTheKeyboard) {
+  DrawTwoPlots();
+  for (const auto& [key, modifiers] :
+       {std::pair(Qt::Key_Menu, Qt::NoModifier), std::pair(Qt::Key_F10, Qt::ShiftModifier)}) {
+    QTest::keyClick(Form2->Button1, key, modifiers);
+    QMenu* menu = Form2->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+  }
 }
 
 }  // namespace
