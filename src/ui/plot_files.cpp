@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <string>
 
@@ -24,23 +25,45 @@ namespace {
 // Points per pixel: the picture is measured at 96 pixels per inch.
 constexpr double kPointsPerPixel = 72.0 / 96.0;
 
-// Why the file could not be opened for writing.
-QString OpenFailure(const QString& path, const QSaveFile& file) {
+// Why the file could not be opened for writing; `error_number` is errno
+// after the failed open.
+QString OpenFailure(const QString& path, const QSaveFile& file, int error_number) {
   const QFileInfo info(path);
   const QFileInfo folder(info.absolutePath());
   if (!folder.exists()) return QStringLiteral("la cartella non esiste");
   if (!folder.isDir()) return QStringLiteral("il percorso non porta a una cartella");
-  if (file.error() == QFileDevice::PermissionsError || !folder.isWritable() ||
-      (info.exists() && !info.isWritable())) {
+  switch (error_number) {
+    case EROFS:
+      return QStringLiteral("il disco è di sola lettura");
+    case ENOSPC:
+      return QStringLiteral("il disco è pieno");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("permesso negato");
+    default:
+      break;
+  }
+  if (file.error() == QFileDevice::PermissionsError || !folder.isWritable()) {
     return QStringLiteral("permesso negato");
   }
-  return QStringLiteral("il file non si può creare (%1)").arg(file.errorString());
+  return QStringLiteral("il file non si può creare");
 }
 
-// Why writing failed after the file was opened.
-QString WriteFailure(const QSaveFile& file) {
-  if (file.error() == QFileDevice::ResourceError) return QStringLiteral("disco pieno");
-  return QStringLiteral("errore di scrittura (%1)").arg(file.errorString());
+// Why writing failed after the file was opened, from the error the system
+// gave for the write (`error_number`, errno then).
+QString WriteFailure(int error_number) {
+  switch (error_number) {
+    case ENOSPC:
+      return QStringLiteral("il disco è pieno");
+    case EDQUOT:
+      return QStringLiteral("lo spazio concesso sul disco è esaurito");
+    case EFBIG:
+      return QStringLiteral("il file supera la dimensione consentita");
+    case EIO:
+      return QStringLiteral("errore del dispositivo");
+    default:
+      return QStringLiteral("la scrittura non è riuscita");
+  }
 }
 
 bool WriteSvg(const TForm2& window, QIODevice& device) {
@@ -93,14 +116,19 @@ QString WritePlotFile(const TForm2& window, const QString& path) {
   if (QFileInfo(path).isDir()) return QStringLiteral("è una cartella");
 
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return OpenFailure(path, file);
-  if (!write(window, file) || file.error() != QFileDevice::NoError) {
-    const QString why = WriteFailure(file);
-    file.cancelWriting();
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly)) return OpenFailure(path, file, errno);
+  errno = 0;
+  // The flush comes first: a write that fails while commit() flushes the
+  // buffer is not noticed by QSaveFile (Qt 6.4) and would leave a cut file.
+  if (!write(window, file) || !file.flush() || file.error() != QFileDevice::NoError) {
+    const QString why = WriteFailure(errno);
+    file.cancelWriting();  // the temporary file goes
     return why;
   }
   // The temporary file takes the name only once it is complete.
-  if (!file.commit()) return WriteFailure(file);
+  errno = 0;
+  if (!file.commit()) return WriteFailure(errno);
   return {};
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot leaves the window: copied, saved as PNG or PDF, printed, always
 // the picture the window shows.
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <csignal>
 #include <string>
 #include <utility>
 #include <vector>
@@ -333,6 +336,31 @@ TEST_F(PlotPictureTest, AFileThatCannotBeWrittenLeavesNothingAndSaysWhy) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             (QStringList{"cartella.png", "testo"}));
   EXPECT_TRUE(QDir(dir.filePath("cartella.png")).isEmpty());
+}
+
+// A disk that fills up while the file is written: the process's file size
+// limit stands in for it (writes beyond it fail, SIGXFSZ ignored).
+TEST_F(PlotPictureTest, AWriteThatFailsHalfWayLeavesNoFile) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 512;  // the picture takes several kilobytes in any format
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  for (const char* name : {"grafico.png", "grafico.svg", "grafico.pdf"}) {
+    SCOPED_TRACE(name);
+    QString message;
+    AnswerMessageBox(message);
+    EXPECT_FALSE(Form2->Menu().SaveImageTo(dir.filePath(name)));
+    EXPECT_EQ(message, "Impossibile salvare l'immagine in \"" +
+                           QDir::toNativeSeparators(dir.filePath(name)) +
+                           "\": il file supera la dimensione consentita.");
+  }
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "no partial file, no temporary one";
 }
 
 TEST_F(PlotPictureTest, MenuOffersTheThreeCommandsWithTheirKeysOnlyOnceUsed) {
