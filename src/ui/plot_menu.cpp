@@ -104,6 +104,11 @@ void PlotMenu::Print() {
   if (PlotPictureSize(window_).isEmpty()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(window_.windowTitle());
+  // A picture wider than tall fills more of a page turned sideways; the
+  // dialog can turn it back.
+  const QSize size = PlotPictureSize(window_);
+  printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
+                                                          : QPageLayout::Portrait);
   QPrintDialog dialog(&printer, &window_);
   dialog.setWindowTitle(QStringLiteral("Stampa"));
   if (dialog.exec() == QDialog::Accepted) PrintOn(printer);

@@ -407,18 +407,22 @@ TEST_F(PlotPictureTest, CtrlSSavesUnderTheNameGivenInTheTypeChosen) {
   EXPECT_TRUE(Contents(dir.filePath("grafico.svg")).startsWith("<?xml"));
 }
 
-// Ctrl+P opens the print dialog; cancelled, nothing happens.
+// Ctrl+P opens the print dialog, the page turned to the picture's shape;
+// cancelled, nothing happens.
 TEST_F(PlotPictureTest, CtrlPOpensThePrintDialog) {
   DrawTwoPlots();
   QString title;
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     title = dialog->windowTitle();
+    orientation = dialog->printer()->pageLayout().orientation();
     dialog->reject();
   });
   QTest::keyClick(Form2->Button1, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(title, "Stampa");
+  EXPECT_EQ(orientation, QPageLayout::Landscape) << "the picture is wider than tall";
 }
 
 // The menu key, and Shift+F10, open the menu from the keyboard.
