@@ -9,15 +9,15 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
 #include "forms/application.h"
+#include "forms/event_guard.h"
 #include "ui/plot_files.h"
 #include "ui/plot_picture.h"
+#include "ui/print_dialog.h"
 #include "ui/unit2.h"
 
 namespace grafici {
@@ -30,7 +30,7 @@ bool PlotMenu::Run(TForm2& window, const QKeyEvent& key) {
   } else if (key.matches(QKeySequence::Save)) {
     window.Menu().SaveImage();
   } else if (key.matches(QKeySequence::Print)) {
-    window.Menu().Print();
+    RunGuarded([&window] { window.Menu().Print(); });
   } else if (key.key() == Qt::Key_Menu ||
              (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
     // From the keyboard the menu opens at the plot area's top-left corner.
@@ -49,7 +49,8 @@ QMenu& PlotMenu::Items() {
     menu_->addAction(QStringLiteral("Copia immagine"), QKeySequence::Copy, [this] { CopyImage(); });
     menu_->addAction(QStringLiteral("Salva immagine…"), QKeySequence::Save,
                      [this] { SaveImage(); });
-    menu_->addAction(QStringLiteral("Stampa…"), QKeySequence::Print, [this] { Print(); });
+    menu_->addAction(QStringLiteral("Stampa…"), QKeySequence::Print,
+                     [this] { RunGuarded([this] { Print(); }); });
   }
   const bool drawn = !PlotPictureSize(window_).isEmpty();
   for (QAction* action : menu_->actions()) action->setEnabled(drawn);
@@ -101,19 +102,14 @@ bool PlotMenu::SaveImageTo(const QString& path) {
 }
 
 void PlotMenu::Print() {
-  if (PlotPictureSize(window_).isEmpty()) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(window_.windowTitle());
+  const QSize size = PlotPictureSize(window_);
+  if (size.isEmpty()) return;
+  const PaintPages paint = [](QPagedPaintDevice& device, void* window) {
+    PaintPlotOnPage(*static_cast<const TForm2*>(window), device);
+  };
   // A picture wider than tall fills more of a page turned sideways; the
   // dialog can turn it back.
-  const QSize size = PlotPictureSize(window_);
-  printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape
-                                                          : QPageLayout::Portrait);
-  QPrintDialog dialog(&printer, &window_);
-  dialog.setWindowTitle(QStringLiteral("Stampa"));
-  if (dialog.exec() == QDialog::Accepted) PrintOn(printer);
+  PrintWithDialog(&window_, window_.windowTitle(), size.width() > size.height(), paint, &window_);
 }
-
-void PlotMenu::PrintOn(QPrinter& printer) { PaintPlotOnPage(window_, printer); }
 
 }  // namespace grafici

@@ -7,7 +7,6 @@
 class QKeyEvent;
 class QMenu;
 class QPoint;
-class QPrinter;
 
 namespace grafici {
 
@@ -40,10 +39,9 @@ class PlotMenu {
   // .svg, .pdf); a file that cannot be written shows why and leaves no file.
   // True when saved.
   bool SaveImageTo(const QString& path);
-  // Asks for a printer, then prints the picture.
+  // Asks for a printer, then prints the picture scaled to the page,
+  // proportions kept. Throws when printing is not available.
   void Print();
-  // Prints the picture on `printer`: scaled to its page, proportions kept.
-  void PrintOn(QPrinter& printer);
 
  private:
   TForm2& window_;

@@ -28,6 +28,7 @@
 #include "forms/system_colors.h"
 #include "pdf_drawing.h"
 #include "support/recording_canvas.h"
+#include "ui/plot_files.h"
 #include "ui/plot_menu.h"
 
 namespace grafici::testing {
@@ -295,7 +296,7 @@ TEST_F(PlotPictureTest, PrintingScalesThePictureToThePageWithItsProportions) {
   printer.setOutputFileName(dir.filePath("stampa.pdf"));
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Landscape);
-  Form2->Menu().PrintOn(printer);
+  PaintPlotOnPage(*Form2, printer);
 
   const PdfDrawing pdf = ReadPdfDrawing(Contents(dir.filePath("stampa.pdf")));
   const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
