@@ -8,6 +8,8 @@
 #include <QTranslator>
 #include <cstdio>
 
+#include "app/standard_output.h"
+
 namespace grafici {
 
 namespace {
@@ -43,6 +45,7 @@ void Print(std::FILE* stream, const QString& text) {
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
   if (argc <= 1) return std::nullopt;  // the usual start costs nothing here
 
+  GuardStandardOutput();
   QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("grafici"));
   QCoreApplication::setApplicationVersion(QStringLiteral(GRAFICI_VERSION));
@@ -78,7 +81,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   } else {
     Print(stdout, QStringLiteral("grafici %1\n").arg(QCoreApplication::applicationVersion()));
   }
-  return 0;
+  return CloseStandardOutput() ? 0 : kWriteError;
 }
 
 }  // namespace grafici

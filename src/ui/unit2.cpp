@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <new>
 
 #include "forms/control_loader.h"
 #include "forms/system_colors.h"
@@ -77,22 +78,30 @@ void TForm2::paintEvent(QPaintEvent* event) {
   // Drawn pixels are the bytes R, G, B, 0: Qt's RGBX8888, copied as they
   // are. Pixels never drawn hold the desktop colour's marker: they are shown
   // in that colour as it is now.
-  const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
   const TColor background = ResolveColor(surface_->Background());
-  if (!area.isEmpty()) {
-    QImage image(area.size(), QImage::Format_RGBX8888);
-    for (int y = 0; y < area.height(); ++y) {
-      const TColor* from = surface_->Pixels() + (area.y() + y) * surface_->Width() + area.x();
-      auto* to = reinterpret_cast<TColor*>(image.scanLine(y));
-      std::transform(from, from + area.width(), to,
-                     [background](TColor p) { return p & kSystemColorFlag ? background : p; });
+  try {
+    const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
+    if (!area.isEmpty()) {
+      QImage image(area.size(), QImage::Format_RGBX8888);
+      if (image.isNull()) throw std::bad_alloc();
+      for (int y = 0; y < area.height(); ++y) {
+        const TColor* from = surface_->Pixels() + (area.y() + y) * surface_->Width() + area.x();
+        auto* to = reinterpret_cast<TColor*>(image.scanLine(y));
+        std::transform(from, from + area.width(), to,
+                       [background](TColor p) { return p & kSystemColorFlag ? background : p; });
+      }
+      painter.drawImage(area.topLeft(), image);
     }
-    painter.drawImage(area.topLeft(), image);
-  }
-  // Beyond the surface (a window larger than the screens) the window shows
-  // its background.
-  for (const QRect& rest : QRegion(event->rect()) - QRegion(area)) {
-    painter.fillRect(rest, ToQColor(background));
+    // Beyond the surface (a window larger than the screens) the window shows
+    // its background.
+    for (const QRect& rest : QRegion(event->rect()) - QRegion(area)) {
+      painter.fillRect(rest, ToQColor(background));
+    }
+  } catch (const std::bad_alloc&) {
+    // Out of memory: the background now, the plot on a later paint. No
+    // exception may reach Qt's event loop.
+    std::fputs("grafici: plot not painted: out of memory\n", stderr);
+    painter.fillRect(event->rect(), ToQColor(background));
   }
 }
 
