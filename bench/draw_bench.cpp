@@ -12,20 +12,18 @@
 #include "draw/draw_command.h"
 #include "plot/render_plot.h"
 #include "support/fake_main_window.h"
-#include "support/separator.h"
 
 namespace grafici {
 namespace {
 
 void WholeDrawCommand(benchmark::State& bench) {
   InitFpu();
-  const testing::ScopedDecimalSeparator full_stop('.');
   RasterCanvas raster = PlotRaster();
   testing::FakeMainWindow window(raster, kW, kH);
   // The function SmoothAnalysis samples, as typed.
   window.Type("-3", "3", {"1", "0", "-2", "1", "0", "1", "0", "4"});
   for (auto _ : bench) {
-    DrawCommand(window);
+    DrawCommand(window, '.');
     benchmark::DoNotOptimize(raster.Pixels());
     benchmark::ClobberMemory();
   }
@@ -35,10 +33,9 @@ void SamplingAndRendering(benchmark::State& bench) {
   InitFpu();
   PlotState s = SmoothAnalysis();
   RasterCanvas raster = PlotRaster();
-  testing::FakePlotTarget target(raster);
   for (auto _ : bench) {
     SampleInterval(s);
-    RenderPlot(s, kW, kH, target);
+    DrawPlot(s, kW, kH, raster);
     benchmark::DoNotOptimize(raster.Pixels());
     benchmark::ClobberMemory();
   }

@@ -13,7 +13,6 @@
 #include "bench_analyses.h"
 #include "core/fpu.h"
 #include "plot/render_plot.h"
-#include "support/fake_plot_target.h"
 
 namespace grafici {
 namespace {
@@ -23,9 +22,8 @@ void RenderPlotIntoRaster(benchmark::State& bench) {
   PlotState s = SmoothAnalysis();
   SampleInterval(s);
   RasterCanvas raster = PlotRaster();
-  testing::FakePlotTarget target(raster);
   for (auto _ : bench) {
-    RenderPlot(s, kW, kH, target);
+    DrawPlot(s, kW, kH, raster);
     benchmark::DoNotOptimize(raster.Pixels());
     benchmark::ClobberMemory();
   }

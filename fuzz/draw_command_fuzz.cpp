@@ -31,7 +31,6 @@
 #include "draw/draw_command.h"
 #include "support/fake_main_window.h"
 #include "support/recording_canvas.h"
-#include "text/decimal_separator.h"
 #include "text/parse_real.h"
 #include "text/quoted_text.h"
 
@@ -76,7 +75,6 @@ bool IsResultText(const std::string& text, const char* marker = nullptr) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   grafici::InitFpu();
-  grafici::SetDecimalSeparator('.');
   std::uint8_t header[9] = {};
   std::memcpy(header, data, std::min<std::size_t>(size, sizeof header));
   const std::string_view rest =
@@ -117,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string* rejected = FirstRejected(expected);
 
   try {
-    grafici::DrawCommand(w);
+    grafici::DrawCommand(w, '.');
   } catch (const grafici::EConvertError& e) {
     if (!rejected) Fail("a text was rejected that is a number");
     const std::string message =

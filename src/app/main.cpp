@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   if (const auto exit_code = grafici::AnswerCommandLine(argc, argv)) return *exit_code;
 
   grafici::InitFpu();
-  grafici::DecimalSeparator();  // read the system's regional settings now
+  grafici::LoadDecimalSeparator();
 
   grafici::UseWholeDevicePixelRatios();
   // No display: a clear line, status 1.

@@ -22,29 +22,45 @@ void FillEmptyCoefficients(DrawWindow& window) {
   }
 }
 
-void ShowResults(DrawWindow& window, const PlotState& s) {
+void ShowResults(DrawWindow& window, const PlotState& s, char separator) {
   for (int n : kEditResults) window.Edit(n).SetVisible(true);
   // Each marker belongs to its own side: an Inf of +20 is shown as a number.
-  window.Edit(kEditInf).SetText(s.InfY == -ClipLevel ? "-Inf" : FormatReal(s.InfY));
-  window.Edit(kEditSup).SetText(s.SupY == ClipLevel ? "+Inf" : FormatReal(s.SupY));
-  window.Edit(kEditXInf).SetText(FormatReal(s.XInf));
-  window.Edit(kEditXSup).SetText(FormatReal(s.XSup));
+  window.Edit(kEditInf).SetText(s.InfY == -ClipLevel ? "-Inf" : FormatReal(s.InfY, separator));
+  window.Edit(kEditSup).SetText(s.SupY == ClipLevel ? "+Inf" : FormatReal(s.SupY, separator));
+  window.Edit(kEditXInf).SetText(FormatReal(s.XInf, separator));
+  window.Edit(kEditXSup).SetText(FormatReal(s.XSup, separator));
+}
+
+// The plot as the window now shows it, for the plot window.
+PlotDescription Describe(DrawWindow& window, char separator) {
+  const auto text = [&window](int n) { return window.Edit(n).Text(); };
+  return {.a = text(kEditA),
+          .b = text(kEditB),
+          .inf = text(kEditInf),
+          .x_of_inf = text(kEditXInf),
+          .sup = text(kEditSup),
+          .x_of_sup = text(kEditXSup),
+          .separator = separator,
+          .state = window.State(),
+          .client_width = window.ClientWidth(),
+          .client_height = window.ClientHeight()};
 }
 
 }  // namespace
 
-void DrawCommand(DrawWindow& window) {
+void DrawCommand(DrawWindow& window, char separator) {
   PlotState& s = window.State();
-  s.A = ParseReal(window.Edit(kEditA).Text());
-  s.B = ParseReal(window.Edit(kEditB).Text());
+  s.A = ParseReal(window.Edit(kEditA).Text(), separator);
+  s.B = ParseReal(window.Edit(kEditB).Text(), separator);
   FillEmptyCoefficients(window);
   // Read all eight before storing any, so a bad field leaves Coeffs as it was.
   std::array<Real, 8> coeffs;
-  for (int i = 0; i < 8; ++i) coeffs[i] = ParseReal(window.Edit(kEditFirstCoefficient + i).Text());
+  for (int i = 0; i < 8; ++i)
+    coeffs[i] = ParseReal(window.Edit(kEditFirstCoefficient + i).Text(), separator);
   s.Coeffs = coeffs;
 
   SampleInterval(s);
-  ShowResults(window, s);
+  ShowResults(window, s, separator);
 
   if (!(FlatTolerance <= Abs(s.SupY - s.InfY))) {
     EditField& message = window.Edit(kEditMessage);
@@ -52,7 +68,7 @@ void DrawCommand(DrawWindow& window) {
     message.SetText("Funzione costante");
     return;
   }
-  RenderPlot(s, window.ClientWidth(), window.ClientHeight(), window.PlotWindow());
+  RenderPlot(Describe(window, separator), window.PlotWindow());
 }
 
 }  // namespace grafici

@@ -27,6 +27,17 @@ TColor ResolveColor(TColor color) {
   }
 }
 
+TColor DefaultPaletteColor(TColor color) {
+  switch (color) {
+    case clBtnShadow:
+      return 0x9F9F9F;  // QPalette::Dark
+    case clHighlight:
+      return 0xC68C30;  // QPalette::Highlight: #308cc6
+    default:
+      return color & 0x00FFFFFF;
+  }
+}
+
 QColor ToQColor(TColor color) {
   const TColor c = ResolveColor(color);
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));

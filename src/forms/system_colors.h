@@ -19,6 +19,11 @@ inline constexpr TColor clHighlight = kSystemColorFlag | 0x0D;
 // (button shadow: QPalette::Dark, selection: QPalette::Highlight).
 TColor ResolveColor(TColor color);
 
+// A plain colour as it stands; a system colour as Qt's default palette has it
+// (the Fusion style's, which the windows get on a desktop without a colour
+// scheme): the same on every machine, for pictures made without a display.
+TColor DefaultPaletteColor(TColor color);
+
 QColor ToQColor(TColor color);
 
 }  // namespace grafici

@@ -15,9 +15,12 @@ int Wrap(std::int64_t value) { return static_cast<std::int32_t>(value); }
 
 }  // namespace
 
-void RenderPlot(const PlotState& state, int W, int H, PlotTarget& target) {
+void RenderPlot(const PlotDescription& plot, PlotTarget& target) {
   target.Show();
-  Canvas& canvas = target.StartDrawing();
+  DrawPlot(plot.state, plot.client_width, plot.client_height, target.StartDrawing(plot));
+}
+
+void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas) {
   canvas.SetBrushColor(clWhite);
 
   // The plot area, in plot-window pixels, sized from the main window.

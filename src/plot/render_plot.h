@@ -7,6 +7,7 @@
 #include "analysis/plot_state.h"
 #include "canvas/canvas.h"
 #include "core/real.h"
+#include "plot/plot_description.h"
 
 namespace grafici {
 
@@ -16,17 +17,23 @@ class PlotTarget {
   virtual ~PlotTarget() = default;
   // Makes the target visible and brings it to the front (also when visible).
   virtual void Show() = 0;
-  // Starts a drawing: the canvas to draw on. What is drawn appears once the
-  // current event is handled, also when a fault ends the drawing half-way.
-  virtual Canvas& StartDrawing() = 0;
+  // Starts the drawing of the plot `description` describes: the canvas to
+  // draw on. What is drawn appears once the current event is handled, also
+  // when a fault ends the drawing half-way. The description lives only for
+  // the call: keep a copy of what is needed later.
+  virtual Canvas& StartDrawing(const PlotDescription& description) = 0;
 };
 
 // p0 + round((p1 − p0)·(v − w0)/(w1 − w0)), in extended precision, rounded to
 // nearest with ties to even. Throws EOverflow / EZeroDivide / EInvalidOp.
 std::int32_t MapToPixel(std::int32_t p0, std::int32_t p1, Real w0, Real w1, Real v);
 
-// Draws frame, axes and curve of `state` on `target`; W and H are the main
+// Draws frame, axes and curve of `state` on `canvas`; W and H are the main
 // window's client size. A fault after the frame leaves the frame and throws.
-void RenderPlot(const PlotState& state, int W, int H, PlotTarget& target);
+void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas);
+
+// Shows `target`, starts a drawing there with `plot` and draws plot.state at
+// the plot's client size (DrawPlot).
+void RenderPlot(const PlotDescription& plot, PlotTarget& target);
 
 }  // namespace grafici

@@ -86,6 +86,8 @@ std::optional<std::string> ReadLocaleFile(const std::string& path) {
 
 char DecimalSeparator() { return Current().load(std::memory_order_relaxed); }
 
+void LoadDecimalSeparator() { Current(); }
+
 void ReloadDecimalSeparator() {
   SetDecimalSeparator(ReadDecimalSeparator(RegionalSettingsFiles()));
 }

@@ -17,6 +17,10 @@ namespace grafici {
 // The separator now in force. The first call reads the system settings.
 char DecimalSeparator();
 
+// The start-up step: reads the system settings now, before any window, so
+// that the first draw command finds the separator in force.
+void LoadDecimalSeparator();
+
 // Reads the system settings again; call it when one of
 // RegionalSettingsFiles() changes.
 void ReloadDecimalSeparator();

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "text/decimal_separator.h"
 #include "text/extended_decimal.h"
 
 namespace grafici {
@@ -98,7 +97,5 @@ std::string FormatReal(Real value, char separator) {
   for (int i = 0; i < kDecimals; ++i) out += digit(d.exponent + i);
   return out;
 }
-
-std::string FormatReal(Real value) { return FormatReal(value, DecimalSeparator()); }
 
 }  // namespace grafici

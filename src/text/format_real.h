@@ -17,7 +17,4 @@ namespace grafici {
 // beyond it (0.000). An infinity reads INF or -INF, a NaN NAN.
 std::string FormatReal(Real value, char separator);
 
-// The same with the process-wide separator (decimal_separator.h).
-std::string FormatReal(Real value);
-
 }  // namespace grafici

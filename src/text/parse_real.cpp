@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/errors.h"
-#include "text/decimal_separator.h"
 #include "text/extended_decimal.h"
 #include "text/quoted_text.h"
 
@@ -103,7 +102,5 @@ Real ParseReal(std::string_view text, char separator) {
   const std::string quoted = QuotedText(text);
   throw EConvertError("'" + quoted + "' is not a valid floating point value", {1, quoted.size()});
 }
-
-Real ParseReal(std::string_view text) { return ParseReal(text, DecimalSeparator()); }
 
 }  // namespace grafici

@@ -25,7 +25,4 @@ std::optional<Real> TryParseReal(std::string_view text, char separator);
 // one shortened, see QuotedText).
 Real ParseReal(std::string_view text, char separator);
 
-// The same with the process-wide separator (decimal_separator.h).
-Real ParseReal(std::string_view text);
-
 }  // namespace grafici

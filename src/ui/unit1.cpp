@@ -5,6 +5,7 @@
 #include "draw/draw_command.h"
 #include "forms/application.h"
 #include "forms/control_loader.h"
+#include "text/decimal_separator.h"
 #include "ui/unit1_layout.h"
 #include "ui/unit2.h"
 
@@ -61,7 +62,7 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
-void TForm1::Button1Click() { DrawCommand(*this); }
+void TForm1::Button1Click() { DrawCommand(*this, DecimalSeparator()); }
 
 void TForm1::Button2Click() { Application::Instance().Terminate(); }
 

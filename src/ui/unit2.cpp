@@ -15,6 +15,7 @@
 
 #include "forms/control_loader.h"
 #include "forms/system_colors.h"
+#include "ui/raster_image.h"
 #include "ui/unit1.h"
 #include "ui/unit2_layout.h"
 
@@ -51,14 +52,14 @@ void TForm2::Button1Click() {
   Form1->Show();
 }
 
-Canvas& TForm2::StartDrawing() {
+Canvas& TForm2::StartDrawing(const PlotDescription& description) {
   // Pixels never drawn keep the background as a desktop colour, resolved
   // when they are shown: they follow palette changes, drawn ones never do.
   if (!surface_) {
     const QSize extent = size().boundedTo(SurfaceLimit());
     surface_.emplace(extent.width(), extent.height(), unit2::kForm2Layout.color);
   }
-  DescribePlot();
+  DescribePlot(description);
   // Qt paints after the click handler returns, so this one request shows all
   // that is drawn now, also when a fault ends the drawing half-way.
   update();
@@ -75,21 +76,14 @@ void TForm2::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), ToQColor(unit2::kForm2Layout.color));
     return;
   }
-  // Drawn pixels are the bytes R, G, B, 0: Qt's RGBX8888, copied as they
-  // are. Pixels never drawn hold the desktop colour's marker: they are shown
-  // in that colour as it is now.
+  // Pixels never drawn hold the desktop colour's marker: they are shown in
+  // that colour as it is now.
   const TColor background = ResolveColor(surface_->Background());
   try {
     const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
     if (!area.isEmpty()) {
-      QImage image(area.size(), QImage::Format_RGBX8888);
+      const QImage image = RasterImage(*surface_, area, background);
       if (image.isNull()) throw std::bad_alloc();
-      for (int y = 0; y < area.height(); ++y) {
-        const TColor* from = surface_->Pixels() + (area.y() + y) * surface_->Width() + area.x();
-        auto* to = reinterpret_cast<TColor*>(image.scanLine(y));
-        std::transform(from, from + area.width(), to,
-                       [background](TColor p) { return p & kSystemColorFlag ? background : p; });
-      }
       painter.drawImage(area.topLeft(), image);
     }
     // Beyond the surface (a window larger than the screens) the window shows
@@ -105,12 +99,12 @@ void TForm2::paintEvent(QPaintEvent* event) {
   }
 }
 
-void TForm2::DescribePlot() {
-  const auto shown = [](const QLineEdit* box) { return box->text().trimmed(); };
+void TForm2::DescribePlot(const PlotDescription& plot) {
+  const auto shown = [](const std::string& text) { return QString::fromStdString(text).trimmed(); };
   setAccessibleDescription(QStringLiteral("Grafico di F(x) per x da %1 a %2. Inf(F)= %3 per X= %4. "
                                           "Sup(F)= %5 per X= %6.")
-                               .arg(shown(Form1->Edit1), shown(Form1->Edit2), shown(Form1->Edit3),
-                                    shown(Form1->Edit5), shown(Form1->Edit4), shown(Form1->Edit6)));
+                               .arg(shown(plot.a), shown(plot.b), shown(plot.inf),
+                                    shown(plot.x_of_inf), shown(plot.sup), shown(plot.x_of_sup)));
 }
 
 void TForm2::resizeEvent(QResizeEvent* event) {

@@ -30,7 +30,7 @@ class TForm2 final : public TForm, public PlotTarget {
 
   // Visible and in front, also when it already was.
   void Show() override { TForm::Show(); }
-  Canvas& StartDrawing() override;
+  Canvas& StartDrawing(const PlotDescription& description) override;
 
   // The surface's size; empty before the first drawing.
   QSize SurfaceSize() const;
@@ -44,7 +44,7 @@ class TForm2 final : public TForm, public PlotTarget {
   void FitSurface();
 
   // The interval and the results as the main window shows them.
-  void DescribePlot();
+  void DescribePlot(const PlotDescription& plot);
 
   std::optional<RasterCanvas> surface_;
 };

@@ -13,7 +13,6 @@
 #include "support/fake_main_window.h"
 #include "support/real_testing.h"
 #include "support/recording_canvas.h"
-#include "support/separator.h"
 
 namespace grafici {
 namespace {
@@ -33,9 +32,10 @@ class DrawCommandTest : public ::testing::Test {
     }
     return true;
   }
-  std::string ErrorOf(void (*command)(DrawWindow&)) {
+  // The message of the EConvertError that a draw command with `separator` throws.
+  std::string ErrorOf(char separator = '.') {
     try {
-      command(w);
+      DrawCommand(w, separator);
     } catch (const EConvertError& e) {
       return e.Message();
     }
@@ -43,7 +43,6 @@ class DrawCommandTest : public ::testing::Test {
     return {};
   }
 
-  testing::ScopedDecimalSeparator full_stop{'.'};
   RecordingCanvas canvas;
   testing::FakeMainWindow w{canvas, 755, 444};
 };
@@ -54,7 +53,7 @@ TEST_F(DrawCommandTest, ToleranceIsTheNearestExtendedToOneThousandth) {
 
 TEST_F(DrawCommandTest, EmptyCoefficientsMeanZeroOverOne) {
   w.Type("-1", "1", {"", "", "", "", "", "", "", ""});
-  DrawCommand(w);
+  DrawCommand(w, '.');
   for (int n = kEditFirstCoefficient; n < kEditLastCoefficient; ++n)
     EXPECT_EQ("0", w.Field(n).text) << "Edit" << n;
   EXPECT_EQ("1", w.Field(kEditLastCoefficient).text);
@@ -68,19 +67,19 @@ TEST_F(DrawCommandTest, EmptyCoefficientsMeanZeroOverOne) {
 
 TEST_F(DrawCommandTest, TypedCoefficientsAndBlanksAreNotReplaced) {
   w.Type("-1", "1", {"", "", "", "2", "", "", "", "5"});
-  DrawCommand(w);
+  DrawCommand(w, '.');
   EXPECT_EQ("2", w.Field(10).text);
   EXPECT_EQ("5", w.Field(kEditLastCoefficient).text);
   EXPECT_REAL_EQ(0x1.999999999999999ap-2L, w.state.InfY);
 
   w.Type("-1", "1", {"", " ", "", "", "", "", "", ""});
-  EXPECT_EQ("' ' is not a valid floating point value", ErrorOf(DrawCommand));
+  EXPECT_EQ("' ' is not a valid floating point value", ErrorOf());
   EXPECT_EQ(" ", w.Field(8).text);
 }
 
 TEST_F(DrawCommandTest, EmptyBStopsBeforeTheDefaults) {
   w.Type("1", "", {"", "", "", "", "", "", "", ""});
-  EXPECT_EQ("'' is not a valid floating point value", ErrorOf(DrawCommand));
+  EXPECT_EQ("'' is not a valid floating point value", ErrorOf());
   for (int n = kEditFirstCoefficient; n <= kEditLastCoefficient; ++n)
     EXPECT_EQ("", w.Field(n).text) << "Edit" << n;
   EXPECT_REAL_EQ(1.0L, w.state.A);  // stored as soon as read
@@ -89,7 +88,7 @@ TEST_F(DrawCommandTest, EmptyBStopsBeforeTheDefaults) {
 TEST_F(DrawCommandTest, DefaultsComeBeforeAnyCoefficientIsRead) {
   w.Type("0", "1", {"", "", "abc", "", "", "", "", ""});
   w.state.Coeffs = {1, 2, 3, 4, 5, 6, 7, 8};
-  EXPECT_EQ("'abc' is not a valid floating point value", ErrorOf(DrawCommand));
+  EXPECT_EQ("'abc' is not a valid floating point value", ErrorOf());
   EXPECT_EQ("0", w.Field(8).text);
   EXPECT_EQ("0", w.Field(13).text);
   EXPECT_EQ("1", w.Field(kEditLastCoefficient).text);
@@ -143,7 +142,7 @@ class DrawResults : public DrawCommandTest, public ::testing::WithParamInterface
 TEST_P(DrawResults, ShowsResultsAndPlotsUnlessConstant) {
   const ResultCase& c = GetParam();
   w.Type(c.a, c.b, c.coeffs);
-  DrawCommand(w);
+  DrawCommand(w, '.');
   EXPECT_EQ((std::array<std::string, 4>{c.results[0], c.results[1], c.results[2], c.results[3]}),
             Results());
   EXPECT_TRUE(ResultsVisible());
@@ -157,12 +156,44 @@ INSTANTIATE_TEST_SUITE_P(Functions, DrawResults, ::testing::ValuesIn(kResultCase
 
 TEST_F(DrawCommandTest, PlotUsesTheMainWindowClientSize) {
   w.Type("-1", "1", {"", "", "", "1", "", "", "1", "0"});
-  DrawCommand(w);
+  DrawCommand(w, '.');
   const auto& ops = canvas.Ops();
   ASSERT_GE(ops.size(), 3u);
   EXPECT_EQ(CanvasOp::Brush(clWhite), ops[0]);
   EXPECT_EQ(CanvasOp::Pen(clBlue), ops[1]);
   EXPECT_EQ(CanvasOp::Rect(98, 38, 755 - 60 + 2, 444 - 40 + 2), ops[2]);
+}
+
+// The plot window learns what it shows from the draw command, not from the
+// main window: the texts as shown, the separator, the analysis and the size.
+TEST_F(DrawCommandTest, HandsThePlotItsDescription) {
+  w.Type(" -1", "1", {"", "", "", "1", "", "", "1", "0"});
+  DrawCommand(w, '.');
+  ASSERT_EQ(1u, w.plot.descriptions.size());
+  const PlotDescription& plot = w.plot.descriptions[0];
+  EXPECT_EQ((std::array<std::string, 6>{" -1", "1", "-Inf", "-0.047", "+Inf", "0.007"}),
+            (std::array{plot.a, plot.b, plot.inf, plot.x_of_inf, plot.sup, plot.x_of_sup}));
+  EXPECT_EQ('.', plot.separator);
+  EXPECT_EQ(755, plot.client_width);
+  EXPECT_EQ(444, plot.client_height);
+  EXPECT_REAL_EQ(-1.0L, plot.state.A);
+  EXPECT_REAL_EQ(1.0L, plot.state.B);
+  EXPECT_EQ(w.state.Coeffs, plot.state.Coeffs);
+  EXPECT_REAL_EQ(w.state.InfY, plot.state.InfY);
+  EXPECT_REAL_EQ(w.state.SupY, plot.state.SupY);
+  for (int i = 0; i < SampleCount; ++i) {
+    EXPECT_REAL_EQ(w.state.Xs[i], plot.state.Xs[i]) << i;
+    EXPECT_REAL_EQ(w.state.Ys[i], plot.state.Ys[i]) << i;
+  }
+
+  // A later command describes its own plot, with its own separator.
+  w.Type("0", "2,5", {"", "", "1,5", "", "", "", "", ""});
+  DrawCommand(w, ',');
+  ASSERT_EQ(2u, w.plot.descriptions.size());
+  const PlotDescription& comma = w.plot.descriptions[1];
+  EXPECT_EQ((std::array<std::string, 6>{"0", "2,5", "0,000", "0,000", "3,750", "2,500"}),
+            (std::array{comma.a, comma.b, comma.inf, comma.x_of_inf, comma.sup, comma.x_of_sup}));
+  EXPECT_EQ(',', comma.separator);
 }
 
 struct SpreadCase {
@@ -187,7 +218,7 @@ class DrawSpread : public DrawCommandTest, public ::testing::WithParamInterface<
 TEST_P(DrawSpread, ConstantOnlyBelowTheTolerance) {
   const SpreadCase& c = GetParam();
   w.Type("0", "300", {"", "", c.slope, "", "", "", "", ""});
-  DrawCommand(w);
+  DrawCommand(w, '.');
   EXPECT_REAL_EQ(c.spread, w.state.SupY - w.state.InfY);
   EXPECT_EQ(c.constant, w.Field(kEditMessage).visible);
   EXPECT_EQ(c.constant ? "Funzione costante" : "", w.Field(kEditMessage).text);
@@ -199,21 +230,21 @@ INSTANTIATE_TEST_SUITE_P(Spreads, DrawSpread, ::testing::ValuesIn(kSpreadCases),
 
 TEST_F(DrawCommandTest, ErrorLeavesEarlierResultsMessageAndPlot) {
   w.Type("-1", "1", {"", "", "", "", "", "", "", ""});
-  DrawCommand(w);  // constant: message shown
+  DrawCommand(w, '.');  // constant: message shown
   w.Type("-1", "1", {"", "", "", "1", "", "", "1", "0"});
-  DrawCommand(w);  // plotted
+  DrawCommand(w, '.');  // plotted
   const auto texts = w.Texts();
   const auto visibility = w.Visibility();
   const auto ops = canvas.Ops();
 
   for (const char* a : {"x", "1,5", "1E5000"}) {
     w.Field(kEditA).text = a;
-    EXPECT_EQ(std::string("'") + a + "' is not a valid floating point value", ErrorOf(DrawCommand));
+    EXPECT_EQ(std::string("'") + a + "' is not a valid floating point value", ErrorOf());
   }
   w.Field(kEditA).text = "-1";
   w.Field(12).text = "1e";
   w.Field(13).text = "--1";
-  EXPECT_EQ("'--1' is not a valid floating point value", ErrorOf(DrawCommand));
+  EXPECT_EQ("'--1' is not a valid floating point value", ErrorOf());
 
   auto expected_texts = texts;
   expected_texts[0] = "-1";
@@ -227,7 +258,7 @@ TEST_F(DrawCommandTest, ErrorLeavesEarlierResultsMessageAndPlot) {
 
 TEST_F(DrawCommandTest, ArithmeticFaultInSamplingComesBeforeAnyResult) {
   w.Type("-1E4932", "1E4932", {"", "", "", "", "", "", "", ""});
-  EXPECT_THROW(DrawCommand(w), EOverflow);
+  EXPECT_THROW(DrawCommand(w, '.'), EOverflow);
   EXPECT_EQ((std::array<std::string, 4>{"", "", "", ""}), Results());
   EXPECT_FALSE(w.Field(kEditInf).visible);
   EXPECT_EQ(0, w.plot.Shown());
@@ -235,21 +266,20 @@ TEST_F(DrawCommandTest, ArithmeticFaultInSamplingComesBeforeAnyResult) {
 
 TEST_F(DrawCommandTest, MessageStaysOnViewAfterALaterPlot) {
   w.Type("-1", "1", {"", "", "", "", "", "", "", ""});
-  DrawCommand(w);
+  DrawCommand(w, '.');
   w.Type("-1", "1", {"", "", "", "1", "", "", "1", "0"});
-  DrawCommand(w);
+  DrawCommand(w, '.');
   EXPECT_EQ(1, w.plot.Shown());
   EXPECT_TRUE(w.Field(kEditMessage).visible);
   EXPECT_EQ("Funzione costante", w.Field(kEditMessage).text);
 }
 
 TEST_F(DrawCommandTest, CommaSeparatorReadsAndWritesCommas) {
-  const testing::ScopedDecimalSeparator comma(',');
   w.Type("-0,5", "2,5", {"", "", "1,5", "", "", "", "", ""});
-  DrawCommand(w);
+  DrawCommand(w, ',');
   EXPECT_EQ((std::array<std::string, 4>{"-0,750", "3,750", "-0,500", "2,500"}), Results());
   w.Type("-0.5", "2,5", {"", "", "", "", "", "", "", ""});
-  EXPECT_EQ("'-0.5' is not a valid floating point value", ErrorOf(DrawCommand));
+  EXPECT_EQ("'-0.5' is not a valid floating point value", ErrorOf(','));
 }
 
 }  // namespace

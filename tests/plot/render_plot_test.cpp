@@ -31,10 +31,11 @@ class RenderPlotTest : public ::testing::Test {
   std::vector<CanvasOp> Render(const PlotState& s, int w = kW, int h = kH) {
     RecordingCanvas canvas;
     FakePlotTarget target(canvas);
-    RenderPlot(s, w, h, target);
+    RenderPlot({.state = s, .client_width = w, .client_height = h}, target);
     EXPECT_EQ((std::vector<FakePlotTarget::Call>{FakePlotTarget::Call::kShow,
                                                  FakePlotTarget::Call::kStartDrawing}),
               target.calls);
+    EXPECT_EQ(w, target.descriptions.at(0).client_width);
     return canvas.Ops();
   }
 
@@ -158,8 +159,7 @@ TEST_F(RenderPlotTest, ClippedStretchesRunAlongTheTopAndBottomEdges) {
 
 TEST_F(RenderPlotTest, DrawsOntoARaster) {
   RasterCanvas raster(kWide + 10, kH + 10, clBlack);
-  FakePlotTarget target(raster);
-  RenderPlot(ClippedTwice(), kWide, kH, target);
+  DrawPlot(ClippedTwice(), kWide, kH, raster);
   EXPECT_EQ(clBlue, raster.Pixel(98, 38));    // frame outline, top left
   EXPECT_EQ(clBlue, raster.Pixel(701, 443));  // bottom right, edges exclusive
   EXPECT_EQ(clBlack, raster.Pixel(702, 443));
@@ -181,8 +181,7 @@ TEST_F(RenderPlotTest, FaultAfterTheFrameKeepsTheFrameAndStops) {
   s.InfY = -1;
   s.SupY = 1;
   RecordingCanvas canvas;
-  FakePlotTarget target(canvas);
-  EXPECT_THROW(RenderPlot(s, kW, kH, target), EOverflow);
+  EXPECT_THROW(DrawPlot(s, kW, kH, canvas), EOverflow);
   EXPECT_EQ(Opening(), canvas.Ops());
 }
 
@@ -195,8 +194,7 @@ TEST_F(RenderPlotTest, FaultInTheCurveKeepsWhatWasDrawn) {
   s.SupY = 1;
   s.Xs[0] = 1.1e4932L;
   RecordingCanvas canvas;
-  FakePlotTarget target(canvas);
-  EXPECT_THROW(RenderPlot(s, kW, kH, target), EOverflow);
+  EXPECT_THROW(DrawPlot(s, kW, kH, canvas), EOverflow);
   std::vector<CanvasOp> expected = Opening();
   expected.insert(expected.end(),
                   {CanvasOp::Move(100, 241), CanvasOp::Line(695, 241), CanvasOp::Pen(clRed)});

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "canvas/canvas.h"
+#include "plot/plot_description.h"
 #include "plot/render_plot.h"
 
 namespace grafici::testing {
 
 // The plot window in tests and benchmarks: draws on the canvas it is given
-// (a RecordingCanvas to see the calls, a RasterCanvas to see the pixels) and
-// logs what is asked of it, in order.
+// (a RecordingCanvas to see the calls, a RasterCanvas to see the pixels),
+// logs what is asked of it, in order, and keeps the description of each
+// drawing.
 class FakePlotTarget final : public PlotTarget {
  public:
   enum class Call { kShow, kStartDrawing };
@@ -20,8 +22,9 @@ class FakePlotTarget final : public PlotTarget {
   explicit FakePlotTarget(Canvas& canvas) : canvas_(canvas) {}
 
   void Show() override { calls.push_back(Call::kShow); }
-  Canvas& StartDrawing() override {
+  Canvas& StartDrawing(const PlotDescription& description) override {
     calls.push_back(Call::kStartDrawing);
+    descriptions.push_back(description);
     return canvas_;
   }
 
@@ -30,6 +33,7 @@ class FakePlotTarget final : public PlotTarget {
   }
 
   std::vector<Call> calls;
+  std::vector<PlotDescription> descriptions;
 
  private:
   Canvas& canvas_;

@@ -17,10 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/errors.h"
 #include "support/separator.h"
-#include "text/format_real.h"
-#include "text/parse_real.h"
 
 namespace grafici {
 namespace {
@@ -227,16 +224,11 @@ TEST(SeparatorOfLocale, UnknownOrEmptyNamesGiveAFullStop) {
   EXPECT_EQ('.', SeparatorOfLocale("POSIX"));
 }
 
-// Parsing and formatting follow the separator in force.
-TEST(DecimalSeparator, ParsingAndFormattingShareIt) {
+TEST(DecimalSeparator, SetPutsItInForce) {
   const testing::ScopedDecimalSeparator comma(',');
   EXPECT_EQ(',', DecimalSeparator());
-  EXPECT_EQ("1,500", FormatReal(1.5L));
-  EXPECT_THROW(ParseReal("1.5"), EConvertError);
-  EXPECT_EQ(2.5L, ParseReal("2,5"));
   SetDecimalSeparator('.');
-  EXPECT_EQ("1.500", FormatReal(1.5L));
-  EXPECT_THROW(ParseReal("1,5"), EConvertError);
+  EXPECT_EQ('.', DecimalSeparator());
 }
 
 TEST(DecimalSeparator, ReloadReadsTheSystemFiles) {

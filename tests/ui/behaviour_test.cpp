@@ -22,6 +22,7 @@
 #include "form_fixture.h"
 #include "forms/event_guard.h"
 #include "support/case_name.h"
+#include "support/separator.h"
 
 namespace grafici::testing {
 namespace {
@@ -62,6 +63,14 @@ TEST_F(MainWindowTest, ConstantResultShowsMessageAndLeavesPlotWindowAlone) {
   }
   EXPECT_EQ(Form1->Edit15->text(), "Funzione costante");
   EXPECT_FALSE(Form2->isVisible());
+}
+
+TEST_F(MainWindowTest, DisegnaReadsAndWritesWithTheSeparatorInForce) {
+  const ScopedDecimalSeparator comma(',');
+  Enter("-0,5", "2,5", {"", "", "1,5"});
+  Form1->Button1->click();
+  EXPECT_EQ(Form1->Edit3->text(), "-0,750");
+  EXPECT_EQ(Form1->Edit6->text(), "2,500");
 }
 
 TEST_F(MainWindowTest, EditingBHidesResultsButKeepsMessage) {
