@@ -30,20 +30,16 @@ QByteArray Rewritten(const QByteArray& text, const FactorRule& rule) {
 
 // QT_SCALE_FACTOR is one factor; QT_SCREEN_SCALE_FACTORS a list separated by
 // ';' of factors or screen=factor pairs. Qt applies both as given, without
-// its rounding policy. Returns whether the variable changed.
-bool RewriteVariable(const char* name, const FactorRule& rule) {
-  if (!qEnvironmentVariableIsSet(name)) return false;
-  const QByteArray before = qgetenv(name);
-  QList<QByteArray> items = before.split(';');
+// its rounding policy.
+void RewriteVariable(const char* name, const FactorRule& rule) {
+  if (!qEnvironmentVariableIsSet(name)) return;
+  QList<QByteArray> items = qgetenv(name).split(';');
   for (QByteArray& item : items) {
     const qsizetype equals = item.lastIndexOf('=');
     item = equals < 0 ? Rewritten(item, rule)
                       : item.left(equals + 1) + Rewritten(item.mid(equals + 1), rule);
   }
-  const QByteArray after = items.join(';');
-  if (after == before) return false;
-  qputenv(name, after);
-  return true;
+  qputenv(name, items.join(';'));
 }
 
 }  // namespace
