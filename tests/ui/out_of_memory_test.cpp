@@ -80,6 +80,21 @@ TEST_F(OutOfMemoryTest, PaintWithoutMemoryShowsTheBackgroundAndTheNextPaintThePl
 
   Form2->repaint();
   EXPECT_EQ(OnScreen(Form2).pixelColor(98, 38), kBlue);
+
+  // A larger window without memory for its larger surface: the surface
+  // stays as it was. (Qt's own buffer for the window fails too and is made
+  // again at the next resize.)
+  const QSize surface = Form2->SurfaceSize();
+  {
+    const AddressSpaceLimit limit(1 << 20);
+    ASSERT_TRUE(limit.Set());
+    Form2->resize(1000, 700);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(Form2->SurfaceSize(), surface);
+  Form2->resize(900, 650);
+  QApplication::processEvents();
+  EXPECT_EQ(OnScreen(Form2).pixelColor(98, 38), kBlue);
 }
 
 }  // namespace
