@@ -89,11 +89,18 @@ try:
     elif mode == "rtl":
         outdir = sys.argv[3]
         for name, text in [("override", "\u202e1,5"), ("hebrew", "\u05e9\u05dc\u05d5\u05dd"),
-                           ("long", "x" * 300)]:
+                           ("long", "x" * 300), ("wide", "\ufdfd" * 300)]:
             click(main, 60, 136); x("xdotool", "key", "ctrl+a", "BackSpace")
             x("xdotool", "type", "--delay", "20", "--", text)
             click(main, 56, 232)
-            while not error_box(): time.sleep(0.05)
+            waited = time.monotonic()
+            while not error_box():
+                if time.monotonic() - waited > 20:
+                    shot = os.path.join(outdir, f"no_box_{name}.png")
+                    xwd = subprocess.run(["xwd", "-silent", "-root"], capture_output=True, env=env).stdout
+                    subprocess.run(["convert", "xwd:-", shot], input=xwd, check=True)
+                    sys.exit(f"{name}: no error box after 20 s; the screen in {shot}")
+                time.sleep(0.05)
             box = error_box()
             idle(app.pid, 0.5)
             geometry = x("xdotool", "getwindowgeometry", box).split("\n")[2].strip()
@@ -101,7 +108,8 @@ try:
             xwd = subprocess.run(["xwd", "-silent", "-id", box], capture_output=True, env=env).stdout
             subprocess.run(["convert", "xwd:-", png], input=xwd, check=True)
             print(f"{name}: box {geometry}, screenshot {png}")
-            x("xdotool", "key", "--window", box, "Return")
+            # OK has the focus; XTEST keys go to the focused window.
+            x("xdotool", "windowfocus", "--sync", box); x("xdotool", "key", "Return")
             while error_box(): time.sleep(0.05)
     elif mode == "oom":
         def draw(): click(main, 56, 232); idle(app.pid)
