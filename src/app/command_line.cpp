@@ -5,16 +5,70 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHash>
+#include <QRegularExpression>
 #include <QTranslator>
+#include <array>
 #include <cstdio>
+#include <string>
 
+#include "app/png_file.h"
 #include "app/standard_output.h"
+#include "batch/atomic_file.h"
+#include "batch/batch_request.h"
+#include "batch/run_batch.h"
+#include "core/fpu.h"
+#include "draw/draw_window.h"
+#include "text/decimal_separator.h"
+#include "ui/unit2.h"
 
 namespace grafici {
 
 namespace {
 
-constexpr int kUsageError = 2;
+constexpr int kUsageError = kExitUsage;
+
+// The largest picture side: a raster of 8192 × 8192 takes 256 MiB.
+constexpr int kLargestSide = 8192;
+
+// The boxes of the main window that take text, by option name.
+struct FieldOption {
+  const char* name;
+  int field;
+  const char* description;
+};
+constexpr std::array<FieldOption, 10> kFieldOptions{{
+    {"a", kEditA, "Estremo sinistro a dell'intervallo."},
+    {"b", kEditB, "Estremo destro b dell'intervallo."},
+    {"a1", kEditFirstCoefficient + 0, "Coefficiente a' del numeratore (x^3)."},
+    {"b1", kEditFirstCoefficient + 1, "Coefficiente b' del numeratore (x^2)."},
+    {"c1", kEditFirstCoefficient + 2, "Coefficiente c' del numeratore (x)."},
+    {"d1", kEditFirstCoefficient + 3, "Coefficiente d' del numeratore (costante)."},
+    {"a2", kEditFirstCoefficient + 4, "Coefficiente a'' del denominatore (x^3)."},
+    {"b2", kEditFirstCoefficient + 5, "Coefficiente b'' del denominatore (x^2)."},
+    {"c2", kEditFirstCoefficient + 6, "Coefficiente c'' del denominatore (x)."},
+    {"d2", kEditFirstCoefficient + 7, "Coefficiente d'' del denominatore (costante)."},
+}};
+
+// After Qt's list of options.
+constexpr char kHelpEnd[] =
+    "\n"
+    "Con un'opzione dei campi o delle uscite calcola senza finestre, come il\n"
+    "pulsante \"Disegna\": un campo non dato o vuoto è una casella vuota.\n"
+    "Stampa Inf(F) e Sup(F) con le loro ascisse, separati da tabulazioni, e\n"
+    "\"Funzione costante\" quando la finestra la mostrerebbe.\n"
+    "\n"
+    "Esempi:\n"
+    "  grafici -a -1 -b 1 --d1 1 --c2 1 --d2 0\n"
+    "      F(x) = 1/x su [-1, 1]; stampa\n"
+    "      Inf(F)=\t-Inf\tper X=\t-0.047\n"
+    "      Sup(F)=\t+Inf\tper X=\t0.007\n"
+    "  grafici -a -1 -b 1 --d1 1 --c2 1 --d2 0 --png grafico.png\n"
+    "      lo stesso, e scrive il grafico in grafico.png (763x471 pixel).\n"
+    "\n"
+    "Stato d'uscita: 0 risultati stampati (e file scritti); 1 testo non numerico\n"
+    "o errore aritmetico (il messaggio sullo standard error); 2 opzioni errate;\n"
+    "3 funzione costante con --png o --svg: nessun file scritto; 4 errore di\n"
+    "scrittura.\n";
 
 // Qt's own words in the help and the parse errors, in the program's language.
 class ParserMessagesInItalian : public QTranslator {
@@ -30,6 +84,7 @@ class ParserMessagesInItalian : public QTranslator {
         {"Unknown option '%1'.", QStringLiteral("opzione sconosciuta '%1'.")},
         {"Unknown options: %1.", QStringLiteral("opzioni sconosciute: %1.")},
         {"Unexpected value after '%1'.", QStringLiteral("valore inatteso dopo '%1'.")},
+        {"Missing value after '%1'.", QStringLiteral("valore mancante dopo '%1'.")},
     };
     if (QByteArrayView(context) != "QCommandLineParser") return {};
     return italian.value(QByteArray(source));
@@ -38,6 +93,54 @@ class ParserMessagesInItalian : public QTranslator {
 
 void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toStdString().c_str(), stream);
+}
+
+// Writes every byte, NULs included (the error box quotes what was typed).
+void Write(std::FILE* stream, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// L × A, each a whole number from 1 to kLargestSide.
+bool ParseSize(const QString& text, int& width, int& height) {
+  static const QRegularExpression size(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+  const QRegularExpressionMatch match = size.match(text);
+  if (!match.hasMatch()) return false;
+  width = match.captured(1).toInt();
+  height = match.captured(2).toInt();
+  return width >= 1 && height >= 1 && width <= kLargestSide && height <= kLargestSide;
+}
+
+// What the options ask, without windows.
+struct Outputs {
+  std::string png, svg;
+};
+
+int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
+  // Qt's own PNG writer is built in: without this, writing an image first
+  // loads every image-format plugin there is (SVG, JPEG, …), which costs more
+  // than the whole run.
+  QCoreApplication::setLibraryPaths({});
+  InitFpu();
+  LoadDecimalSeparator();
+  const TColor background = DefaultPlotBackground();
+  BatchResult result = RunBatch(request, DecimalSeparator(), background);
+  // The pictures first: when the results are printed, the files are there.
+  const auto write = [&result](const std::string& path, const std::optional<std::string>& error) {
+    if (!error) return true;
+    result.status = kExitWriteError;
+    result.out.clear();
+    result.err = "grafici: impossibile scrivere '" + path + "': " + *error + "\n";
+    return false;
+  };
+  if (result.status == kExitOk && !outputs.svg.empty()) {
+    write(outputs.svg, WriteFileAtomically(outputs.svg, result.svg));
+  }
+  if (result.status == kExitOk && result.raster) {
+    write(outputs.png, WritePng(outputs.png, *result.raster, background));
+  }
+  Write(stdout, result.out);
+  Write(stderr, result.err);
+  return CloseStandardOutput() ? result.status : kExitWriteError;
 }
 
 }  // namespace
@@ -63,25 +166,89 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
                                    QStringLiteral("Mostra la versione ed esce."));
   parser.addOption(help);
   parser.addOption(version);
+  std::vector<QCommandLineOption> fields;
+  for (const FieldOption& f : kFieldOptions) {
+    fields.emplace_back(QString::fromLatin1(f.name), QString::fromUtf8(f.description),
+                        QStringLiteral("TESTO"));
+    parser.addOption(fields.back());
+  }
+  const QCommandLineOption size(
+      QStringLiteral("dimensioni"),
+      QStringLiteral("Area interna della finestra principale, larghezza x altezza in pixel: "
+                     "fissa la scala del grafico e le dimensioni delle immagini "
+                     "(predefinita: 763x471)."),
+      QStringLiteral("LxA"));
+  const QCommandLineOption png(
+      QStringLiteral("png"),
+      QStringLiteral("Scrive in FILE l'immagine PNG di LxA pixel della finestra del grafico."),
+      QStringLiteral("FILE"));
+  const QCommandLineOption svg(
+      QStringLiteral("svg"),
+      QStringLiteral("Scrive in FILE lo stesso grafico come disegno vettoriale SVG."),
+      QStringLiteral("FILE"));
+  const QCommandLineOption samples(
+      QStringLiteral("campioni"),
+      QStringLiteral("Stampa anche le 301 ascisse e i valori campionati, una coppia per riga, "
+                     "con 21 cifre significative e il punto decimale."));
+  for (const QCommandLineOption* option : {&size, &png, &svg, &samples}) parser.addOption(*option);
 
-  const QString refused = QStringLiteral("grafici: %1 Le opzioni sono --help e --version.\n");
+  const QString refused = QStringLiteral("grafici: %1 Vedi grafici --help.\n");
   if (!parser.parse(QCoreApplication::arguments())) {
     Print(stderr, refused.arg(parser.errorText()));
     return kUsageError;
   }
   // A word that is no option, or "--" alone.
   const QStringList words = parser.positionalArguments();
-  if (!words.isEmpty() || !(parser.isSet(help) || parser.isSet(version))) {
+  bool without_windows = false;
+  for (const QCommandLineOption* option : {&size, &png, &svg, &samples}) {
+    without_windows = without_windows || parser.isSet(*option);
+  }
+  for (const QCommandLineOption& option : fields) {
+    without_windows = without_windows || parser.isSet(option);
+  }
+  if (!words.isEmpty() || !(parser.isSet(help) || parser.isSet(version) || without_windows)) {
     const QString word = words.isEmpty() ? QStringLiteral("--") : words.constFirst();
     Print(stderr, refused.arg(QStringLiteral("argomento inatteso '%1'.").arg(word)));
     return kUsageError;
   }
   if (parser.isSet(help)) {
-    Print(stdout, parser.helpText());
-  } else {
-    Print(stdout, QStringLiteral("grafici %1\n").arg(QCoreApplication::applicationVersion()));
+    Print(stdout, parser.helpText() + QString::fromUtf8(kHelpEnd));
+    return CloseStandardOutput() ? 0 : kExitWriteError;
   }
-  return CloseStandardOutput() ? 0 : kWriteError;
+  if (parser.isSet(version)) {
+    Print(stdout, QStringLiteral("grafici %1\n").arg(QCoreApplication::applicationVersion()));
+    return CloseStandardOutput() ? 0 : kExitWriteError;
+  }
+
+  BatchRequest request;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (parser.isSet(fields[i])) {
+      request.typed[kFieldOptions[i].field] = parser.value(fields[i]).toStdString();
+    }
+  }
+  if (parser.isSet(size) &&
+      !ParseSize(parser.value(size), request.client_width, request.client_height)) {
+    Print(stderr, refused.arg(QStringLiteral("dimensioni non valide '%1': scrivi LxA, con L e A "
+                                             "da 1 a %2.")
+                                  .arg(parser.value(size))
+                                  .arg(kLargestSide)));
+    return kUsageError;
+  }
+  Outputs outputs;
+  for (const auto& [option, path] :
+       {std::pair{&png, &outputs.png}, std::pair{&svg, &outputs.svg}}) {
+    if (!parser.isSet(*option)) continue;
+    *path = parser.value(*option).toStdString();
+    if (path->empty()) {
+      Print(stderr, refused.arg(QStringLiteral("manca il nome del file dopo '--%1'.")
+                                    .arg(option->names().constFirst())));
+      return kUsageError;
+    }
+  }
+  request.raster = !outputs.png.empty();
+  request.svg = !outputs.svg.empty();
+  request.samples = parser.isSet(samples);
+  return RunWithoutWindows(request, outputs);
 }
 
 }  // namespace grafici

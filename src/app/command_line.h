@@ -10,8 +10,8 @@ namespace grafici {
 // no display: --help and --version print and end the program, anything else
 // is refused with one line on standard error, and an answer that cannot be
 // written (a full disk, a closed pipe) ends with one line on standard error
-// and status 1. Returns the exit code when the
-// program must end now, nothing when it goes on to open its windows.
+// and kExitWriteError. Returns the exit code when the program must end now,
+// nothing when it goes on to open its windows.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
 
 }  // namespace grafici

@@ -9,8 +9,9 @@
 namespace grafici {
 
 void SetProgramIdentity() {
-  // Wayland compositors and docks find grafici.desktop, and its icon, by this name.
-  QGuiApplication::setDesktopFileName(QStringLiteral("grafici"));
+  // Wayland compositors and docks find org.example.grafici.desktop, and its
+  // icon, by this name: the application id, the same as the AppStream component's.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.grafici"));
 
   // PNG sizes: Qt reads them without an image plugin. The X window icon
   // property carries every size, so it stops at 128.

@@ -29,7 +29,7 @@ bool CloseStandardOutput() {
   if (flushed && !closed_at_start) error = errno;
   if (!closed_at_start && !failed_earlier && flushed && closed) return true;
   // errno tells nothing about a write that failed before this call.
-  std::fprintf(stderr, "grafici: scrittura sullo standard output non riuscita: %s\n",
+  std::fprintf(stderr, "grafici: impossibile scrivere lo standard output: %s\n",
                error != 0 ? std::strerror(error) : "errore di scrittura");
   return false;
 }

@@ -4,9 +4,6 @@
 
 namespace grafici {
 
-// The exit code of a program whose output could not be written.
-inline constexpr int kWriteError = 1;
-
 // Call before anything opens a file: when the program was started with
 // standard output closed, a file opened later would take its descriptor and
 // receive the output. The descriptor is held on /dev/null instead, and the

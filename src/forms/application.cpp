@@ -13,6 +13,7 @@
 
 #include "forms/error_box_display.h"
 #include "forms/font_substitutes.h"
+#include "forms/termination_signals.h"
 
 namespace grafici {
 
@@ -32,10 +33,13 @@ Application::Application(QApplication& qt)
   // The main window decides when the application ends, not the last window.
   qt_.setQuitOnLastWindowClosed(false);
   SubstituteDesignFont();
+  // A session that ends, or Ctrl+C, ends the program as closing the main window does.
+  termination_signals_ = std::make_unique<TerminationSignals>([this] { Terminate(); });
   instance = this;
 }
 
 Application::~Application() {
+  termination_signals_.reset();
   DestroyForms();
   instance = nullptr;
 }

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace grafici {
 
+class TerminationSignals;
+
 // The title of an executable: its file name without the directory, cut
 // before the first full stop, the first character as it stands and every
 // further one in lower case (MYPLOT.EXE gives Myplot).
@@ -46,8 +48,9 @@ class Application {
 
   bool IsMainForm(const QWidget* form) const;
 
-  // Runs the message loop until Terminate (or the main window closes), then
-  // hides and destroys the windows. The exit code is 0.
+  // Runs the message loop until Terminate (or the main window closes, or
+  // SIGTERM, SIGINT or SIGHUP arrives), then hides and destroys the windows.
+  // The exit code is 0.
   int Run();
 
   // Asks the message loop to end.
@@ -66,6 +69,7 @@ class Application {
   QApplication& qt_;
   QString title_;
   std::vector<std::unique_ptr<QWidget>> forms_;  // in order of creation
+  std::unique_ptr<TerminationSignals> termination_signals_;
 };
 
 }  // namespace grafici

@@ -175,9 +175,9 @@ int SoftExtendedDigits(SoftExtended v, int count, char* digits) {
   const int log2 = e2 + 63 - std::countl_zero(significand);  // floor(log2 |v|)
   // A first guess of floor(log10 |v|), corrected below when it is one off.
   int q = static_cast<int>(std::floor(log2 * 0.30102999566398120)) + 1 - count;
-  std::uint64_t low = 1;  // 10^(count − 1)
+  uint128 low = 1;  // 10^(count − 1)
   for (int i = 1; i < count; ++i) low *= 10;
-  const uint128 high = uint128{low} * 10;
+  const uint128 high = low * 10;
   for (;;) {
     // |v| / 10^q = numerator / denominator
     BigInt numerator(significand);
@@ -189,7 +189,8 @@ int SoftExtendedDigits(SoftExtended v, int count, char* digits) {
     } else {
       denominator.MultiplyByPowerOfTen(q);
     }
-    uint128 d = Divide(numerator, denominator, 72);
+    // A first guess one too low gives a quotient below 10^(count + 1) ≤ 10^22 < 2^76.
+    uint128 d = Divide(numerator, denominator, 76);
     if (d >= high) {
       ++q;
       continue;

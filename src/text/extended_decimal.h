@@ -16,7 +16,7 @@ namespace grafici {
 // only; none, or only zeros, give a signed zero.
 SoftExtended SoftExtendedFromDecimal(bool negative, std::string_view digits, long exponent);
 
-// The first `count` (1…19) significant decimal digits of |v|, finite and not
+// The first `count` (1…21) significant decimal digits of |v|, finite and not
 // zero, rounded to nearest, ties to even: writes them to `digits` and returns
 // E with |v| ≈ 0.d1…dcount × 10^E.
 int SoftExtendedDigits(SoftExtended v, int count, char* digits);

@@ -107,6 +107,8 @@ void TForm2::DescribePlot(const PlotDescription& plot) {
                                     shown(plot.x_of_inf), shown(plot.sup), shown(plot.x_of_sup)));
 }
 
+TColor DefaultPlotBackground() { return DefaultPaletteColor(unit2::kForm2Layout.color); }
+
 void TForm2::resizeEvent(QResizeEvent* event) {
   FitSurface();
   TForm::resizeEvent(event);

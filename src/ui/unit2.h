@@ -49,6 +49,11 @@ class TForm2 final : public TForm, public PlotTarget {
   std::optional<RasterCanvas> surface_;
 };
 
+// The plot window's background colour as the default palette has it
+// (DefaultPaletteColor): pictures made without a display show the pixels
+// never drawn in it.
+TColor DefaultPlotBackground();
+
 // The plot window, created hidden at start-up.
 extern TForm2* Form2;
 

@@ -2,9 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Grafici maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program's arguments, answered with no display at all: --help and
---version print and end with 0, anything else is refused with one line on
-standard error and exit code 2, and an answer that cannot be written is
-reported with one line on standard error and exit code 1. Had the program opened its windows first, Qt
+--version print and end with 0, a word that is no option is refused with one
+line on standard error and exit code 2 (the options that compute without
+windows are tested in without_windows_test.py), and an answer that cannot be
+written is reported with one line on standard error and exit code 4. Had the
+program opened its windows first, Qt
 would abort for want of a display.
 
 Usage: command_line_test.py PATH_TO_GRAFICI VERSION"""
@@ -22,10 +24,48 @@ Disegna F(x) = Num(x)/Den(x), rapporto di due polinomi di terzo grado,
 su un intervallo [a, b] e ne trova il minimo e il massimo.
 
 Opzioni:
-  -h, --help     Mostra questo aiuto ed esce.
-  -v, --version  Mostra la versione ed esce.
+  -h, --help          Mostra questo aiuto ed esce.
+  -v, --version       Mostra la versione ed esce.
+  -a <TESTO>          Estremo sinistro a dell'intervallo.
+  -b <TESTO>          Estremo destro b dell'intervallo.
+  --a1 <TESTO>        Coefficiente a' del numeratore (x^3).
+  --b1 <TESTO>        Coefficiente b' del numeratore (x^2).
+  --c1 <TESTO>        Coefficiente c' del numeratore (x).
+  --d1 <TESTO>        Coefficiente d' del numeratore (costante).
+  --a2 <TESTO>        Coefficiente a'' del denominatore (x^3).
+  --b2 <TESTO>        Coefficiente b'' del denominatore (x^2).
+  --c2 <TESTO>        Coefficiente c'' del denominatore (x).
+  --d2 <TESTO>        Coefficiente d'' del denominatore (costante).
+  --dimensioni <LxA>  Area interna della finestra principale, larghezza x
+                      altezza in pixel: fissa la scala del grafico e le
+                      dimensioni delle immagini (predefinita: 763x471).
+  --png <FILE>        Scrive in FILE l'immagine PNG di LxA pixel della finestra
+                      del grafico.
+  --svg <FILE>        Scrive in FILE lo stesso grafico come disegno vettoriale
+                      SVG.
+  --campioni          Stampa anche le 301 ascisse e i valori campionati, una
+                      coppia per riga, con 21 cifre significative e il punto
+                      decimale.
+
+Con un'opzione dei campi o delle uscite calcola senza finestre, come il
+pulsante "Disegna": un campo non dato o vuoto è una casella vuota.
+Stampa Inf(F) e Sup(F) con le loro ascisse, separati da tabulazioni, e
+"Funzione costante" quando la finestra la mostrerebbe.
+
+Esempi:
+  grafici -a -1 -b 1 --d1 1 --c2 1 --d2 0
+      F(x) = 1/x su [-1, 1]; stampa
+      Inf(F)=\t-Inf\tper X=\t-0.047
+      Sup(F)=\t+Inf\tper X=\t0.007
+  grafici -a -1 -b 1 --d1 1 --c2 1 --d2 0 --png grafico.png
+      lo stesso, e scrive il grafico in grafico.png (763x471 pixel).
+
+Stato d'uscita: 0 risultati stampati (e file scritti); 1 testo non numerico
+o errore aritmetico (il messaggio sullo standard error); 2 opzioni errate;
+3 funzione costante con --png o --svg: nessun file scritto; 4 errore di
+scrittura.
 """
-OPTIONS = " Le opzioni sono --help e --version.\n"
+OPTIONS = " Vedi grafici --help.\n"
 
 
 def run(*args, stdout=subprocess.PIPE, close_stdout=False):
@@ -73,7 +113,7 @@ class CommandLine(unittest.TestCase):
     def test_write_errors(self):
         """A full disk and a closed standard output: the answer is lost, and
         the program says so instead of ending with success."""
-        reason = "grafici: scrittura sullo standard output non riuscita: "
+        reason = "grafici: impossibile scrivere lo standard output: "
         for args in (["--help"], ["--version"]):
             for stdout, cause in [
                 ("/dev/full", "No space left on device"),
@@ -86,7 +126,7 @@ class CommandLine(unittest.TestCase):
                         with open(stdout, "w") as target:
                             result = run(*args, stdout=target)
                     self.assertEqual((result.returncode, result.stderr),
-                                     (1, reason + cause + "\n"))
+                                     (4, reason + cause + "\n"))
 
 
 if __name__ == "__main__":

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The built program on a bare X server (Xvfb, no window manager): check its
 window icon, type 1/x on [-1, 1], press "Disegna", check the plot window's
-pixels and that the negative results show their minus sign, then draw again on
+pixels, that the command line's --png of the same draw holds the same pixels,
+and that the negative results show their minus sign, then draw again on
 [-1000, -999] where the results are wider than their boxes, press "Esci" and
 expect exit code 0.
 
@@ -17,12 +18,14 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree clean
+from png_image import PngImage  # noqa: E402
 from xwd_image import XwdImage  # noqa: E402
 
 SKIP = 77  # CTest's skip code: a tool is missing
 DEADLINE = time.monotonic() + 60  # the whole run
 
 BLUE, NAVY, RED, WHITE = (0, 0, 255), (0, 0, 128), (255, 0, 0), (255, 255, 255)
+BUTTON = (16, 24, 73, 25)  # "Ritorna" on the plot window: left, top, width, height
 # Edit boxes of the main window: left, top, width, height.
 EDIT3, EDIT5, EDIT6 = (208, 96, 65, 32), (208, 128, 65, 32), (200, 208, 65, 32)
 
@@ -124,6 +127,34 @@ def check_window_icon(window):
         fail(f"16 px window icon: pixel (8, 4) is {navy_axis:#010x}, expected the navy axis")
 
 
+def check_png_is_the_plot_window(program, picture):
+    """The command line's --png of the same draw at the main window's size is
+    the plot window's surface pixel for pixel: the grab's top-left 763 × 471,
+    except where the "Ritorna" button covers the surface."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "grafico.png")
+        env = {k: v for k, v in ENV.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
+        result = subprocess.run([program, "-a", "-1", "-b", "1", "--d1", "1", "--c2", "1",
+                                 "--d2", "0", "--png", path], capture_output=True, text=True,
+                                timeout=30, env=env)
+        if result.returncode != 0:
+            fail(f"--png: status {result.returncode}, {result.stderr!r}")
+        with open(path, "rb") as file:
+            png = PngImage(file.read())
+    if (png.width, png.height) != (763, 471):
+        fail(f"--png wrote {png.width} x {png.height}")
+    left, top, width, height = BUTTON
+    differ = [(x, y) for y in range(png.height) for x in range(png.width)
+              if not (left <= x < left + width and top <= y < top + height)
+              and png.pixel(x, y) != picture.pixel(x, y)]
+    if differ:
+        x, y = differ[0]
+        fail(f"--png differs from the plot window at {len(differ)} pixels, first ({x}, {y}): "
+             f"{png.pixel(x, y)} against {picture.pixel(x, y)}")
+    if png.pixel(left, top) != picture.pixel(0, 0):
+        fail("--png: the surface under the button is not the window's background")
+
+
 def start_xvfb():
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
@@ -188,6 +219,8 @@ def main():
         for (x, y), colour in expected.items():
             if picture.pixel(x, y) != colour:
                 fail(f"pixel ({x}, {y}) is {picture.pixel(x, y)}, expected {colour}")
+
+        check_png_is_the_plot_window(program, picture)
 
         # Inf is "-Inf" (red) at X = "-0.047" (blue): both show their minus.
         results = screenshot(main_window)

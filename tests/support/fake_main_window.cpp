@@ -4,12 +4,6 @@
 
 namespace grafici::testing {
 
-FakeMainWindow::FakeMainWindow(Canvas& plot_canvas, int client_width, int client_height)
-    : plot(plot_canvas), client_width_(client_width), client_height_(client_height) {
-  for (int n : kEditResults) Field(n).visible = false;
-  Field(kEditMessage).visible = false;
-}
-
 void FakeMainWindow::Type(const std::string& a, const std::string& b,
                           const std::array<const char*, 8>& coeffs) {
   Field(kEditA).text = a;
@@ -19,13 +13,13 @@ void FakeMainWindow::Type(const std::string& a, const std::string& b,
 
 std::vector<std::string> FakeMainWindow::Texts() const {
   std::vector<std::string> texts;
-  for (const FakeEditField& field : fields_) texts.push_back(field.text);
+  for (int n = 1; n <= kEditCount; ++n) texts.push_back(Field(n).text);
   return texts;
 }
 
 std::vector<bool> FakeMainWindow::Visibility() const {
   std::vector<bool> visibility;
-  for (const FakeEditField& field : fields_) visibility.push_back(field.visible);
+  for (int n = 1; n <= kEditCount; ++n) visibility.push_back(Field(n).visible);
   return visibility;
 }
 

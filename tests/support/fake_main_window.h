@@ -6,38 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "analysis/plot_state.h"
 #include "canvas/canvas.h"
-#include "draw/draw_window.h"
+#include "draw/headless_window.h"
 #include "support/fake_plot_target.h"
 
 namespace grafici::testing {
 
-// An edit box in memory.
-class FakeEditField final : public EditField {
+using FakeEditField = TextField;
+
+// The main window in memory, as at start-up (HeadlessWindow), whose plot
+// window is a FakePlotTarget drawing on `plot_canvas`.
+class FakeMainWindow final : public HeadlessWindow {
  public:
-  std::string Text() const override { return text; }
-  void SetText(const std::string& new_text) override { text = new_text; }
-  void SetVisible(bool shown) override { visible = shown; }
+  FakeMainWindow(Canvas& plot_canvas, int client_width, int client_height)
+      : HeadlessWindow(client_width, client_height), plot(plot_canvas) {}
 
-  std::string text;
-  bool visible = true;
-};
-
-// The main window in memory, as at start-up: every edit box empty, the
-// result and message fields hidden. The plot window draws on `plot_canvas`.
-class FakeMainWindow final : public DrawWindow {
- public:
-  FakeMainWindow(Canvas& plot_canvas, int client_width, int client_height);
-
-  EditField& Edit(int number) override { return Field(number); }
-  int ClientWidth() const override { return client_width_; }
-  int ClientHeight() const override { return client_height_; }
-  PlotState& State() override { return state; }
   PlotTarget& PlotWindow() override { return plot; }
-
-  // Edit1 is Field(1); a number outside 1 … 15 throws std::out_of_range.
-  FakeEditField& Field(int number) { return fields_.at(static_cast<std::size_t>(number - 1)); }
 
   // Types a, b and the coefficients a' … d'' ("" leaves a field empty).
   void Type(const std::string& a, const std::string& b, const std::array<const char*, 8>& coeffs);
@@ -46,13 +30,7 @@ class FakeMainWindow final : public DrawWindow {
   std::vector<std::string> Texts() const;
   std::vector<bool> Visibility() const;
 
-  PlotState state{};
   FakePlotTarget plot;
-
- private:
-  std::array<FakeEditField, kEditCount> fields_;
-  int client_width_;
-  int client_height_;
 };
 
 }  // namespace grafici::testing

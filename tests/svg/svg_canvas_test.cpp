@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
-#include <regex>
 #include <string>
 
 #include "canvas/raster_canvas.h"
@@ -103,11 +103,6 @@ TEST_P(SvgRectangle, CoversExactlyTheRastersPixels) {
   const std::string shapes = Shapes(svg.Document());
   const std::string shape = shapes.substr(shapes.find('\n') + 1);
   RasterCanvas from_svg(kW, kH, kMarker);
-  std::smatch m;
-  const std::regex outlined(
-      R"re(<rect x="(-?\d+)\.5" y="(-?\d+)\.5" width="(\d+)" height="(\d+)" fill="#ffffff" stroke="#0000ff"/>\n)re");
-  const std::regex block(
-      R"re(<rect x="(-?\d+)" y="(-?\d+)" width="(\d+)" height="(\d+)" fill="#0000ff"/>\n)re");
   const auto paint = [&from_svg](double left, double top, double right, double bottom, TColor ink) {
     for (int j = 0; j < kH; ++j) {
       for (int i = 0; i < kW; ++i) {
@@ -119,9 +114,14 @@ TEST_P(SvgRectangle, CoversExactlyTheRastersPixels) {
       }
     }
   };
-  if (std::regex_match(shape, m, outlined)) {
-    const double x = std::stoi(m[1]) + 0.5, y = std::stoi(m[2]) + 0.5;
-    const double w = std::stoi(m[3]), h = std::stoi(m[4]);
+  double x = 0, y = 0, w = 0, h = 0;
+  int end = 0;
+  const auto whole = [&end, &shape] { return end == static_cast<int>(shape.size()); };
+  if (std::sscanf(shape.c_str(),
+                  "<rect x=\"%lf\" y=\"%lf\" width=\"%lf\" height=\"%lf\" fill=\"#ffffff\" "
+                  "stroke=\"#0000ff\"/>\n%n",
+                  &x, &y, &w, &h, &end) == 4 &&
+      whole()) {
     paint(x - 0.5, y - 0.5, x + w + 0.5, y + h + 0.5, clBlue);  // outer edge of the outline
     // Only whole pixels inside the inner edge show the fill.
     for (int j = 0; j < kH; ++j) {
@@ -133,9 +133,12 @@ TEST_P(SvgRectangle, CoversExactlyTheRastersPixels) {
         }
       }
     }
-  } else if (std::regex_match(shape, m, block)) {
-    const double x = std::stoi(m[1]), y = std::stoi(m[2]);
-    paint(x, y, x + std::stoi(m[3]), y + std::stoi(m[4]), clBlue);
+  } else if (std::sscanf(shape.c_str(),
+                         "<rect x=\"%lf\" y=\"%lf\" width=\"%lf\" height=\"%lf\" "
+                         "fill=\"#0000ff\"/>\n%n",
+                         &x, &y, &w, &h, &end) == 4 &&
+             whole()) {
+    paint(x, y, x + w, y + h, clBlue);
   } else {
     EXPECT_EQ("", shape) << "an empty rectangle writes nothing";
   }

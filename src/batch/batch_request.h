@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace grafici {
+
+// Exit statuses of the command line.
+inline constexpr int kExitOk = 0;          // results printed, pictures written
+inline constexpr int kExitInputError = 1;  // a text that is not a number, an arithmetic fault
+inline constexpr int kExitUsage = 2;       // an unknown option, a missing or bad value
+inline constexpr int kExitNoPicture = 3;   // "Funzione costante" with --png or --svg: no file
+inline constexpr int kExitWriteError = 4;  // standard output or a file could not be written
+
+// The main window's designed size: its client area where no window manager
+// adds a frame, and the size of the plot's pictures unless told otherwise.
+inline constexpr int kDesignedClientWidth = 763;
+inline constexpr int kDesignedClientHeight = 471;
+
+// What one run without windows is asked for.
+struct BatchRequest {
+  // The texts typed into the main window's boxes, by box number: a (1),
+  // b (2), a' … d'' (7 … 14). A box not listed stays empty.
+  std::map<int, std::string> typed{};
+  // The main window's client size the plot is scaled to: also the pictures' size.
+  int client_width = kDesignedClientWidth;
+  int client_height = kDesignedClientHeight;
+  bool samples = false;  // print the 301 abscissas and samples
+  bool raster = false;   // draw the plot on a raster (for a PNG)
+  bool svg = false;      // draw the plot as an SVG document
+};
+
+}  // namespace grafici

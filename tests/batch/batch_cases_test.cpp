@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table of command-line runs (cases.tsv) through the code without Qt, so
+// that every processor, arm64 under qemu included, is held to the same
+// expected bytes as the program on x86. The PNG needs Qt: the program's own
+// test (tests/app/without_windows_test.py) checks it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/run_batch.h"
+
+namespace grafici {
+namespace {
+
+// The plot window's background in the default palette (#308cc6), as the
+// windows' tests find it in Qt's Fusion palette.
+constexpr TColor kBackground = 0xC68C30;
+
+const std::map<std::string, int> kFields = {
+    {"a", 1},   {"b", 2},   {"a1", 7},  {"b1", 8},  {"c1", 9},
+    {"d1", 10}, {"a2", 11}, {"b2", 12}, {"c2", 13}, {"d2", 14},
+};
+
+struct Case {
+  std::string name;
+  int status = 0;
+  BatchRequest request;
+  friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+};
+
+std::string Expected(const std::string& name, const char* suffix) {
+  std::ifstream file(std::string(GRAFICI_BATCH_CASES) + "/expected/" + name + "." + suffix,
+                     std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();  // a missing file: nothing expected
+}
+
+std::vector<Case> ReadCases() {
+  std::ifstream file(std::string(GRAFICI_BATCH_CASES) + "/cases.tsv");
+  std::vector<Case> cases;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> columns;
+    std::istringstream split(line);
+    for (std::string column; std::getline(split, column, '\t');) columns.push_back(column);
+    Case c;
+    c.name = columns.at(0);
+    c.status = std::stoi(columns.at(1));
+    for (std::size_t i = 2; i < columns.size(); ++i) {
+      const std::string& option = columns[i];
+      const auto eq = option.find('=');
+      const std::string key = option.substr(0, eq);
+      const std::string text = eq == std::string::npos ? "" : option.substr(eq + 1);
+      if (key == "campioni") {
+        c.request.samples = true;
+      } else if (key == "svg") {
+        c.request.svg = true;
+      } else if (key == "png") {
+        c.request.raster = true;
+      } else if (key == "dimensioni") {
+        std::sscanf(text.c_str(), "%dx%d", &c.request.client_width, &c.request.client_height);
+      } else {
+        c.request.typed[kFields.at(key)] = text;
+      }
+    }
+    cases.push_back(c);
+  }
+  return cases;
+}
+
+class BatchCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(BatchCase, GivesTheExpectedBytes) {
+  const Case& c = GetParam();
+  const BatchResult result = RunBatch(c.request, '.', kBackground);
+  EXPECT_EQ(c.status, result.status);
+  EXPECT_EQ(Expected(c.name, "out"), result.out);
+  EXPECT_EQ(Expected(c.name, "err"), result.err);
+  const bool drawn = c.status == kExitOk;
+  EXPECT_EQ(drawn && c.request.svg ? Expected(c.name, "svg") : "", result.svg);
+  EXPECT_EQ(drawn && c.request.raster, result.raster.has_value());
+  if (result.raster) {
+    EXPECT_EQ(c.request.client_width, result.raster->Width());
+    EXPECT_EQ(c.request.client_height, result.raster->Height());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BatchCase, ::testing::ValuesIn(ReadCases()),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(BatchCases, TheTableIsRead) { EXPECT_GE(ReadCases().size(), 18u); }
+
+}  // namespace
+}  // namespace grafici

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/termination_signals.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <csignal>
+#include <cstring>
+#include <string>
+
+namespace grafici::testing {
+namespace {
+
+bool HasDefaultAction(int signal) {
+  struct sigaction current {};
+  sigaction(signal, nullptr, &current);
+  return current.sa_handler == SIG_DFL;
+}
+
+class TerminationSignalsTest : public ::testing::TestWithParam<int> {};
+
+// The signal reaches the message loop as a call, once; the process lives on.
+TEST_P(TerminationSignalsTest, ASignalBecomesOneCallInTheMessageLoop) {
+  int calls = 0;
+  {
+    TerminationSignals watcher([&calls] { ++calls; });
+    ASSERT_EQ(std::raise(GetParam()), 0);
+    EXPECT_EQ(calls, 0) << "called from the signal handler, not the message loop";
+    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
+    QTest::qWait(50);
+    EXPECT_EQ(calls, 1);
+  }
+  EXPECT_TRUE(HasDefaultAction(GetParam())) << "the default action is back";
+}
+
+INSTANTIATE_TEST_SUITE_P(EndRequests, TerminationSignalsTest,
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+
+}  // namespace
+}  // namespace grafici::testing
