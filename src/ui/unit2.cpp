@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <new>
 
 #include "forms/control_loader.h"
 #include "forms/system_colors.h"
@@ -89,20 +90,24 @@ void TForm2::paintEvent(QPaintEvent* event) {
   }
   // Pixels never drawn hold the desktop colour's marker: they are shown in
   // that colour as it is now.
-  const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
-  const TColor background = SurfaceBackground();
-  if (!area.isEmpty()) {
-    const QImage image = RasterImage(*surface_, area, background);
-    if (image.isNull()) {
-      painter.fillRect(area, ToQColor(background));  // no memory for the image: the background
-    } else {
+  const TColor background = ResolveColor(surface_->Background());
+  try {
+    const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
+    if (!area.isEmpty()) {
+      const QImage image = RasterImage(*surface_, area, background);
+      if (image.isNull()) throw std::bad_alloc();
       painter.drawImage(area.topLeft(), image);
     }
-  }
-  // Beyond the surface (a window larger than the screens) the window shows
-  // its background.
-  for (const QRect& rest : QRegion(event->rect()) - QRegion(area)) {
-    painter.fillRect(rest, ToQColor(background));
+    // Beyond the surface (a window larger than the screens) the window shows
+    // its background.
+    for (const QRect& rest : QRegion(event->rect()) - QRegion(area)) {
+      painter.fillRect(rest, ToQColor(background));
+    }
+  } catch (const std::bad_alloc&) {
+    // Out of memory: the background now, the plot on a later paint. No
+    // exception may reach Qt's event loop.
+    std::fputs("grafici: plot not painted: out of memory\n", stderr);
+    painter.fillRect(event->rect(), ToQColor(background));
   }
 }
 
