@@ -8,12 +8,11 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <array>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "app/png_file.h"
+#include "app/standard_output.h"
 #include "batch/atomic_file.h"
 #include "batch/batch_request.h"
 #include "batch/run_batch.h"
@@ -141,12 +140,7 @@ int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
   }
   Write(stdout, result.out);
   Write(stderr, result.err);
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "grafici: impossibile scrivere lo standard output: %s\n",
-                 std::strerror(errno));
-    return kExitWriteError;
-  }
-  return result.status;
+  return CloseStandardOutput() ? result.status : kExitWriteError;
 }
 
 }  // namespace
@@ -154,6 +148,7 @@ int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
   if (argc <= 1) return std::nullopt;  // the usual start costs nothing here
 
+  GuardStandardOutput();
   QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("grafici"));
   QCoreApplication::setApplicationVersion(QStringLiteral(GRAFICI_VERSION));
@@ -218,11 +213,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   }
   if (parser.isSet(help)) {
     Print(stdout, parser.helpText() + QString::fromUtf8(kHelpEnd));
-    return 0;
+    return CloseStandardOutput() ? 0 : kExitWriteError;
   }
   if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("grafici %1\n").arg(QCoreApplication::applicationVersion()));
-    return 0;
+    return CloseStandardOutput() ? 0 : kExitWriteError;
   }
 
   BatchRequest request;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -12,11 +13,22 @@ namespace grafici {
 // string and would end at a NUL the user typed.
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+  // Where the message quotes a text the user typed: `size` bytes from
+  // `start`; none when `size` is 0. The error box sets the quoted text apart
+  // from the program's words, whatever its writing direction.
+  struct Quote {
+    std::size_t start = 0, size = 0;
+  };
+
+  explicit Exception(const std::string& message) : Exception(message, Quote{0, 0}) {}
+  Exception(const std::string& message, Quote quote)
+      : std::runtime_error(message), message_(message), quote_(quote) {}
   const std::string& Message() const { return message_; }
+  const Quote& Quoted() const { return quote_; }
 
  private:
   std::string message_;
+  Quote quote_;
 };
 
 // Arithmetic faults of the extended-precision environment.

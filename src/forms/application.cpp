@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "forms/error_box_display.h"
 #include "forms/font_substitutes.h"
 #include "forms/termination_signals.h"
-#include "text/error_box_text.h"
 
 namespace grafici {
 
@@ -72,8 +72,8 @@ void Application::DestroyForms() {
 void Application::ShowException(const Exception& error) {
   try {
     QPointer<QWidget> previous = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, title_, QString::fromStdString(ErrorBoxText(error)),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title_, QString(), QMessageBox::Ok);
+    box.setText(ErrorBoxDisplayText(error, box.fontMetrics()));
     // The message may hold what the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

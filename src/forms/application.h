@@ -33,6 +33,9 @@ class Application {
   // The one that exists; throws std::logic_error when there is none.
   static Application& Instance();
 
+  // The caption of error boxes and of the program's other message boxes.
+  const QString& Title() const { return title_; }
+
   // Creates a window, owned by the application until the end, and stores it
   // in `global`; the window's destructor clears it. The first window created
   // is the main window. A window whose layout says so is shown.

@@ -13,6 +13,7 @@
 #include "forms/event_guard.h"
 #include "forms/push_button.h"
 #include "forms/system_colors.h"
+#include "forms/whole_text_tip.h"
 
 namespace grafici {
 
@@ -48,6 +49,7 @@ QWidget* CreateWidget(const ControlLayout& layout, QWidget* parent, QPalette& pa
     case ControlKind::kEdit: {
       auto* edit = new QLineEdit(parent);
       edit->setMaxLength(INT_MAX);
+      ShowWholeTextOnHover(edit);
       palette.setColor(QPalette::Text, font_color);
       if (layout.color != kDefaultColor) palette.setColor(QPalette::Base, ToQColor(layout.color));
       return edit;

@@ -10,7 +10,9 @@
 
 #include "forms/application.h"
 #include "forms/font_substitutes.h"
+#include "forms/on_screen.h"
 #include "forms/system_colors.h"
+#include "forms/window_accessibility.h"
 
 namespace grafici {
 
@@ -27,6 +29,7 @@ TForm::TForm(const FormLayout& layout)
       color_(layout.color),
       font_color_(layout.font.color),
       visible_at_start_(layout.visible) {
+  UseWindowRoleForForms();
   setWindowTitle(QString::fromUtf8(layout.caption));
   setFont(MakeFont(layout.font));
   ApplyColors();
@@ -52,7 +55,7 @@ TForm::TForm(const FormLayout& layout)
   // Without a window manager there is no frame: the inner area takes the
   // whole designed size.
   resize(outer_.size());
-  move(outer_.topLeft());
+  move(OnScreenPosition());
 }
 
 int TForm::ClientWidth() const { return scroll_ ? scroll_->viewport()->width() : width(); }
@@ -101,7 +104,11 @@ void TForm::FitFrame() {
   frame_fitted_ = true;
   resize(outer_.width() - frame.left() - frame.right(),
          outer_.height() - frame.top() - frame.bottom());
-  move(outer_.topLeft());
+  move(OnScreenPosition());
+}
+
+QPoint TForm::OnScreenPosition() const {
+  return FitIntoArea(outer_, AvailableAreaFor(outer_)).topLeft();
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

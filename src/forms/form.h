@@ -40,6 +40,10 @@ class TForm : public QWidget {
   // known, the inner area gives up the frame's margins.
   void FitFrame();
 
+  // The designed outer position, moved just enough for the whole window to
+  // lie on its screen's available area (on_screen.h).
+  QPoint OnScreenPosition() const;
+
   // Sets the window's colours, resolving the desktop ones now.
   void ApplyColors();
 

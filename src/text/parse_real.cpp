@@ -101,7 +101,8 @@ std::optional<Real> TryParseReal(std::string_view text, char separator) {
 
 Real ParseReal(std::string_view text, char separator) {
   if (const auto value = TryParseReal(text, separator)) return *value;
-  throw EConvertError("'" + QuotedText(text) + "' is not a valid floating point value");
+  const std::string quoted = QuotedText(text);
+  throw EConvertError("'" + quoted + "' is not a valid floating point value", {1, quoted.size()});
 }
 
 }  // namespace grafici

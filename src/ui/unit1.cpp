@@ -56,6 +56,11 @@ TForm1::TForm1() : TForm(unit1::kForm1Layout) {
                                                  Edit6,  Edit7,  Edit8,  Edit9,  Edit10,
                                                  Edit11, Edit12, Edit13, Edit14, Edit15};
   for (std::size_t i = 0; i < boxes.size(); ++i) fields_[i].Bind(boxes[i]);
+  for (const int result : kEditResults) {
+    const auto i = static_cast<std::size_t>(result - 1);  // edit numbers start at 1
+    fields_[i].Bind(boxes[i], Announce::kValue);
+  }
+  fields_[kEditMessage - 1].Bind(Edit15, Announce::kAlert);
 }
 
 TForm1::~TForm1() {

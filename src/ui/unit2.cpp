@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/unit2.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -11,9 +14,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <new>
 
 #include "forms/control_loader.h"
 #include "forms/system_colors.h"
+#include "ui/plot_menu.h"
 #include "ui/raster_image.h"
 #include "ui/unit1.h"
 #include "ui/unit2_layout.h"
@@ -40,6 +45,10 @@ TForm2::TForm2() : TForm(unit2::kForm2Layout) {
   Button1 = FindControl<QPushButton>(*this, "Button1");
   // Every pixel comes from the surface: nothing to erase first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // the readout follows the pointer
+  // The focused button would take Left and Right to move the focus, which
+  // has nowhere to go: they move the readout's cursor instead.
+  Button1->installEventFilter(this);
 }
 
 TForm2::~TForm2() {
@@ -57,17 +66,21 @@ Canvas& TForm2::StartDrawing(const PlotDescription& description) {
   if (!surface_) {
     const QSize extent = size().boundedTo(SurfaceLimit());
     surface_.emplace(extent.width(), extent.height(), unit2::kForm2Layout.color);
+    drawing_.emplace(*surface_);
   }
   DescribePlot(description);
+  readout_.SetPlot(description);
   // Qt paints after the click handler returns, so this one request shows all
   // that is drawn now, also when a fault ends the drawing half-way.
   update();
-  return *surface_;
+  return *drawing_;
 }
 
 QSize TForm2::SurfaceSize() const {
   return surface_ ? QSize(surface_->Width(), surface_->Height()) : QSize();
 }
+
+TColor TForm2::SurfaceBackground() const { return ResolveColor(unit2::kForm2Layout.color); }
 
 void TForm2::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
@@ -77,20 +90,24 @@ void TForm2::paintEvent(QPaintEvent* event) {
   }
   // Pixels never drawn hold the desktop colour's marker: they are shown in
   // that colour as it is now.
-  const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
   const TColor background = ResolveColor(surface_->Background());
-  if (!area.isEmpty()) {
-    const QImage image = RasterImage(*surface_, area, background);
-    if (image.isNull()) {
-      painter.fillRect(area, ToQColor(background));  // no memory for the image: the background
-    } else {
+  try {
+    const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
+    if (!area.isEmpty()) {
+      const QImage image = RasterImage(*surface_, area, background);
+      if (image.isNull()) throw std::bad_alloc();
       painter.drawImage(area.topLeft(), image);
     }
-  }
-  // Beyond the surface (a window larger than the screens) the window shows
-  // its background.
-  for (const QRect& rest : QRegion(event->rect()) - QRegion(area)) {
-    painter.fillRect(rest, ToQColor(background));
+    // Beyond the surface (a window larger than the screens) the window shows
+    // its background.
+    for (const QRect& rest : QRegion(event->rect()) - QRegion(area)) {
+      painter.fillRect(rest, ToQColor(background));
+    }
+  } catch (const std::bad_alloc&) {
+    // Out of memory: the background now, the plot on a later paint. No
+    // exception may reach Qt's event loop.
+    std::fputs("grafici: plot not painted: out of memory\n", stderr);
+    painter.fillRect(event->rect(), ToQColor(background));
   }
 }
 
@@ -113,12 +130,49 @@ void TForm2::FitSurface() {
   if (!surface_) return;
   const QSize extent = size().boundedTo(SurfaceLimit());
   try {
+    const QSize before = SurfaceSize();
     surface_->Resize(extent.width(), extent.height());
+    if (extent.width() > before.width() || extent.height() > before.height()) {
+      drawing_->Grew(before.width(), before.height(), unit2::kForm2Layout.color);
+    }
   } catch (const std::exception& error) {
     // Out of memory: the surface stays as it was, and the window shows its
     // background beyond it. No exception may reach Qt's event loop.
     std::fprintf(stderr, "grafici: plot surface not resized: %s\n", error.what());
   }
+}
+
+PlotMenu& TForm2::Menu() {
+  if (!menu_) menu_ = std::make_unique<PlotMenu>(*this);
+  return *menu_;
+}
+
+void TForm2::contextMenuEvent(QContextMenuEvent* event) { Menu().Popup(event->globalPos()); }
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  if (!PlotMenu::Run(*this, *event) && !readout_.Key(*event)) TForm::keyPressEvent(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && readout_.Key(*static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
+  return TForm::eventFilter(watched, event);
+}
+
+void TForm2::mouseMoveEvent(QMouseEvent* event) {
+  readout_.PointerAt(event->position().toPoint());
+  TForm::mouseMoveEvent(event);
+}
+
+void TForm2::leaveEvent(QEvent* event) {
+  readout_.PointerLeft();
+  TForm::leaveEvent(event);
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+  readout_.PointerLeft();
+  TForm::hideEvent(event);
 }
 
 }  // namespace grafici

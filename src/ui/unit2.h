@@ -3,13 +3,18 @@
 #pragma once
 
 #include <QPushButton>
+#include <memory>
 #include <optional>
 
+#include "canvas/kept_drawing.h"
 #include "canvas/raster_canvas.h"
 #include "forms/form.h"
 #include "plot/render_plot.h"
+#include "ui/plot_readout.h"
 
 namespace grafici {
+
+class PlotMenu;
 
 // The plot window: the drawing target of the draw command, with a
 // "Ritorna" button. Its surface keeps every pixel drawn on it, across plots
@@ -34,10 +39,28 @@ class TForm2 final : public TForm, public PlotTarget {
 
   // The surface's size; empty before the first drawing.
   QSize SurfaceSize() const;
+  // Every pixel drawn; null before the first drawing.
+  const RasterCanvas* Surface() const { return surface_ ? &*surface_ : nullptr; }
+  // The colour shown where nothing was drawn, as it is now.
+  TColor SurfaceBackground() const;
+  // What was drawn on the surface, to be drawn again as vectors; null before
+  // the first drawing.
+  const KeptDrawing* Drawing() const { return drawing_ ? &*drawing_ : nullptr; }
+
+  // Copy, save and print; made on first use.
+  PlotMenu& Menu();
+  // The values under the pointer or the keyboard cursor.
+  const PlotReadout& Readout() const { return readout_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // Fits the surface to the window; never throws.
@@ -47,6 +70,9 @@ class TForm2 final : public TForm, public PlotTarget {
   void DescribePlot(const PlotDescription& plot);
 
   std::optional<RasterCanvas> surface_;
+  std::optional<KeptDrawing> drawing_;
+  std::unique_ptr<PlotMenu> menu_;
+  PlotReadout readout_{*this};
 };
 
 // The plot window's background colour as the default palette has it

@@ -4,7 +4,9 @@
 """The program's arguments, answered with no display at all: --help and
 --version print and end with 0, a word that is no option is refused with one
 line on standard error and exit code 2 (the options that compute without
-windows are tested in without_windows_test.py). Had the program opened its windows first, Qt
+windows are tested in without_windows_test.py), and an answer that cannot be
+written is reported with one line on standard error and exit code 4. Had the
+program opened its windows first, Qt
 would abort for want of a display.
 
 Usage: command_line_test.py PATH_TO_GRAFICI VERSION"""
@@ -66,10 +68,15 @@ scrittura.
 OPTIONS = " Vedi grafici --help.\n"
 
 
-def run(*args):
+def run(*args, stdout=subprocess.PIPE, close_stdout=False):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    return subprocess.run([PROGRAM, *args], capture_output=True, text=True, timeout=30, env=env)
+    env["LC_ALL"] = "C.UTF-8"  # the system's error texts in English
+    command = [PROGRAM, *args]
+    if close_stdout:
+        command = ["/bin/sh", "-c", '"$0" "$@" >&-', *command]
+    return subprocess.run(command, stdout=stdout, stderr=subprocess.PIPE, text=True, timeout=30,
+                          env=env)
 
 
 class CommandLine(unittest.TestCase):
@@ -102,6 +109,24 @@ class CommandLine(unittest.TestCase):
                 result = run(*args)
                 self.assertEqual((result.returncode, result.stdout, result.stderr),
                                  (2, "", "grafici: " + reason + OPTIONS))
+
+    def test_write_errors(self):
+        """A full disk and a closed standard output: the answer is lost, and
+        the program says so instead of ending with success."""
+        reason = "grafici: impossibile scrivere lo standard output: "
+        for args in (["--help"], ["--version"]):
+            for stdout, cause in [
+                ("/dev/full", "No space left on device"),
+                ("closed", "Bad file descriptor"),
+            ]:
+                with self.subTest(args=args, stdout=stdout):
+                    if stdout == "closed":  # as `grafici --help >&-` runs it
+                        result = run(*args, stdout=None, close_stdout=True)
+                    else:
+                        with open(stdout, "w") as target:
+                            result = run(*args, stdout=target)
+                    self.assertEqual((result.returncode, result.stderr),
+                                     (4, reason + cause + "\n"))
 
 
 if __name__ == "__main__":

@@ -13,9 +13,10 @@
 #include "support/fpu_per_test.h"
 
 int main(int argc, char** argv) {
-  // The same windows under CTest, its test discovery and by hand: Qt's
-  // offscreen platform, and the C locale for Qt's own texts and numbers.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Test discovery and a run by hand have no CTest environment: Qt's
+  // offscreen platform unless one is named, and the C locale for Qt's own
+  // texts and numbers.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("LC_ALL", "C.UTF-8");
   qputenv("LANG", "C.UTF-8");
   testing::InitGoogleTest(&argc, argv);

@@ -17,6 +17,8 @@ std::string MessageFor(const std::string& text) {
   try {
     ParseReal(text, '.');
   } catch (const EConvertError& e) {
+    // The error says where its message quotes the text.
+    EXPECT_EQ(QuotedText(text), e.Message().substr(e.Quoted().start, e.Quoted().size));
     return e.Message();
   }
   ADD_FAILURE() << "no EConvertError";

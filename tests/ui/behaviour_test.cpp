@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -328,9 +329,12 @@ void WatchForErrorBox(ErrorBoxSeen& seen) {
   QTimer::singleShot(0, [&seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
-    seen = {
-        box->windowTitle(),     box->text(), box->icon(), box->textFormat(), box->windowModality(),
-        box->standardButtons(), true};
+    // The box adds invisible marks to set the quoted text apart (its own
+    // test looks at them); here the visible characters count.
+    QString text = box->text();
+    text.remove(QRegularExpression(QStringLiteral("[\\x{200B}\\x{200E}\\x{2066}-\\x{2069}]")));
+    seen = {box->windowTitle(),     text, box->icon(), box->textFormat(), box->windowModality(),
+            box->standardButtons(), true};
     box->button(QMessageBox::Ok)->click();
   });
 }

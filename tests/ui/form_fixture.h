@@ -8,12 +8,18 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <ostream>
 #include <string>
 
 #include "core/colors.h"
 #include "forms/application.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
+
+// GoogleTest shows a QString as its text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace grafici::testing {
 
@@ -51,6 +57,13 @@ class FormTest : public ::testing::Test {
   static QImage PlotPicture() { return Form2->grab().toImage(); }
 
   static QColor ColorOf(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+  // With GRAFICI_TEST_PICTURES set to a folder, the picture is saved there
+  // as `name` to be looked at.
+  static void KeepForViewing(const QImage& picture, const QString& name) {
+    const QString folder = qEnvironmentVariable("GRAFICI_TEST_PICTURES");
+    if (!folder.isEmpty()) picture.save(folder + QLatin1Char('/') + name);
+  }
 };
 
 }  // namespace grafici::testing

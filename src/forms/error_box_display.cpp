@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/error_box_display.h"
+
+#include <QTextBoundaryFinder>
+#include <string>
+
+#include "text/error_box_text.h"
+
+namespace grafici {
+namespace {
+
+constexpr QChar kLeftToRightMark(0x200E);
+constexpr QChar kZeroWidthSpace(0x200B);
+constexpr QChar kFirstStrongIsolate(0x2068);
+constexpr QChar kPopDirectionalIsolate(0x2069);
+
+// A run wider than this has no place on a line of the box (whose text is
+// never narrower): it may break between any two of its characters.
+constexpr int kWidestUnbrokenRun = 200;
+
+bool IsIsolateInitiator(QChar c) { return c.unicode() >= 0x2066 && c.unicode() <= 0x2068; }
+
+// `text` with a zero-width space between the characters (grapheme clusters)
+// of each run of non-blanks wider than kWidestUnbrokenRun.
+QString BreakableAnywhere(const QString& text, const QFontMetrics& metrics) {
+  QString result;
+  result.reserve(text.size() * 2);
+  qsizetype run_start = 0;
+  const auto flush_run = [&](qsizetype end) {
+    const QString run = text.mid(run_start, end - run_start);
+    if (metrics.horizontalAdvance(run) <= kWidestUnbrokenRun) {
+      result += run;
+      return;
+    }
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, run);
+    qsizetype from = 0;
+    for (qsizetype to = graphemes.toNextBoundary(); to > 0; to = graphemes.toNextBoundary()) {
+      if (from > 0) result += kZeroWidthSpace;
+      result += QStringView(run).mid(from, to - from);
+      from = to;
+    }
+  };
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].isSpace()) {
+      flush_run(i);
+      result += text[i];
+      run_start = i + 1;
+    }
+  }
+  flush_run(text.size());
+  return result;
+}
+
+// The quoted text inside a first-strong isolate that it can neither close
+// early (a stray PDI of its own closes an extra isolate opened for it) nor
+// leave open (its unclosed isolates are closed before ours).
+QString Isolated(const QString& quoted) {
+  int open = 0, stray = 0;
+  for (const QChar c : quoted) {
+    if (IsIsolateInitiator(c)) {
+      ++open;
+    } else if (c == kPopDirectionalIsolate) {
+      if (open > 0) {
+        --open;
+      } else {
+        ++stray;
+      }
+    }
+  }
+  return QString(1 + stray, kFirstStrongIsolate) + quoted +
+         QString(open + 1, kPopDirectionalIsolate);
+}
+
+}  // namespace
+
+QString ErrorBoxDisplayText(const Exception& error, const QFontMetrics& metrics) {
+  const std::string text = ErrorBoxText(error);
+  const Exception::Quote quote = error.Quoted();
+  if (quote.size == 0 || quote.start + quote.size > error.Message().size()) {
+    return kLeftToRightMark + QString::fromStdString(text);
+  }
+  const auto part = [&text](std::size_t from, std::size_t size) {
+    return QString::fromUtf8(text.data() + from, static_cast<qsizetype>(size));
+  };
+  const std::size_t end = quote.start + quote.size;
+  return kLeftToRightMark + part(0, quote.start) +
+         Isolated(BreakableAnywhere(part(quote.start, quote.size), metrics)) +
+         part(end, text.size() - end);
+}
+
+}  // namespace grafici

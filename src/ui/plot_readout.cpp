@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/plot_readout.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QToolTip>
+#include <QWidget>
+#include <algorithm>
+#include <cstdint>
+
+#include "forms/window_accessibility.h"
+
+namespace grafici {
+namespace {
+
+// The frame lies two pixels outside the plot area.
+constexpr int kFrame = 2;
+
+}  // namespace
+
+QString PlotReadout::TextOf(const PlotReading& reading) {
+  return QStringLiteral("x= %1  F(x)= %2")
+      .arg(QString::fromStdString(reading.x_text), QString::fromStdString(reading.y_text));
+}
+
+void PlotReadout::SetPlot(const PlotDescription& plot) {
+  plot_ = plot;
+  sample_ = -1;
+  Show(std::nullopt, {});
+}
+
+void PlotReadout::PointerAt(const QPoint& pos) {
+  if (!plot_) return;
+  const std::int64_t top = 40, bottom = std::int64_t{plot_->client_height} - 40;
+  if (pos.y() < top - kFrame || pos.y() > bottom + kFrame) return Show(std::nullopt, {});
+  Show(ReadingAtColumn(*plot_, pos.x()), pos);
+}
+
+void PlotReadout::PointerLeft() { Show(std::nullopt, {}); }
+
+bool PlotReadout::Key(const QKeyEvent& key) {
+  if (!plot_ || key.modifiers() & ~Qt::KeypadModifier) return false;
+  const int last = SampleCount - 1;
+  switch (key.key()) {
+    case Qt::Key_Left:
+      sample_ = sample_ < 0 ? last : std::max(sample_ - 1, 0);
+      break;
+    case Qt::Key_Right:
+      sample_ = sample_ < 0 ? 0 : std::min(sample_ + 1, last);
+      break;
+    case Qt::Key_Home:
+      sample_ = 0;
+      break;
+    case Qt::Key_End:
+      sample_ = last;
+      break;
+    default:
+      return false;
+  }
+  const std::optional<PlotReading> reading = ReadingAtSample(*plot_, sample_);
+  Show(reading, reading ? QPoint(reading->px, reading->py) : QPoint());
+  return true;
+}
+
+void PlotReadout::Show(const std::optional<PlotReading>& reading, const QPoint& at) {
+  const QString text = reading ? TextOf(*reading) : QString();
+  if (text.isEmpty()) {
+    if (!text_.isEmpty()) QToolTip::hideText();
+  } else {
+    // The tip sits beside the point it reads, and moves with it.
+    QToolTip::showText(window_.mapToGlobal(at), text, &window_, QRect(at, QSize(1, 1)));
+  }
+  if (text == text_) return;
+  text_ = text;
+  window_.setProperty(kAccessibleValue, text_);
+  if (!text_.isEmpty()) {
+    QAccessibleValueChangeEvent event(&window_, text_);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+}  // namespace grafici

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The print module (grafici-print): the only code that uses Qt's print
+// support, loaded when the user first prints.
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "ui/print_dialog.h"
+
+extern "C" Q_DECL_EXPORT bool GraficiPrintWithDialog(QWidget* parent, const QString& document,
+                                                     bool landscape, grafici::PaintPages paint,
+                                                     void* context) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(document);
+  printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Stampa"));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  paint(printer, context);
+  return true;
+}

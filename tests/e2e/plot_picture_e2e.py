@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Grafici maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The built program on a bare X server of a 1366 x 768 laptop: both windows
+open inside the screen; draw 1/x on [-1, 1]; the pointer over the plot shows
+a tooltip beside it; "Copia immagine" from the right-click menu, and then
+Ctrl+C, put on the clipboard the plot window's pixels (as PNG); "Ritorna",
+"Esci".
+
+Usage: plot_picture_e2e.py PATH_TO_GRAFICI"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+import grafici_e2e as e2e  # noqa: E402
+from png_image import PngImage  # noqa: E402
+
+SCREEN = (1366, 768)
+BUTTON = (16, 24, 73, 25)  # "Ritorna": not part of the picture
+
+
+def geometry(window):
+    """(x, y, width, height) of a window, from xdotool."""
+    out = e2e.run("xdotool", "getwindowgeometry", "--shell", window).stdout
+    values = dict(re.findall(r"(\w+)=(\d+)", out))
+    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def popups(known):
+    """The program's visible windows other than `known`."""
+    out = e2e.run("xdotool", "search", "--onlyvisible", "--class", "grafici").stdout.split()
+    return [w for w in out if w not in known]
+
+
+def clipboard_png():
+    out = subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"],
+                         capture_output=True, timeout=10, env=e2e.ENV)
+    return PngImage(out.stdout) if out.returncode == 0 and out.stdout else None
+
+
+def clear_clipboard():
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=b"", timeout=10,
+                   env=e2e.ENV)
+
+
+def differences(copied, shown, width, height):
+    """Pixels where the copied picture and the window differ, the button aside."""
+    bx, by, bw, bh = BUTTON
+    return [(x, y) for y in range(height) for x in range(width)
+            if not (bx <= x < bx + bw and by <= y < by + bh)
+            and copied.pixel(x, y) != shown.pixel(x, y)]
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+         "-nolisten", "tcp", "-noreset", "-auth", os.devnull],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        e2e.fail("Xvfb did not start")
+    return xvfb, ":" + display
+
+
+def main():
+    if len(sys.argv) != 2:
+        e2e.fail(__doc__)
+    program = sys.argv[1]
+    missing = [t for t in ("Xvfb", "xdotool", "xwd", "xclip") if not shutil.which(t)]
+    if missing:
+        if os.environ.get("CI"):
+            e2e.fail("missing " + " ".join(missing))
+        print("SKIP: missing", " ".join(missing))
+        return e2e.SKIP
+
+    xvfb, display = start_xvfb()
+    runtime_dir = tempfile.TemporaryDirectory()
+    app = None
+    try:
+        e2e.ENV = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", LANG="C.UTF-8",
+                       QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir.name)
+        app = subprocess.Popen([program], env=e2e.ENV)
+        main_window = e2e.poll("the main window", lambda: e2e.visible_window("Grafici"))
+        e2e.type_into(main_window, 60, 136, "-1")
+        e2e.type_into(main_window, 60, 176, "1")
+        e2e.type_into(main_window, 644, 150, "1")
+        e2e.type_into(main_window, 556, 214, "1")
+        e2e.type_into(main_window, 644, 214, "0")
+        e2e.click(main_window, 56, 232)  # "Disegna": 1/x on [-1, 1]
+        plot_window = e2e.poll("the plot window", lambda: e2e.visible_window("Grafico"))
+
+        # Both windows inside the screen: the main window where it was
+        # designed, the plot window (designed down to y = 1104) moved up.
+        for window, expected in ((main_window, (231, 87, 763, 471)),
+                                 (plot_window, (42, SCREEN[1] - 579, 833, 579))):
+            if geometry(window) != expected:
+                e2e.fail(f"window at {geometry(window)}, expected {expected}")
+
+        shown = e2e.poll("the drawn frame", lambda: (
+            lambda p: p if p and p.pixel(704, 432) == e2e.BLUE else None)(
+                e2e.screenshot(plot_window)))
+        width, height = geometry(plot_window)[2:]
+
+        # The readout: a tooltip beside the pointer.
+        x, y = geometry(plot_window)[:2]
+        e2e.run("xdotool", "mousemove", "--window", plot_window, "553", "250")
+        tip = e2e.poll("the readout's tooltip", lambda: popups([main_window, plot_window]))
+        tx, ty, tw, th = geometry(tip[0])
+        if not (abs(tx - (x + 553)) < 40 and 0 <= ty - (y + 250) < 60 and tw > 60):
+            e2e.fail(f"tooltip at {(tx, ty, tw, th)}, pointer at {(x + 553, y + 250)}")
+
+        # "Copia immagine", the first item of the right-click menu.
+        clear_clipboard()
+        e2e.run("xdotool", "click", "3")
+        e2e.poll("the menu", lambda: any(geometry(w)[3] > 40 for w in
+                                         popups([main_window, plot_window])))
+        e2e.run("xdotool", "key", "Down", "Return")
+        copied = e2e.poll("the image on the clipboard", clipboard_png)
+        if (copied.width, copied.height) != (width, height):
+            e2e.fail(f"copied {copied.width} x {copied.height}, window {width} x {height}")
+        wrong = differences(copied, shown, width, height)
+        if wrong:
+            e2e.fail(f"{len(wrong)} copied pixels differ from the window's, first {wrong[0]}")
+
+        # Ctrl+C does the same.
+        clear_clipboard()
+        e2e.run("xdotool", "mousemove", "--window", plot_window, "40", "300")
+        e2e.run("xdotool", "key", "--window", plot_window, "ctrl+c")
+        copied = e2e.poll("the image on the clipboard after Ctrl+C", clipboard_png)
+        wrong = differences(copied, shown, width, height)
+        if wrong:
+            e2e.fail(f"Ctrl+C: {len(wrong)} pixels differ from the window's, first {wrong[0]}")
+
+        # The plot window covers "Esci" on this screen: "Ritorna" first.
+        e2e.click(plot_window, 52, 36)
+        e2e.poll("the plot window to go", lambda: not e2e.visible_window("Grafico"))
+        e2e.click(main_window, 56, 364)  # "Esci"
+        try:
+            code = app.wait(timeout=max(1.0, e2e.DEADLINE - time.monotonic()))
+        except subprocess.TimeoutExpired:
+            e2e.fail("the program did not end after Esci")
+        if code != 0:
+            e2e.fail(f"exit code {code}")
+        print("OK: windows on screen, readout tooltip, menu and Ctrl+C copy the plot")
+        return 0
+    finally:
+        if app and app.poll() is None:
+            app.kill()
+            app.wait()
+        xvfb.terminate()
+        try:
+            xvfb.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            xvfb.kill()
+            xvfb.wait()
+        runtime_dir.cleanup()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plot window when memory runs out: a hard limit on the address space,
+// just above what the process holds, makes the paint's own allocations fail
+// as they would on a full machine. The window shows its background, the
+// program goes on, and the next paint with memory shows the plot.
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <QScreen>
+#include <fstream>
+#include <string>
+
+#include "form_fixture.h"
+
+namespace grafici::testing {
+namespace {
+
+const QColor kBlue(0, 0, 255);
+
+// The process's address space in bytes, as the kernel counts it for RLIMIT_AS.
+rlim_t AddressSpace() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+  }
+  return 0;
+}
+
+// While it lives, the process may map only `headroom` bytes more.
+class AddressSpaceLimit {
+ public:
+  explicit AddressSpaceLimit(rlim_t headroom) {
+    getrlimit(RLIMIT_AS, &saved_);
+    const rlimit tight = {AddressSpace() + headroom, saved_.rlim_max};
+    set_ = setrlimit(RLIMIT_AS, &tight) == 0;
+  }
+  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
+  bool Set() const { return set_; }
+
+ private:
+  rlimit saved_{};
+  bool set_ = false;
+};
+
+// What the window shows on screen (the offscreen platform's copy of its
+// backing store), without painting it again.
+QImage OnScreen(QWidget* window) { return window->screen()->grabWindow(window->winId()).toImage(); }
+
+using OutOfMemoryTest = FormTest;
+
+TEST_F(OutOfMemoryTest, PaintWithoutMemoryShowsTheBackgroundAndTheNextPaintThePlot) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer maps its memory up front: an address-space limit cannot bite";
+#endif
+  // Every block of 64 KiB and more is mapped on its own and given back when
+  // freed, so that the image of a whole paint (833 x 579 x 4 bytes) needs new
+  // address space, while small blocks come from the heap already mapped.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+
+  // 1/x on [-1, 1].
+  Type(Form1->Edit1, "-1");
+  Type(Form1->Edit2, "1");
+  Type(Form1->Edit10, "1");
+  Type(Form1->Edit13, "1");
+  Type(Form1->Edit14, "0");
+  Form1->Button1->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  ASSERT_EQ(OnScreen(Form2).pixelColor(98, 38), kBlue);  // the frame's corner
+
+  {
+    const AddressSpaceLimit limit(1 << 20);
+    ASSERT_TRUE(limit.Set());
+    Form2->repaint();  // paints now, with the limit in force
+  }
+  const QColor background = Form2->palette().color(QPalette::Highlight);
+  const QImage without_memory = OnScreen(Form2);
+  EXPECT_EQ(without_memory.pixelColor(98, 38), background);
+  EXPECT_EQ(without_memory.pixelColor(400, 300), background);
+
+  Form2->repaint();
+  EXPECT_EQ(OnScreen(Form2).pixelColor(98, 38), kBlue);
+
+  // A larger window without memory for its larger surface: the surface
+  // stays as it was. (Qt's own buffer for the window fails too and is made
+  // again at the next resize.)
+  const QSize surface = Form2->SurfaceSize();
+  {
+    const AddressSpaceLimit limit(1 << 20);
+    ASSERT_TRUE(limit.Set());
+    Form2->resize(1000, 700);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(Form2->SurfaceSize(), surface);
+  Form2->resize(900, 650);
+  QApplication::processEvents();
+  EXPECT_EQ(OnScreen(Form2).pixelColor(98, 38), kBlue);
+}
+
+}  // namespace
+}  // namespace grafici::testing

@@ -1,0 +1,443 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The plot leaves the window: copied, saved as PNG or PDF, printed, always
+// the picture the window shows.
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <csignal>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "form_fixture.h"
+#include "forms/system_colors.h"
+#include "pdf_drawing.h"
+#include "support/recording_canvas.h"
+#include "ui/plot_files.h"
+#include "ui/plot_menu.h"
+
+namespace grafici::testing {
+namespace {
+
+// Types a, b and the coefficients a' … d'' (empty texts are left empty).
+void Enter(const QString& a, const QString& b, const std::vector<QString>& coefficients) {
+  FormTest::Type(Form1->Edit1, a);
+  FormTest::Type(Form1->Edit2, b);
+  QLineEdit* const boxes[] = {Form1->Edit7,  Form1->Edit8,  Form1->Edit9,  Form1->Edit10,
+                              Form1->Edit11, Form1->Edit12, Form1->Edit13, Form1->Edit14};
+  for (std::size_t i = 0; i < coefficients.size(); ++i) FormTest::Type(boxes[i], coefficients[i]);
+}
+
+// Two plots, the second over the first and smaller, so that pieces of the
+// first stay on view: 1/x on [-1, 1], then (x^3 - x)/(x^2 - 4) on [-5, 5].
+void DrawTwoPlots() {
+  FormTest::SetClientSize(763, 471);
+  Enter("-1", "1", {"", "", "", "1", "", "", "1", "0"});
+  Form1->Button1->click();
+  FormTest::SetClientSize(700, 420);
+  Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
+  Form1->Button1->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+}
+
+// The pixels that differ between the window as shown and `picture`, leaving
+// out the "Ritorna" button, which is not part of the picture.
+int DifferentPixels(const QImage& picture) {
+  const QImage shown = FormTest::PlotPicture().convertToFormat(QImage::Format_RGB32);
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(image.size(), shown.size());
+  if (image.size() != shown.size()) return -1;
+  const QRect button = Form2->Button1->geometry();
+  int different = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (!button.contains(x, y) && image.pixel(x, y) != shown.pixel(x, y)) ++different;
+    }
+  }
+  return different;
+}
+
+// With GRAFICI_TEST_PICTURES set to a folder, a copy of the file stays there
+// to be looked at.
+void KeepFileForViewing(const QString& path) {
+  const QString folder = qEnvironmentVariable("GRAFICI_TEST_PICTURES");
+  if (folder.isEmpty()) return;
+  const QString copy = QDir(folder).filePath(QFileInfo(path).fileName());
+  QFile::remove(copy);
+  QFile::copy(path, copy);
+}
+
+QByteArray Contents(const QString& path) {
+  KeepFileForViewing(path);
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a vector picture must stroke, in pixel coordinates: the background
+// and each rectangle's outline through its edge pixels' centres, each line
+// through its pixels' centres.
+std::vector<PdfPath> ExpectedStrokes() {
+  RecordingCanvas recording;
+  Form2->Drawing()->Replay(recording, ResolveColor);
+  std::vector<PdfPath> strokes;
+  QColor pen;
+  for (const CanvasOp& op : recording.Ops()) {
+    switch (op.kind) {
+      case CanvasOp::Kind::kPenColor:
+        pen = FormTest::ColorOf(op.color);
+        break;
+      case CanvasOp::Kind::kBrushColor:
+        break;
+      case CanvasOp::Kind::kRectangle:
+        strokes.push_back(
+            {pen, {QPointF(op.x1 + 0.5, op.y1 + 0.5), QPointF(op.x2 - 0.5, op.y2 - 0.5)}, true});
+        break;
+      case CanvasOp::Kind::kMoveTo:
+        strokes.push_back({pen, {QPointF(op.x1 + 0.5, op.y1 + 0.5)}, false});
+        break;
+      case CanvasOp::Kind::kLineTo:
+        strokes.back().points.push_back(QPointF(op.x1 + 0.5, op.y1 + 0.5));
+        break;
+    }
+  }
+  return strokes;
+}
+
+// Where the picture lies on a PDF page: the rectangle of its background,
+// the last thing filled in that colour before the frame.
+QRectF PictureOnPage(const PdfDrawing& pdf) {
+  const QColor background = Form2->palette().color(QPalette::Window);
+  QRectF picture;
+  for (const PdfPath& fill : pdf.fills) {
+    if (fill.color != background) break;
+    picture = fill.Bounds();
+  }
+  EXPECT_FALSE(picture.isEmpty());
+  return picture;
+}
+
+// Strokes in the picture's pixels are the drawing's: the same lines at the
+// same coordinates, in the same colours and order.
+void ExpectTheDrawingsStrokes(const std::vector<PdfPath>& strokes, double tolerance) {
+  const std::vector<PdfPath> expected = ExpectedStrokes();
+  ASSERT_EQ(strokes.size(), expected.size());
+  const auto near = [tolerance](double a, double b) { return std::abs(a - b) <= tolerance; };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE("stroke " + std::to_string(i));
+    const PdfPath& want = expected[i];
+    const PdfPath& got = strokes[i];
+    EXPECT_EQ(got.color, want.color);
+    if (want.closed) {
+      const QRectF bounds = got.Bounds();
+      EXPECT_TRUE(
+          near(bounds.left(), want.points[0].x()) && near(bounds.top(), want.points[0].y()) &&
+          near(bounds.right(), want.points[1].x()) && near(bounds.bottom(), want.points[1].y()))
+          << bounds.left() << "," << bounds.top() << " " << bounds.right() << ","
+          << bounds.bottom();
+      continue;
+    }
+    ASSERT_EQ(got.points.size(), want.points.size());
+    for (std::size_t k = 0; k < want.points.size(); ++k) {
+      EXPECT_TRUE(near(got.points[k].x(), want.points[k].x()) &&
+                  near(got.points[k].y(), want.points[k].y()))
+          << "point " << k << ": " << got.points[k].x() << "," << got.points[k].y() << " not "
+          << want.points[k].x() << "," << want.points[k].y();
+    }
+  }
+}
+
+// The PDF's strokes, brought back to the picture's pixels, are the drawing's.
+void ExpectStrokesOfTheDrawing(const PdfDrawing& pdf) {
+  const QRectF picture = PictureOnPage(pdf);
+  const QSize size = Form2->SurfaceSize();
+  const double scale_x = picture.width() / size.width(), scale_y = picture.height() / size.height();
+  EXPECT_NEAR(scale_x, scale_y, 1e-4 * scale_x) << "proportions kept";
+  std::vector<PdfPath> strokes = pdf.strokes;
+  for (PdfPath& stroke : strokes) {
+    for (QPointF& p : stroke.points) {
+      p = QPointF((p.x() - picture.left()) / scale_x, (p.y() - picture.top()) / scale_y);
+    }
+  }
+  // PDF numbers carry a few decimals: a hundredth of a pixel is plenty.
+  ExpectTheDrawingsStrokes(strokes, 0.01);
+}
+
+// An SVG as the SVG writer makes it: its size, its background and its
+// stroked shapes (rectangles with a stroke, and paths of M and L).
+struct SvgDrawing {
+  QSize size;
+  QColor background;
+  std::vector<PdfPath> strokes;
+};
+
+SvgDrawing ReadSvg(const QByteArray& document) {
+  SvgDrawing svg;
+  QXmlStreamReader xml(document);
+  bool first_rect = true;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto a = xml.attributes();
+    const auto number = [&a](const char* name) { return a.value(name).toDouble(); };
+    if (xml.name() == QLatin1String("svg")) {
+      svg.size = QSize(a.value("width").toInt(), a.value("height").toInt());
+    } else if (xml.name() == QLatin1String("rect")) {
+      if (first_rect) svg.background = QColor(a.value("fill").toString());
+      first_rect = false;
+      if (a.hasAttribute("stroke")) {
+        const QPointF from(number("x"), number("y"));
+        svg.strokes.push_back({QColor(a.value("stroke").toString()),
+                               {from, from + QPointF(number("width"), number("height"))},
+                               true});
+      }
+    } else if (xml.name() == QLatin1String("path")) {
+      PdfPath path{QColor(a.value("stroke").toString()), {}, false};
+      static const QRegularExpression point(QStringLiteral(R"([ML]([-\d.]+) ([-\d.]+))"));
+      for (const auto& m : point.globalMatch(a.value("d").toString())) {
+        path.points.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+      }
+      svg.strokes.push_back(path);
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return svg;
+}
+
+// Answers the next message box with OK, keeping its text.
+void AnswerMessageBox(QString& text) {
+  QTimer::singleShot(0, [&text] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    text = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+}
+
+using PlotPictureTest = FormTest;
+
+TEST_F(PlotPictureTest, CopiedImageIsThePictureShown) {
+  DrawTwoPlots();
+  QGuiApplication::clipboard()->clear();
+  Form2->activateWindow();
+  QTest::keyClick(Form2, Qt::Key_C, Qt::ControlModifier);
+  const QImage copied = QGuiApplication::clipboard()->image();
+  ASSERT_FALSE(copied.isNull());
+  EXPECT_EQ(DifferentPixels(copied), 0);
+  // Pieces of the first plot outside the second's frame are part of it.
+  EXPECT_EQ(copied.pixelColor(700, 38).name(), QColor(0, 0, 255).name()) << copied.format();
+}
+
+TEST_F(PlotPictureTest, SavedPngIsThePictureShown) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("grafico.png");
+  ASSERT_TRUE(Form2->Menu().SaveImageTo(path));
+  KeepFileForViewing(path);
+  const QImage saved(path, "PNG");
+  ASSERT_FALSE(saved.isNull());
+  EXPECT_EQ(DifferentPixels(saved), 0);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"grafico.png"});
+}
+
+TEST_F(PlotPictureTest, SavedPdfStrokesTheDrawingsLinesAtTheirCoordinates) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("grafico.pdf");
+  ASSERT_TRUE(Form2->Menu().SaveImageTo(path));
+  const PdfDrawing pdf = ReadPdfDrawing(Contents(path));
+  // The picture at 96 pixels per inch from the top-left corner, on a page
+  // of the next whole points, all of it in the window's background colour.
+  const QSizeF points = QSizeF(Form2->SurfaceSize()) * 0.75;
+  EXPECT_EQ(pdf.page, QSizeF(std::ceil(points.width()), std::ceil(points.height())));
+  ASSERT_FALSE(pdf.fills.empty());
+  EXPECT_TRUE(pdf.fills.front()
+                  .Bounds()
+                  .adjusted(-0.01, -0.01, 0.01, 0.01)
+                  .contains(QRectF(QPointF(0, 0), pdf.page)));
+  const QRectF picture = PictureOnPage(pdf);
+  EXPECT_NEAR(picture.left(), 0, 1e-3);
+  EXPECT_NEAR(picture.top(), 0, 1e-3);
+  EXPECT_NEAR(picture.width(), points.width(), 1e-3);
+  EXPECT_NEAR(picture.height(), points.height(), 1e-3);
+  ExpectStrokesOfTheDrawing(pdf);
+}
+
+TEST_F(PlotPictureTest, SavedSvgHasTheDrawingsShapesAtTheirCoordinates) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("grafico.svg");
+  ASSERT_TRUE(Form2->Menu().SaveImageTo(path));
+  const SvgDrawing svg = ReadSvg(Contents(path));
+  EXPECT_EQ(svg.size, Form2->SurfaceSize());
+  EXPECT_EQ(svg.background, Form2->palette().color(QPalette::Window));
+  // The writer puts every coordinate on a pixel's centre, exactly.
+  ExpectTheDrawingsStrokes(svg.strokes, 0);
+}
+
+TEST_F(PlotPictureTest, PrintingScalesThePictureToThePageWithItsProportions) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("stampa.pdf"));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  PaintPlotOnPage(*Form2, printer);
+
+  const PdfDrawing pdf = ReadPdfDrawing(Contents(dir.filePath("stampa.pdf")));
+  const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+  const QRectF picture = PictureOnPage(pdf);
+  // As large as the printable area allows, proportions kept (checked with
+  // the strokes), from its top, centred across.
+  EXPECT_TRUE(std::abs(picture.width() - printable.width()) < 0.5 ||
+              std::abs(picture.height() - printable.height()) < 0.5);
+  EXPECT_LE(picture.width(), printable.width() + 0.5);
+  EXPECT_LE(picture.height(), printable.height() + 0.5);
+  EXPECT_NEAR(picture.top(), printable.top(), 0.5);
+  EXPECT_NEAR(picture.center().x(), printable.center().x(), 0.5);
+  ExpectStrokesOfTheDrawing(pdf);
+}
+
+TEST_F(PlotPictureTest, AFileThatCannotBeWrittenLeavesNothingAndSaysWhy) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  QFile(dir.filePath("testo")).open(QIODevice::WriteOnly);
+  QDir(dir.path()).mkdir("cartella.png");
+  const struct {
+    QString path, reason;
+  } cases[] = {
+      {dir.filePath("cartella.png"), "è una cartella"},
+      {dir.filePath("manca/grafico.png"), "la cartella non esiste"},
+      {dir.filePath("testo/grafico.pdf"), "il percorso non porta a una cartella"},
+      {dir.filePath("grafico.gif"), "il nome deve finire in .png, .svg o .pdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    QString message;
+    AnswerMessageBox(message);
+    EXPECT_FALSE(Form2->Menu().SaveImageTo(c.path));
+    EXPECT_EQ(message, "Impossibile salvare l'immagine in \"" + QDir::toNativeSeparators(c.path) +
+                           "\": " + c.reason + ".");
+  }
+  // Nothing new: no partial file, no temporary one.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"cartella.png", "testo"}));
+  EXPECT_TRUE(QDir(dir.filePath("cartella.png")).isEmpty());
+}
+
+// A disk that fills up while the file is written: the process's file size
+// limit stands in for it (writes beyond it fail, SIGXFSZ ignored).
+TEST_F(PlotPictureTest, AWriteThatFailsHalfWayLeavesNoFile) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 512;  // the picture takes several kilobytes in any format
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  for (const char* name : {"grafico.png", "grafico.svg", "grafico.pdf"}) {
+    SCOPED_TRACE(name);
+    QString message;
+    AnswerMessageBox(message);
+    EXPECT_FALSE(Form2->Menu().SaveImageTo(dir.filePath(name)));
+    EXPECT_EQ(message, "Impossibile salvare l'immagine in \"" +
+                           QDir::toNativeSeparators(dir.filePath(name)) +
+                           "\": il file supera la dimensione consentita.");
+  }
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "no partial file, no temporary one";
+}
+
+TEST_F(PlotPictureTest, MenuOffersTheThreeCommandsWithTheirKeysOnlyOnceUsed) {
+  EXPECT_EQ(Form2->findChild<QMenu*>(), nullptr) << "no menu at start-up";
+  QMenu& menu = Form2->Menu().Items();
+  std::vector<std::pair<QString, QKeySequence>> items;
+  for (const QAction* action : menu.actions()) {
+    items.emplace_back(action->text(), action->shortcut());
+    EXPECT_FALSE(action->isEnabled()) << "nothing drawn yet";
+  }
+  const std::vector<std::pair<QString, QKeySequence>> expected = {
+      {"Copia immagine", QKeySequence("Ctrl+C")},
+      {"Salva immagine…", QKeySequence("Ctrl+S")},
+      {"Stampa…", QKeySequence("Ctrl+P")},
+  };
+  EXPECT_EQ(items, expected);
+  DrawTwoPlots();
+  for (const QAction* action : Form2->Menu().Items().actions()) EXPECT_TRUE(action->isEnabled());
+  Form2->Menu().Popup(Form2->mapToGlobal(QPoint(300, 300)));
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  KeepForViewing(menu.grab().toImage(), "menu.png");
+  menu.hide();
+}
+
+// Ctrl+S asks for a name through the file dialog: a name without an
+// extension gets the one of the type chosen.
+TEST_F(PlotPictureTest, CtrlSSavesUnderTheNameGivenInTheTypeChosen) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  QString title, filters;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    title = dialog->windowTitle();
+    filters = dialog->nameFilters().join(";;");
+    dialog->selectNameFilter("Disegno SVG (*.svg)");
+    dialog->selectFile(dir.filePath("grafico"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QTest::keyClick(Form2->Button1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(title, "Salva immagine");
+  EXPECT_EQ(filters, "Immagine PNG (*.png);;Disegno SVG (*.svg);;Documento PDF (*.pdf)");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"grafico.svg"});
+  EXPECT_TRUE(Contents(dir.filePath("grafico.svg")).startsWith("<?xml"));
+}
+
+// Ctrl+P opens the print dialog, the page turned to the picture's shape;
+// cancelled, nothing happens.
+TEST_F(PlotPictureTest, CtrlPOpensThePrintDialog) {
+  DrawTwoPlots();
+  QString title;
+  QPageLayout::Orientation orientation = QPageLayout::Portrait;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    title = dialog->windowTitle();
+    orientation = dialog->printer()->pageLayout().orientation();
+    dialog->reject();
+  });
+  QTest::keyClick(Form2->Button1, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(title, "Stampa");
+  EXPECT_EQ(orientation, QPageLayout::Landscape) << "the picture is wider than tall";
+}
+
+// The menu key, and Shift+F10, open the menu from the keyboard.
+TEST_F(PlotPictureTest, TheMenuOpensFromTheKeyboard) {
+  DrawTwoPlots();
+  for (const auto& [key, modifiers] :
+       {std::pair(Qt::Key_Menu, Qt::NoModifier), std::pair(Qt::Key_F10, Qt::ShiftModifier)}) {
+    QTest::keyClick(Form2->Button1, key, modifiers);
+    QMenu* menu = Form2->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+  }
+}
+
+}  // namespace
+}  // namespace grafici::testing
