@@ -155,12 +155,11 @@ def check_png_is_the_plot_window(program, picture):
         fail("--png: the surface under the button is not the window's background")
 
 
-def start_xvfb():
+def start_xvfb(screen="1280x1200"):
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1200x24", "-nolisten", "tcp",
-         "-noreset",
-         "-auth", os.devnull],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{screen}x24", "-nolisten", "tcp",
+         "-noreset", "-auth", os.devnull],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
@@ -168,6 +167,16 @@ def start_xvfb():
     if not display:
         fail("Xvfb did not start")
     return xvfb, ":" + display
+
+
+def stop(process, timeout=5):
+    """Ends a server the test started: politely, then for good."""
+    process.terminate()
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def main():
@@ -254,12 +263,7 @@ def main():
         if app and app.poll() is None:
             app.kill()
             app.wait()
-        xvfb.terminate()
-        try:
-            xvfb.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            xvfb.kill()
-            xvfb.wait()
+        stop(xvfb)
         runtime_dir.cleanup()
 
 

@@ -57,20 +57,6 @@ def differences(copied, shown, width, height):
             and copied.pixel(x, y) != shown.pixel(x, y)]
 
 
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-         "-nolisten", "tcp", "-noreset", "-auth", os.devnull],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        e2e.fail("Xvfb did not start")
-    return xvfb, ":" + display
-
-
 def main():
     if len(sys.argv) != 2:
         e2e.fail(__doc__)
@@ -82,7 +68,7 @@ def main():
         print("SKIP: missing", " ".join(missing))
         return e2e.SKIP
 
-    xvfb, display = start_xvfb()
+    xvfb, display = e2e.start_xvfb(f"{SCREEN[0]}x{SCREEN[1]}")
     runtime_dir = tempfile.TemporaryDirectory()
     app = None
     try:
@@ -156,12 +142,7 @@ def main():
         if app and app.poll() is None:
             app.kill()
             app.wait()
-        xvfb.terminate()
-        try:
-            xvfb.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            xvfb.kill()
-            xvfb.wait()
+        e2e.stop(xvfb)
         runtime_dir.cleanup()
 
 
