@@ -12,8 +12,8 @@
 //    numbers that read back with a full stop; status 3 only for a constant
 //    function with a picture asked, and then no picture;
 //  - status 0: each picture asked, of the size asked: an SVG document that
-//    starts and ends as one, a raster whose frame corner is drawn when it
-//    lies inside.
+//    starts and ends as one, a raster whose frame's top-left corner is drawn when
+//    the frame does not turn over.
 // Input: width and height (2 bytes each, little-endian, 1 … 1024), one byte
 // of flags (1 samples, 2 raster, 4 SVG), then the texts of a, b, a' … d''
 // separated by newlines.
@@ -126,7 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         result.raster->Height() != request.client_height) {
       Fail("the raster is not of the size asked");
     }
-    if (request.client_width > 98 && request.client_height > 38 &&
+    // The frame runs from (98, 38) to (W - 58, H - 38); when the window is so
+    // small that it turns over, (98, 38) becomes its excluded corner.
+    if (request.client_width - 58 > 98 && request.client_height - 38 > 38 &&
         result.raster->Pixel(98, 38) == grafici::kNeverDrawn) {
       Fail("the frame's corner is not drawn");
     }
