@@ -61,11 +61,7 @@ TEST_F(AccessibilityTest, EveryBoxIsLabelledByItsCaption) {
 
 TEST_F(AccessibilityTest, PlotWindowDescribesTheDrawingShown) {
   SetClientSize(763, 471);
-  FormTest::Type(Form1->Edit1, "-1");
-  FormTest::Type(Form1->Edit2, "1");
-  FormTest::Type(Form1->Edit10, "1");
-  FormTest::Type(Form1->Edit13, "1");
-  FormTest::Type(Form1->Edit14, "0");
+  FormTest::EnterReciprocal();
   Form1->Button1->click();  // 1/x on [-1, 1]
   EXPECT_EQ(Accessible(Form2)->text(QAccessible::Description),
             "Grafico di F(x) per x da -1 a 1. Inf(F)= -Inf per X= -0.047. "
@@ -145,11 +141,7 @@ class AnnouncementTest : public FormTest {
 };
 
 TEST_F(AnnouncementTest, NewResultsAndTheConstantFunctionMessageAreAnnounced) {
-  FormTest::Type(Form1->Edit1, "-1");
-  FormTest::Type(Form1->Edit2, "1");
-  FormTest::Type(Form1->Edit10, "1");
-  FormTest::Type(Form1->Edit13, "1");
-  FormTest::Type(Form1->Edit14, "0");
+  FormTest::EnterReciprocal();
   heard_.clear();
   Form1->Button1->click();  // 1/x on [-1, 1]
   const QAccessible::Event value = QAccessible::ValueChanged;

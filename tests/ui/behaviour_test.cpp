@@ -30,18 +30,6 @@ namespace {
 
 const QColor kWhite(255, 255, 255), kBlue(0, 0, 255), kNavy(0, 0, 128), kRed(255, 0, 0);
 
-// Types a, b and the coefficients (empty texts are left empty).
-void Enter(const QString& a, const QString& b, const std::vector<QString>& coefficients) {
-  FormTest::Type(Form1->Edit1, a);
-  FormTest::Type(Form1->Edit2, b);
-  QLineEdit* const boxes[] = {Form1->Edit7,  Form1->Edit8,  Form1->Edit9,  Form1->Edit10,
-                              Form1->Edit11, Form1->Edit12, Form1->Edit13, Form1->Edit14};
-  for (std::size_t i = 0; i < coefficients.size(); ++i) FormTest::Type(boxes[i], coefficients[i]);
-}
-
-// F(x) = 1/x on [-1, 1]: d' = 1, c'' = 1, d'' = 0.
-void EnterReciprocal() { Enter("-1", "1", {"", "", "", "1", "", "", "1", "0"}); }
-
 QColor Pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
 using MainWindowTest = FormTest;

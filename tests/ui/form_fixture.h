@@ -10,6 +10,7 @@
 #include <QTest>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/colors.h"
 #include "forms/application.h"
@@ -44,6 +45,19 @@ class FormTest : public ::testing::Test {
       QTest::keyClicks(box, text);
     }
   }
+
+  // Types a, b and the coefficients a' … d'' in order (empty texts are left
+  // empty, the rest untouched).
+  static void Enter(const QString& a, const QString& b, const std::vector<QString>& coefficients) {
+    Type(Form1->Edit1, a);
+    Type(Form1->Edit2, b);
+    QLineEdit* const boxes[] = {Form1->Edit7,  Form1->Edit8,  Form1->Edit9,  Form1->Edit10,
+                                Form1->Edit11, Form1->Edit12, Form1->Edit13, Form1->Edit14};
+    for (std::size_t i = 0; i < coefficients.size(); ++i) Type(boxes[i], coefficients[i]);
+  }
+
+  // F(x) = 1/x on [-1, 1]: d' = 1, c'' = 1, d'' = 0.
+  static void EnterReciprocal() { Enter("-1", "1", {"", "", "", "1", "", "", "1", "0"}); }
 
   // The main window's client area (wider than the controls: no scroll bar).
   static void SetClientSize(int width, int height) {

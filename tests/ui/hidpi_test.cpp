@@ -34,11 +34,7 @@ using HighDpiTest = FormTest;
 // along y = 40 from x = 404 to 416.
 TEST_F(HighDpiTest, PlotLinesAreEquallyWide) {
   SetClientSize(763, 471);
-  Type(Form1->Edit1, "-1");
-  Type(Form1->Edit2, "1");
-  Type(Form1->Edit10, "1");
-  Type(Form1->Edit13, "1");
-  Type(Form1->Edit14, "0");
+  EnterReciprocal();
   Form1->Button1->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
 

@@ -59,11 +59,7 @@ TEST_F(OutOfMemoryTest, PaintWithoutMemoryShowsTheBackgroundAndTheNextPaintThePl
   mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 
   // 1/x on [-1, 1].
-  Type(Form1->Edit1, "-1");
-  Type(Form1->Edit2, "1");
-  Type(Form1->Edit10, "1");
-  Type(Form1->Edit13, "1");
-  Type(Form1->Edit14, "0");
+  EnterReciprocal();
   Form1->Button1->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
   ASSERT_EQ(OnScreen(Form2).pixelColor(98, 38), kBlue);  // the frame's corner

@@ -34,23 +34,14 @@
 namespace grafici::testing {
 namespace {
 
-// Types a, b and the coefficients a' … d'' (empty texts are left empty).
-void Enter(const QString& a, const QString& b, const std::vector<QString>& coefficients) {
-  FormTest::Type(Form1->Edit1, a);
-  FormTest::Type(Form1->Edit2, b);
-  QLineEdit* const boxes[] = {Form1->Edit7,  Form1->Edit8,  Form1->Edit9,  Form1->Edit10,
-                              Form1->Edit11, Form1->Edit12, Form1->Edit13, Form1->Edit14};
-  for (std::size_t i = 0; i < coefficients.size(); ++i) FormTest::Type(boxes[i], coefficients[i]);
-}
-
 // Two plots, the second over the first and smaller, so that pieces of the
 // first stay on view: 1/x on [-1, 1], then (x^3 - x)/(x^2 - 4) on [-5, 5].
 void DrawTwoPlots() {
   FormTest::SetClientSize(763, 471);
-  Enter("-1", "1", {"", "", "", "1", "", "", "1", "0"});
+  FormTest::EnterReciprocal();
   Form1->Button1->click();
   FormTest::SetClientSize(700, 420);
-  Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
+  FormTest::Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
   Form1->Button1->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
 }

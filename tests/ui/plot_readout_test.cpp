@@ -29,11 +29,7 @@ class PlotReadoutTest : public FormTest {
   void SetUp() override {
     FormTest::SetUp();
     SetClientSize(763, 471);
-    Type(Form1->Edit1, "-1");
-    Type(Form1->Edit2, "1");
-    Type(Form1->Edit10, "1");
-    Type(Form1->Edit13, "1");
-    Type(Form1->Edit14, "0");
+    EnterReciprocal();
     Form1->Button1->click();  // 1/x on [-1, 1]: columns 100 … 703
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
     announced = &announced_;
