@@ -24,9 +24,10 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
-SKIP = 77  # CTest's skip code: a tool is missing
+import grafici_e2e as e2e
+from grafici_e2e import SKIP, fail
+
 SOCKET = "grafici-test"
 APP_ID = "org.example.grafici"
 OUTER_SIZE = (763, 471)  # the main window's designed size, frame included
@@ -36,19 +37,9 @@ NAVY = bytes((0, 0, 128))
 NAVY_AT_LEAST = 10000
 
 
-def fail(message):
-    print("FAIL:", message, file=sys.stderr)
-    sys.exit(1)
-
-
-def poll(what, probe, timeout=20.0, interval=0.1):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        result = probe()
-        if result:
-            return result
-        time.sleep(interval)
-    fail(f"timed out waiting for {what}")
+def poll(what, probe):
+    """The X11 tests' poll, with the slower compositor's patience."""
+    return e2e.poll(what, probe, timeout=20.0, interval=0.1)
 
 
 def qt_wayland_plugin_missing():
