@@ -31,8 +31,10 @@ OLD = b"old bytes\n"
 
 
 def environment():
-    return {k: v for k, v in os.environ.items()
-            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env["LC_ALL"] = "C.UTF-8"  # the system's error texts in English
+    return env
 
 
 def run(args, stdout=subprocess.PIPE, limits=(), prefix=(), timeout=60):
