@@ -348,20 +348,28 @@ class SignalsAndLimits(unittest.TestCase):
 
     def test_too_little_memory(self):
         """An address space too small for the largest picture, at several
-        sizes: status 1 or 4 and one line, never a signal."""
-        for mib in (150, 200, 250, 300, 400, 600):
+        sizes: status 1 or 4 and one line, never a signal, no file. Below
+        some size the system cannot even load the program's libraries: that
+        is the dynamic loader's message, not the program's."""
+        failed = 0
+        for mib in (80, 90, 100, 120, 140, 200, 400):
             with self.subTest(limit_mib=mib), tempfile.TemporaryDirectory() as folder:
                 result = run(RECIPROCAL + ["--dimensioni", "8192x8192", "--png",
                                            os.path.join(folder, "big.png"), "--svg",
                                            os.path.join(folder, "big.svg")],
                              limits=[(resource.RLIMIT_AS, mib << 20)], timeout=120)
+                if b"error while loading shared libraries" in result.stderr:
+                    continue
                 self.assertIn(result.returncode, (0, 1, 4), result.stderr)
                 if result.returncode == 0:
                     self.assertEqual(["big.png", "big.svg"], sorted(os.listdir(folder)))
-                else:
-                    self.assertEqual(1, result.stderr.count(b"\n"), result.stderr)
-                    self.assertEqual([], os.listdir(folder))
-
+                    continue
+                failed += 1
+                self.assertEqual(1, result.stderr.count(b"\n"), result.stderr)
+                self.assertTrue(result.stderr.startswith(b"grafici: "), result.stderr)
+                self.assertTrue(result.stderr.endswith(b"Cannot allocate memory\n"), result.stderr)
+                self.assertEqual([], os.listdir(folder))
+        self.assertGreater(failed, 0, "no limit was too small: the test shows nothing")
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:
