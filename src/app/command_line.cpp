@@ -132,7 +132,7 @@ int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
   }
   if (result.status == kExitOk && result.raster) {
     const auto shown = [background](TColor c) { return c == kNeverDrawn ? background : c; };
-    files.push_back({outputs.png, [&result, &shown](ByteSink& sink) {
+    files.push_back({outputs.png, [&result, shown](ByteSink& sink) {
                        return EncodePng(*result.raster, shown, sink);
                      }});
   }
@@ -143,7 +143,7 @@ int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
         "grafici: impossibile scrivere '" + failed->path + "': " + Describe(failed->failure) + "\n";
   }
   // A picture on standard output is the stream alone.
-  if (outputs.png == "-" || outputs.svg == "-") result.out.clear();
+  if (result.status == kExitOk && (outputs.png == "-" || outputs.svg == "-")) result.out.clear();
   WriteStandardOutput(result.out);
   Write(stderr, result.err);
   return CloseStandardOutput() ? result.status : kExitWriteError;

@@ -197,6 +197,10 @@ class Targets(unittest.TestCase):
                 result = run(RECIPROCAL + ["--campioni", f"--{kind}", "-"])
                 self.assertEqual((0, b""), (result.returncode, result.stderr))
                 self.assertEqual(reference(kind), result.stdout)
+        # No picture for a constant function: the results, as without "-".
+        result = run(["-a", "-1", "-b", "1", "--png", "-"])
+        self.assertEqual(3, result.returncode, result.stderr)
+        self.assertTrue(result.stdout.endswith(b"Funzione costante\n"), result.stdout)
 
     def test_names_are_bytes(self):
         with tempfile.TemporaryDirectory() as folder:
