@@ -12,17 +12,15 @@
 #include <stdexcept>
 
 namespace grafici {
-namespace {
 
-// A folder whose code may be loaded: an absolute path to a folder that
-// only root or the user running the program can change. A relative path
-// would load whatever lies in the current folder.
-bool TrustedFolder(const QByteArray& path) {
+bool TrustedModuleFolder(const QByteArray& path) {
   struct stat status {};
   if (!path.startsWith('/') || ::stat(path.constData(), &status) != 0) return false;
   return S_ISDIR(status.st_mode) && (status.st_uid == 0 || status.st_uid == ::geteuid()) &&
          (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
+
+namespace {
 
 // Where to look for the module, in order: $GRAFICI_PRINT_MODULE_DIR when
 // trusted (the tests' build tree), the folder it is installed in, beside
@@ -30,7 +28,7 @@ bool TrustedFolder(const QByteArray& path) {
 QStringList ModuleFolders() {
   QStringList folders;
   const QByteArray chosen = qgetenv("GRAFICI_PRINT_MODULE_DIR");
-  if (TrustedFolder(chosen)) folders << QFile::decodeName(chosen);
+  if (TrustedModuleFolder(chosen)) folders << QFile::decodeName(chosen);
   folders << QStringLiteral(GRAFICI_PRINT_MODULE_DIR) << QCoreApplication::applicationDirPath();
   return folders;
 }

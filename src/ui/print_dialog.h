@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QPageLayout;
@@ -34,5 +35,10 @@ inline constexpr char kPrintWithDialogSymbol[] = "GraficiPrintWithDialog";
 // absolute path to a folder only root or the user can change, then where it
 // is installed, then beside the program.
 bool PrintWithDialog(QWidget* parent, const QString& document, bool landscape, const PrintJob& job);
+
+// Whether the module may be loaded from `path`: an absolute path to a folder
+// that only root or the user running the program can change. A relative
+// path would load whatever lies in the current folder.
+bool TrustedModuleFolder(const QByteArray& path);
 
 }  // namespace grafici
