@@ -136,6 +136,8 @@ int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
                        return EncodePng(*result.raster, shown, sink);
                      }});
   }
+  const bool picture_on_standard_output =
+      result.status == kExitOk && (IsStandardOutput(outputs.png) || IsStandardOutput(outputs.svg));
   if (const auto failed = WriteOutputs(files)) {
     result.status = kExitWriteError;
     result.out.clear();
@@ -143,7 +145,7 @@ int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
         "grafici: impossibile scrivere '" + failed->path + "': " + Describe(failed->failure) + "\n";
   }
   // A picture on standard output is the stream alone.
-  if (result.status == kExitOk && (outputs.png == "-" || outputs.svg == "-")) result.out.clear();
+  if (picture_on_standard_output) result.out.clear();
   WriteStandardOutput(result.out);
   Write(stderr, result.err);
   return CloseStandardOutput() ? result.status : kExitWriteError;

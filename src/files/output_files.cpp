@@ -123,12 +123,11 @@ class Target final : public ByteSink {
       fd_ = STDOUT_FILENO;
       return true;
     }
-    std::string path = given;
-    if (!FollowLinks(path)) return Fail(errno);
-    name_ = NameOf(path);
-    if (name_.empty() || name_ == "." || name_ == "..") return Refuse(Refusal::kFolder);
+    // What the name leads to, through every link, /proc's links to open
+    // files included (/dev/stdout, /proc/self/fd/N): those name no file
+    // that could be replaced, but a pipe, a terminal or a file to write.
     struct stat status {};
-    const bool exists = ::lstat(path.c_str(), &status) == 0;
+    const bool exists = ::stat(given.c_str(), &status) == 0;
     if (!exists && errno != ENOENT) return Fail(errno);
     if (exists) {
       if (S_ISDIR(status.st_mode)) return Refuse(Refusal::kFolder);
@@ -136,8 +135,22 @@ class Target final : public ByteSink {
         return Refuse(Refusal::kOtherKind);
       }
       if (!MayWrite(status)) return Refuse(Refusal::kNotWritable);
-      if (!S_ISREG(status.st_mode)) return OpenDirectly(path, status);
+      if (!S_ISREG(status.st_mode)) return OpenDirectly(given, status);
       if (status.st_nlink > 1) return Refuse(Refusal::kHardLinked);
+    }
+    // A regular file, or none yet: the name of the final target, in whose
+    // folder the temporary file goes.
+    std::string path = given;
+    if (!FollowLinks(path)) return Fail(errno);
+    name_ = NameOf(path);
+    if (name_.empty() || name_ == "." || name_ == "..") return Refuse(Refusal::kFolder);
+    if (exists) {
+      struct stat final_status {};
+      if (::lstat(path.c_str(), &final_status) != 0) return Fail(errno);
+      // A link to an open file that is no longer there (deleted, renamed).
+      if (final_status.st_dev != status.st_dev || final_status.st_ino != status.st_ino) {
+        return Fail(ENOENT);
+      }
     }
     const std::string folder = FolderOf(path);
     folder_ = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -186,7 +199,7 @@ class Target final : public ByteSink {
 
   bool OpenDirectly(const std::string& path, const struct stat& before) {
     direct_ = true;
-    fd_ = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
+    fd_ = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) return Fail(errno);
     struct stat now {};
     if (::fstat(fd_, &now) != 0) return Fail(errno);
@@ -248,6 +261,15 @@ std::string Describe(const FileFailure& failure) {
       break;
   }
   return std::strerror(failure.error_number);
+}
+
+bool IsStandardOutput(const std::string& path) {
+  if (path == "-") return true;
+  struct stat target {
+  }, output{};
+  return ::stat(path.c_str(), &target) == 0 && ::fstat(STDOUT_FILENO, &output) == 0 &&
+         (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode)) && target.st_dev == output.st_dev &&
+         target.st_ino == output.st_ino;
 }
 
 std::optional<OutputFailure> WriteOutputs(const std::vector<FileOutput>& outputs) {

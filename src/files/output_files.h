@@ -65,4 +65,8 @@ struct OutputFailure {
 // is left behind on failure. Returns the first failure.
 std::optional<OutputFailure> WriteOutputs(const std::vector<FileOutput>& outputs);
 
+// Whether WriteOutputs writes `path` to the program's standard output: "-",
+// or a name for the same pipe or device (/dev/stdout, /proc/self/fd/1).
+bool IsStandardOutput(const std::string& path);
+
 }  // namespace grafici

@@ -197,6 +197,15 @@ class Targets(unittest.TestCase):
                 result = run(RECIPROCAL + ["--campioni", f"--{kind}", "-"])
                 self.assertEqual((0, b""), (result.returncode, result.stderr))
                 self.assertEqual(reference(kind), result.stdout)
+        # A link to the process's own standard output (as /dev/stdout is):
+        # the pipe is written, the link stays.
+        with tempfile.TemporaryDirectory() as folder:
+            link = os.path.join(folder, "stdout.svg")
+            os.symlink("/proc/self/fd/1", link)
+            result = run(RECIPROCAL + ["--svg", link])
+            self.assertEqual((0, b""), (result.returncode, result.stderr))
+            self.assertEqual(reference("svg"), result.stdout)
+            self.assertEqual("/proc/self/fd/1", os.readlink(link))
         # No picture for a constant function: the results, as without "-".
         result = run(["-a", "-1", "-b", "1", "--png", "-"])
         self.assertEqual(3, result.returncode, result.stderr)
