@@ -79,7 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const std::size_t i = static_cast<std::size_t>(y * width + x);
-      if (read.pixels[i] != Shown(raster.Pixel(x, y))) {
+      // A colour's high byte is no part of it (the brush of the background's
+      // value, 0xFF00FF00, is shown green).
+      if (read.pixels[i] != (Shown(raster.Pixel(x, y)) & 0xFFFFFFu)) {
         Fail("pixel " + std::to_string(x) + ", " + std::to_string(y) + " differs");
       }
     }
