@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTranslator>
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -15,9 +14,9 @@
 #include "app/standard_output.h"
 #include "batch/atomic_file.h"
 #include "batch/batch_request.h"
+#include "batch/field_options.h"
 #include "batch/run_batch.h"
 #include "core/fpu.h"
-#include "draw/draw_window.h"
 #include "text/decimal_separator.h"
 #include "ui/unit2.h"
 
@@ -29,25 +28,6 @@ constexpr int kUsageError = kExitUsage;
 
 // The largest picture side: a raster of 8192 × 8192 takes 256 MiB.
 constexpr int kLargestSide = 8192;
-
-// The boxes of the main window that take text, by option name.
-struct FieldOption {
-  const char* name;
-  int field;
-  const char* description;
-};
-constexpr std::array<FieldOption, 10> kFieldOptions{{
-    {"a", kEditA, "Estremo sinistro a dell'intervallo."},
-    {"b", kEditB, "Estremo destro b dell'intervallo."},
-    {"a1", kEditFirstCoefficient + 0, "Coefficiente a' del numeratore (x^3)."},
-    {"b1", kEditFirstCoefficient + 1, "Coefficiente b' del numeratore (x^2)."},
-    {"c1", kEditFirstCoefficient + 2, "Coefficiente c' del numeratore (x)."},
-    {"d1", kEditFirstCoefficient + 3, "Coefficiente d' del numeratore (costante)."},
-    {"a2", kEditFirstCoefficient + 4, "Coefficiente a'' del denominatore (x^3)."},
-    {"b2", kEditFirstCoefficient + 5, "Coefficiente b'' del denominatore (x^2)."},
-    {"c2", kEditFirstCoefficient + 6, "Coefficiente c'' del denominatore (x)."},
-    {"d2", kEditFirstCoefficient + 7, "Coefficiente d'' del denominatore (costante)."},
-}};
 
 // After Qt's list of options.
 constexpr char kHelpEnd[] =
@@ -223,7 +203,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   BatchRequest request;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (parser.isSet(fields[i])) {
-      request.typed[kFieldOptions[i].field] = parser.value(fields[i]).toStdString();
+      FieldText(request.typed, i) = parser.value(fields[i]).toStdString();
     }
   }
   if (parser.isSet(size) &&

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <map>
-#include <string>
+#include "draw/draw_command.h"
 
 namespace grafici {
 
@@ -21,9 +20,8 @@ inline constexpr int kDesignedClientHeight = 471;
 
 // What one run without windows is asked for.
 struct BatchRequest {
-  // The texts typed into the main window's boxes, by box number: a (1),
-  // b (2), a' … d'' (7 … 14). A box not listed stays empty.
-  std::map<int, std::string> typed{};
+  // The texts typed into the main window's boxes; a box not given stays empty.
+  TypedTexts typed{};
   // The main window's client size the plot is scaled to: also the pictures' size.
   int client_width = kDesignedClientWidth;
   int client_height = kDesignedClientHeight;

@@ -6,18 +6,12 @@
 
 #include "analysis/rational_value.h"
 #include "core/errors.h"
+#include "draw/value_text.h"
 #include "plot/plot_area.h"
 #include "text/format_real.h"
 
 namespace grafici {
 namespace {
-
-// A value as the result boxes show it: the clip level as a marker.
-std::string ValueText(Real y, char separator) {
-  if (y == -ClipLevel) return "-Inf";
-  if (y == ClipLevel) return "+Inf";
-  return FormatReal(y, separator);
-}
 
 // Fills texts and pixels of a reading at (x, y).
 PlotReading Reading(const PlotDescription& plot, const PlotMap& map, Real x, Real y) {

@@ -8,12 +8,13 @@
 
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "batch/field_options.h"
 #include "batch/run_batch.h"
 
 namespace grafici {
@@ -22,11 +23,6 @@ namespace {
 // The plot window's background in the default palette (#308cc6), as the
 // windows' tests find it in Qt's Fusion palette.
 constexpr TColor kBackground = 0xC68C30;
-
-const std::map<std::string, int> kFields = {
-    {"a", 1},   {"b", 2},   {"a1", 7},  {"b1", 8},  {"c1", 9},
-    {"d1", 10}, {"a2", 11}, {"b2", 12}, {"c2", 13}, {"d2", 14},
-};
 
 struct Case {
   std::string name;
@@ -69,7 +65,9 @@ std::vector<Case> ReadCases() {
       } else if (key == "dimensioni") {
         std::sscanf(text.c_str(), "%dx%d", &c.request.client_width, &c.request.client_height);
       } else {
-        c.request.typed[kFields.at(key)] = text;
+        const std::size_t field = FieldOptionIndex(key);
+        if (field == kFieldOptions.size()) throw std::invalid_argument("no option " + key);
+        FieldText(c.request.typed, field) = text;
       }
     }
     cases.push_back(c);

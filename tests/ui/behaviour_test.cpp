@@ -354,6 +354,46 @@ TEST_F(MainWindowTest, NonNumberShowsErrorBoxAndTheApplicationGoesOn) {
   EXPECT_TRUE(Form1->Edit15->isVisible());
 }
 
+// The message stays on view after a later plot (only editing a hides it),
+// and a refused text leaves what the window showed: the results, the
+// message and the plot of the commands before; only the defaults are written.
+TEST_F(MainWindowTest, AnErrorLeavesEarlierResultsMessageAndPlot) {
+  Enter("-1", "1", {});
+  Form1->Button1->click();  // constant: the message
+  Type(Form1->Edit10, "1");
+  Type(Form1->Edit13, "1");
+  Type(Form1->Edit14, "0");
+  Form1->Button1->click();  // 1/x, plotted
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  EXPECT_EQ(Form1->Edit3->text(), "-Inf");
+  EXPECT_TRUE(Form1->Edit15->isVisible());
+  const QImage plot = PlotPicture();
+  std::vector<QString> results;
+  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+    results.push_back(box->text());
+  }
+
+  Type(Form1->Edit12, "1e");
+  Type(Form1->Edit13, "--1");
+  Type(Form1->Edit7, "");
+  ErrorBoxSeen seen;
+  WatchForErrorBox(seen);
+  Form1->Button1->click();
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.text, "'--1' is not a valid floating point value.");
+  EXPECT_EQ(Form1->Edit7->text(), "0");  // the default is written
+  EXPECT_EQ(Form1->Edit12->text(), "1e");
+  std::size_t i = 0;
+  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+    EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
+    EXPECT_EQ(box->text(), results[i++]);
+  }
+  EXPECT_TRUE(Form1->Edit15->isVisible());
+  EXPECT_EQ(Form1->Edit15->text(), "Funzione costante");
+  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_EQ(PlotPicture(), plot);
+}
+
 TEST_F(MainWindowTest, AnyOtherErrorInAHandlerAlsoEndsInTheBox) {
   ErrorBoxSeen seen;
   WatchForErrorBox(seen);
