@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "analysis/plot_state.h"
 #include "app/png_file.h"
 #include "app/standard_output.h"
 #include "batch/atomic_file.h"
@@ -43,7 +44,7 @@ constexpr char kHelpEnd[] =
     "      Inf(F)=\t-Inf\tper X=\t-0.047\n"
     "      Sup(F)=\t+Inf\tper X=\t0.007\n"
     "  grafici -a -1 -b 1 --d1 1 --c2 1 --d2 0 --png grafico.png\n"
-    "      lo stesso, e scrive il grafico in grafico.png (763x471 pixel).\n"
+    "      lo stesso, e scrive il grafico in grafico.png (%1x%2 pixel).\n"
     "\n"
     "Stato d'uscita: 0 risultati stampati (e file scritti); 1 testo non numerico\n"
     "o errore aritmetico (il messaggio sullo standard error); 2 opzioni errate;\n"
@@ -156,7 +157,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
       QStringLiteral("dimensioni"),
       QStringLiteral("Area interna della finestra principale, larghezza x altezza in pixel: "
                      "fissa la scala del grafico e le dimensioni delle immagini "
-                     "(predefinita: 763x471)."),
+                     "(predefinita: %1x%2).")
+          .arg(kDesignedClientWidth)
+          .arg(kDesignedClientHeight),
       QStringLiteral("LxA"));
   const QCommandLineOption png(
       QStringLiteral("png"),
@@ -168,8 +171,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
       QStringLiteral("FILE"));
   const QCommandLineOption samples(
       QStringLiteral("campioni"),
-      QStringLiteral("Stampa anche le 301 ascisse e i valori campionati, una coppia per riga, "
-                     "con 21 cifre significative e il punto decimale."));
+      QStringLiteral("Stampa anche le %1 ascisse e i valori campionati, una coppia per riga, "
+                     "con 21 cifre significative e il punto decimale.")
+          .arg(SampleCount));
   for (const QCommandLineOption* option : {&size, &png, &svg, &samples}) parser.addOption(*option);
 
   const QString refused = QStringLiteral("grafici: %1 Vedi grafici --help.\n");
@@ -192,7 +196,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     return kUsageError;
   }
   if (parser.isSet(help)) {
-    Print(stdout, parser.helpText() + QString::fromUtf8(kHelpEnd));
+    Print(stdout,
+          parser.helpText() +
+              QString::fromUtf8(kHelpEnd).arg(kDesignedClientWidth).arg(kDesignedClientHeight));
     return CloseStandardOutput() ? 0 : kExitWriteError;
   }
   if (parser.isSet(version)) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "draw/designed_size.h"
 #include "draw/draw_command.h"
 
 namespace grafici {
@@ -12,11 +13,6 @@ inline constexpr int kExitInputError = 1;  // a text that is not a number, an ar
 inline constexpr int kExitUsage = 2;       // an unknown option, a missing or bad value
 inline constexpr int kExitNoPicture = 3;   // "Funzione costante" with --png or --svg: no file
 inline constexpr int kExitWriteError = 4;  // standard output or a file could not be written
-
-// The main window's designed size: its client area where no window manager
-// adds a frame, and the size of the plot's pictures unless told otherwise.
-inline constexpr int kDesignedClientWidth = 763;
-inline constexpr int kDesignedClientHeight = 471;
 
 // What one run without windows is asked for.
 struct BatchRequest {
