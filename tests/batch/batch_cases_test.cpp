@@ -39,8 +39,11 @@ std::string Expected(const std::string& name, const char* suffix) {
   return bytes.str();  // a missing file: nothing expected
 }
 
+const std::string kTable = std::string(GRAFICI_BATCH_CASES) + "/cases.tsv";
+
+// The cases of the table; none when it cannot be read (TheTableIsRead fails).
 std::vector<Case> ReadCases() {
-  std::ifstream file(std::string(GRAFICI_BATCH_CASES) + "/cases.tsv");
+  std::ifstream file(kTable);
   std::vector<Case> cases;
   std::string line;
   while (std::getline(file, line)) {
@@ -95,7 +98,17 @@ TEST_P(BatchCase, GivesTheExpectedBytes) {
 INSTANTIATE_TEST_SUITE_P(Cases, BatchCase, ::testing::ValuesIn(ReadCases()),
                          [](const auto& test) { return test.param.name; });
 
-TEST(BatchCases, TheTableIsRead) { EXPECT_GE(ReadCases().size(), 18u); }
+// A table that is missing or unreadable gives no cases above: this fails
+// instead. Every case has its expected output or error.
+TEST(BatchCases, TheTableIsRead) {
+  ASSERT_TRUE(std::ifstream(kTable).is_open()) << "the table is missing: " << kTable;
+  const std::vector<Case> cases = ReadCases();
+  ASSERT_FALSE(cases.empty()) << "the table holds no case: " << kTable;
+  for (const Case& c : cases) {
+    EXPECT_FALSE(Expected(c.name, "out").empty() && Expected(c.name, "err").empty())
+        << c.name << ": no expected output in " << GRAFICI_BATCH_CASES << "/expected";
+  }
+}
 
 }  // namespace
 }  // namespace grafici

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "support/wait_until.h"
+
 namespace grafici::testing {
 namespace {
 
@@ -27,7 +29,7 @@ TEST_P(TerminationSignalsTest, ASignalBecomesOneCallInTheMessageLoop) {
     TerminationSignals watcher([&calls] { ++calls; });
     ASSERT_EQ(std::raise(GetParam()), 0);
     EXPECT_EQ(calls, 0) << "called from the signal handler, not the message loop";
-    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
+    ASSERT_TRUE(WaitUntil([&calls] { return calls >= 1; })) << "no call";
     QTest::qWait(50);
     EXPECT_EQ(calls, 1);
   }

@@ -24,6 +24,7 @@
 #include "forms/event_guard.h"
 #include "support/case_name.h"
 #include "support/separator.h"
+#include "support/wait_until.h"
 
 namespace grafici::testing {
 namespace {
@@ -450,14 +451,14 @@ TEST_F(MainWindowTest, PlotSurfaceIsBoundedAndShrinksWithTheWindow) {
   for (const QScreen* screen : QGuiApplication::screens()) screens |= screen->geometry();
   const QSize huge = screens.size() * 4;
   Form2->resize(huge);
-  QTRY_COMPARE(Form2->size(), huge);
+  ASSERT_TRUE(WaitUntil([&huge] { return Form2->size() == huge; }));
   EXPECT_LT(Form2->SurfaceSize().width(), huge.width());
   EXPECT_LT(Form2->SurfaceSize().height(), huge.height());
   EXPECT_LE(Form2->SurfaceSize().width(), std::max(screens.width(), 833));
   EXPECT_LE(Form2->SurfaceSize().height(), std::max(screens.height(), 579));
 
   Form2->resize(400, 300);
-  QTRY_COMPARE(Form2->size(), QSize(400, 300));
+  ASSERT_TRUE(WaitUntil([] { return Form2->size() == QSize(400, 300); }));
   EXPECT_EQ(Form2->SurfaceSize(), QSize(400, 300));
   // What the smaller window still shows is kept.
   const QImage small = PlotPicture();
@@ -467,7 +468,7 @@ TEST_F(MainWindowTest, PlotSurfaceIsBoundedAndShrinksWithTheWindow) {
   // Grown again, the window shows its background where the pixels were
   // given up, and the next drawing fills its frame as before.
   Form2->resize(833, 579);
-  QTRY_COMPARE(Form2->size(), QSize(833, 579));
+  ASSERT_TRUE(WaitUntil([] { return Form2->size() == QSize(833, 579); }));
   EXPECT_EQ(Form2->SurfaceSize(), QSize(833, 579));
   const QColor background = Form2->palette().color(QPalette::Window);
   EXPECT_EQ(Pixel(PlotPicture(), 600, 400), background);
