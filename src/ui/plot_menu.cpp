@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QWidget>
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -19,27 +20,37 @@
 #include "ui/plot_files.h"
 #include "ui/plot_picture.h"
 #include "ui/print_dialog.h"
-#include "ui/unit2.h"
 
 namespace grafici {
 
 PlotMenu::~PlotMenu() = default;
 
-bool PlotMenu::Run(TForm2& window, const QKeyEvent& key) {
-  if (key.matches(QKeySequence::Copy)) {
-    window.Menu().CopyImage();
-  } else if (key.matches(QKeySequence::Save)) {
-    window.Menu().SaveImage();
-  } else if (key.matches(QKeySequence::Print)) {
-    RunGuarded([&window] { window.Menu().Print(); });
-  } else if (key.key() == Qt::Key_Menu ||
-             (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
-    // From the keyboard the menu opens at the plot area's top-left corner.
-    window.Menu().Popup(window.mapToGlobal(QPoint(PlotArea::kLeft, PlotArea::kTop)));
-  } else {
-    return false;
+std::optional<PlotMenu::Command> PlotMenu::CommandOf(const QKeyEvent& key) {
+  if (key.matches(QKeySequence::Copy)) return Command::kCopy;
+  if (key.matches(QKeySequence::Save)) return Command::kSave;
+  if (key.matches(QKeySequence::Print)) return Command::kPrint;
+  if (key.key() == Qt::Key_Menu ||
+      (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
+    return Command::kPopup;
   }
-  return true;
+  return std::nullopt;
+}
+
+void PlotMenu::Run(Command command) {
+  switch (command) {
+    case Command::kCopy:
+      CopyImage();
+      break;
+    case Command::kSave:
+      SaveImage();
+      break;
+    case Command::kPrint:
+      RunGuarded([this] { Print(); });
+      break;
+    case Command::kPopup:
+      Popup(window_.mapToGlobal(QPoint(PlotArea::kLeft, PlotArea::kTop)));
+      break;
+  }
 }
 
 QMenu& PlotMenu::Items() {
@@ -53,7 +64,7 @@ QMenu& PlotMenu::Items() {
     menu_->addAction(QStringLiteral("Stampa…"), QKeySequence::Print,
                      [this] { RunGuarded([this] { Print(); }); });
   }
-  const bool drawn = !PlotPictureSize(window_).isEmpty();
+  const bool drawn = !PlotPictureSize(picture_).isEmpty();
   for (QAction* action : menu_->actions()) action->setEnabled(drawn);
   return *menu_;
 }
@@ -61,12 +72,12 @@ QMenu& PlotMenu::Items() {
 void PlotMenu::Popup(const QPoint& global) { Items().popup(global); }
 
 void PlotMenu::CopyImage() {
-  const QImage image = PlotPictureImage(window_);
+  const QImage image = PlotPictureImage(picture_);
   if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
 }
 
 void PlotMenu::SaveImage() {
-  if (PlotPictureSize(window_).isEmpty()) return;
+  if (PlotPictureSize(picture_).isEmpty()) return;
   // Each type with its extension, which a name without one gets.
   const std::pair<QString, QString> types[] = {
       {QStringLiteral("Immagine PNG (*.png)"), QStringLiteral(".png")},
@@ -91,7 +102,7 @@ void PlotMenu::SaveImage() {
 }
 
 bool PlotMenu::SaveImageTo(const QString& path) {
-  const QString why = WritePlotFile(window_, path);
+  const QString why = WritePlotFile(picture_, path);
   if (why.isEmpty()) return true;
   QMessageBox box(QMessageBox::Warning, Application::Instance().Title(),
                   QStringLiteral("Impossibile salvare l'immagine in \"%1\": %2.")
@@ -103,14 +114,14 @@ bool PlotMenu::SaveImageTo(const QString& path) {
 }
 
 void PlotMenu::Print() {
-  const QSize size = PlotPictureSize(window_);
+  const QSize size = PlotPictureSize(picture_);
   if (size.isEmpty()) return;
-  const PaintPages paint = [](QPagedPaintDevice& device, void* window) {
-    PaintPlotOnPage(*static_cast<const TForm2*>(window), device);
+  const PaintPages paint = [](QPagedPaintDevice& device, void* menu) {
+    PaintPlotOnPage(static_cast<const PlotMenu*>(menu)->picture_, device);
   };
   // A picture wider than tall fills more of a page turned sideways; the
   // dialog can turn it back.
-  PrintWithDialog(&window_, window_.windowTitle(), size.width() > size.height(), paint, &window_);
+  PrintWithDialog(&window_, window_.windowTitle(), size.width() > size.height(), paint, this);
 }
 
 }  // namespace grafici

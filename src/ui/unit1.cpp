@@ -7,17 +7,13 @@
 
 #include "forms/application.h"
 #include "forms/control_loader.h"
-#include "plot/render_plot.h"
 #include "text/decimal_separator.h"
 #include "ui/box_text.h"
 #include "ui/unit1_layout.h"
-#include "ui/unit2.h"
 
 namespace grafici {
 
-TForm1* Form1 = nullptr;
-
-TForm1::TForm1() : TForm(unit1::kForm1Layout) {
+TForm1::TForm1(PlotTarget& plot_window) : TForm(unit1::kForm1Layout), plot_window_(plot_window) {
   LoadControls(*this, unit1::kForm1Controls);
   Label1 = FindControl<QLabel>(*this, "Label1");
   Label2 = FindControl<QLabel>(*this, "Label2");
@@ -57,17 +53,13 @@ TForm1::TForm1() : TForm(unit1::kForm1Layout) {
   Button2 = FindControl<QPushButton>(*this, "Button2");
 }
 
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
-}
-
 void TForm1::Button1Click() {
   const TypedTexts typed = Typed();
   const DrawOutcome outcome = Draw(typed, DecimalSeparator(), ClientWidth(), ClientHeight());
   ShowOutcome(typed, outcome);
   if (outcome.fault) std::rethrow_exception(outcome.fault);
   // A fault while drawing comes after the results and the frame.
-  if (outcome.Plotted()) RenderPlot(outcome.plot, *Form2);
+  if (outcome.Plotted()) RenderPlot(outcome.plot, plot_window_);
 }
 
 TypedTexts TForm1::Typed() const {

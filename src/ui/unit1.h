@@ -8,6 +8,7 @@
 
 #include "draw/draw_command.h"
 #include "forms/form.h"
+#include "plot/render_plot.h"
 
 namespace grafici {
 
@@ -16,8 +17,8 @@ namespace grafici {
 // here; the window shows its outcome and hands the plot to the plot window.
 class TForm1 final : public TForm {
  public:
-  TForm1();
-  ~TForm1() override;
+  // `plot_window` is where the plots are drawn.
+  explicit TForm1(PlotTarget& plot_window);
 
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
       *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19;
@@ -36,9 +37,8 @@ class TForm1 final : public TForm {
   // Writes what the draw command decided into the boxes.
   void ShowOutcome(const TypedTexts& typed, const DrawOutcome& outcome);
   void HideResults();
-};
 
-// The main window, created first at start-up.
-extern TForm1* Form1;
+  PlotTarget& plot_window_;
+};
 
 }  // namespace grafici

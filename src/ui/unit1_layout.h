@@ -3,7 +3,7 @@
 #pragma once
 
 // The main window's form description: window properties and one row per
-// control in creation order. Included by unit1.cpp only.
+// control in creation order. Included by unit1.cpp and windows.cpp.
 
 #include <array>
 
