@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Grafici maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The whole draw command (ten fields read, sampling, four results written,
+// The whole draw command (ten texts read, sampling, four results written,
 // the plot drawn into a raster) beside the sampling pass and the drawing
-// alone, so the cost of the text conversions and the window plumbing shows.
+// alone, so the cost of the text conversions and the outcome shows. The
+// plot target keeps nothing between runs.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,7 @@
 #include "core/fpu.h"
 #include "draw/draw_command.h"
 #include "plot/render_plot.h"
-#include "support/fake_main_window.h"
+#include "support/canvas_plot_target.h"
 
 namespace grafici {
 namespace {
@@ -19,11 +20,12 @@ namespace {
 void WholeDrawCommand(benchmark::State& bench) {
   InitFpu();
   RasterCanvas raster = PlotRaster();
-  testing::FakeMainWindow window(raster, kW, kH);
+  testing::CanvasPlotTarget target(raster);
   // The function SmoothAnalysis samples, as typed.
-  window.Type("-3", "3", {"1", "0", "-2", "1", "0", "1", "0", "4"});
+  const TypedTexts typed{"-3", "3", {"1", "0", "-2", "1", "0", "1", "0", "4"}};
   for (auto _ : bench) {
-    DrawCommand(window, '.');
+    const DrawOutcome outcome = Draw(typed, '.', kW, kH);
+    if (outcome.Plotted()) RenderPlot(outcome.plot, target);
     benchmark::DoNotOptimize(raster.Indices());
     benchmark::ClobberMemory();
   }

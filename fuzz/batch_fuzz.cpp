@@ -29,13 +29,13 @@
 #include <vector>
 
 #include "analysis/plot_state.h"
+#include "batch/field_options.h"
 #include "batch/run_batch.h"
 #include "core/fpu.h"
+#include "plot/plot_area.h"
 #include "text/parse_real.h"
 
 namespace {
-
-constexpr int kFields[] = {1, 2, 7, 8, 9, 10, 11, 12, 13, 14};
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "%s\n", what.c_str());
@@ -73,10 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                               size - sizeof header)
                            : std::string_view();
   std::size_t start = 0;
-  for (int n : kFields) {
+  for (std::size_t i = 0; i < grafici::kFieldOptions.size(); ++i) {
     if (start > rest.size()) break;
     const std::size_t end = std::min(rest.find('\n', start), rest.size());
-    request.typed[n] = std::string(rest.substr(start, end - start));
+    grafici::FieldText(request.typed, i) = std::string(rest.substr(start, end - start));
     start = end + 1;
   }
 
@@ -126,10 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         result.raster->Height() != request.client_height) {
       Fail("the raster is not of the size asked");
     }
-    // The frame runs from (98, 38) to (W - 58, H - 38); when the window is so
-    // small that it turns over, (98, 38) becomes its excluded corner.
-    if (request.client_width - 58 > 98 && request.client_height - 38 > 38 &&
-        result.raster->Pixel(98, 38) == grafici::kNeverDrawn) {
+    // When the window is so small that the frame turns over, its top-left
+    // corner becomes an excluded one.
+    const auto area = grafici::PlotArea::ForClientSize(request.client_width, request.client_height);
+    if (area.FrameRight() > area.FrameLeft() && area.FrameBottom() > area.FrameTop() &&
+        result.raster->Pixel(area.FrameLeft(), area.FrameTop()) == grafici::kNeverDrawn) {
       Fail("the frame's corner is not drawn");
     }
   }

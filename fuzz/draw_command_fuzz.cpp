@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Grafici maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzz target for the whole draw command on a main window in memory: the ten
+// Fuzz target for the whole draw command and the drawing of its plot: the ten
 // input texts, of any bytes and any length, and the main window's client size
 // over the whole int range. What must hold:
 //  - the command ends normally, or with EConvertError or an arithmetic fault;
 //    nothing else (no crash, no other exception, no undefined behaviour);
 //  - a rejected text is named in the message, shortened when long, and the
 //    message stays short whatever the text's length;
-//  - after a normal end the four results are shown and read back as numbers
-//    or markers, and either "Funzione costante" is shown or the plot opens
+//  - a fault keeps the defaults once a and b are numbers;
+//  - after a normal end the four results are there and read back as numbers
+//    or markers, and either the function is constant or the plot opens
 //    with its frame from the client size; the drawing also goes onto a
-//    raster of the plot window's size.
+//    raster that holds the frame's top-left corner.
 // Input: client width and height (4 bytes each, little-endian), one byte
 // that can blow one text up to a megabyte (0xF0 and the field's place),
-// then the texts of Edit1, Edit2,
-// Edit7 … Edit14 separated by newlines.
+// then the texts of a, b, a' … d'' separated by newlines.
 
 #include <algorithm>
 #include <array>
@@ -29,7 +29,9 @@
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "draw/draw_command.h"
-#include "support/fake_main_window.h"
+#include "plot/plot_area.h"
+#include "plot/render_plot.h"
+#include "support/fake_plot_target.h"
 #include "support/recording_canvas.h"
 #include "text/parse_real.h"
 #include "text/quoted_text.h"
@@ -37,9 +39,9 @@
 namespace {
 
 using grafici::testing::CanvasOp;
-using grafici::testing::FakeMainWindow;
+using grafici::testing::FakePlotTarget;
 
-constexpr std::array<int, 10> kInputFields = {1, 2, 7, 8, 9, 10, 11, 12, 13, 14};
+constexpr std::size_t kTexts = 10;  // a, b, a' … d''
 constexpr std::size_t kLargestText = 1 << 20;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -53,13 +55,15 @@ std::int32_t Int32At(const std::uint8_t* p) {
   return static_cast<std::int32_t>(u);
 }
 
-int Wrap(std::int64_t v) { return static_cast<std::int32_t>(v); }
+std::string& Text(grafici::TypedTexts& typed, std::size_t i) {
+  return i == 0 ? typed.a : i == 1 ? typed.b : typed.coefficients.at(i - 2);
+}
 
-// The text of the field that ends the command, with the defaults in place:
-// the first of a, b, a' … d'' that is not a number.
-const std::string* FirstRejected(FakeMainWindow& w) {
-  for (int n : kInputFields) {
-    if (!grafici::TryParseReal(w.Field(n).text, '.')) return &w.Field(n).text;
+// The text that ends the command, with the defaults in place: the first of
+// a, b, a' … d'' that is not a number.
+const std::string* FirstRejected(grafici::TypedTexts& typed) {
+  for (std::size_t i = 0; i < kTexts; ++i) {
+    if (!grafici::TryParseReal(Text(typed, i), '.')) return &Text(typed, i);
   }
   return nullptr;
 }
@@ -82,19 +86,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                               size - sizeof header)
                            : std::string_view();
 
-  grafici::testing::RecordingCanvas canvas;
   const int client_width = Int32At(header);
   const int client_height = Int32At(header + 4);
-  FakeMainWindow w(canvas, client_width, client_height);
+  grafici::TypedTexts typed;
   std::size_t start = 0;
-  for (int n : kInputFields) {
+  for (std::size_t i = 0; i < kTexts; ++i) {
     if (start > rest.size()) break;
     const std::size_t end = std::min(rest.find('\n', start), rest.size());
-    w.Field(n).text = std::string(rest.substr(start, end - start));
+    Text(typed, i) = std::string(rest.substr(start, end - start));
     start = end + 1;
   }
   if ((header[8] & 0xF0) == 0xF0) {  // one text repeated up to a megabyte
-    std::string& text = w.Field(kInputFields[(header[8] & 0x0F) % kInputFields.size()]).text;
+    std::string& text = Text(typed, (header[8] & 0x0F) % kTexts);
     while (!text.empty() && text.size() < kLargestText) {
       text += text.substr(0, kLargestText - text.size());
     }
@@ -102,54 +105,66 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The defaults the command writes before reading any coefficient, to
   // tell which text it rejects.
-  grafici::testing::RecordingCanvas unused;
-  FakeMainWindow expected(unused, client_width, client_height);
-  for (int n : kInputFields) expected.Field(n).text = w.Field(n).text;
-  const bool ends_are_numbers = grafici::TryParseReal(expected.Field(1).text, '.') &&
-                                grafici::TryParseReal(expected.Field(2).text, '.');
+  grafici::TypedTexts expected = typed;
+  const bool ends_are_numbers =
+      grafici::TryParseReal(typed.a, '.') && grafici::TryParseReal(typed.b, '.');
   if (ends_are_numbers) {
-    for (int n = 7; n <= 14; ++n) {
-      if (expected.Field(n).text.empty()) expected.Field(n).text = n == 14 ? "1" : "0";
+    for (std::size_t i = 0; i < 8; ++i) {
+      if (expected.coefficients[i].empty()) expected.coefficients[i] = i == 7 ? "1" : "0";
     }
   }
   const std::string* rejected = FirstRejected(expected);
 
-  try {
-    grafici::DrawCommand(w, '.');
-  } catch (const grafici::EConvertError& e) {
-    if (!rejected) Fail("a text was rejected that is a number");
-    const std::string message =
-        "'" + grafici::QuotedText(*rejected) + "' is not a valid floating point value";
-    if (e.Message() != message) Fail("the message does not name the rejected text");
-    if (e.Message().size() > 4 * grafici::kQuotedTextLimit + 64) Fail("the message is long");
-    for (int n : kInputFields) {
-      if (w.Field(n).text != expected.Field(n).text) Fail("the defaults are not as expected");
+  const grafici::DrawOutcome outcome = grafici::Draw(typed, '.', client_width, client_height);
+  if (ends_are_numbers != outcome.coefficients.has_value() ||
+      (outcome.coefficients && *outcome.coefficients != expected.coefficients)) {
+    Fail("the defaults are not as expected");
+  }
+  if (outcome.fault) {
+    try {
+      std::rethrow_exception(outcome.fault);
+    } catch (const grafici::EConvertError& e) {
+      if (!rejected) Fail("a text was rejected that is a number");
+      const std::string message =
+          "'" + grafici::QuotedText(*rejected) + "' is not a valid floating point value";
+      if (e.Message() != message) Fail("the message does not name the rejected text");
+      if (e.Message().size() > 4 * grafici::kQuotedTextLimit + 64) Fail("the message is long");
+    } catch (const grafici::EMathError&) {
+      // only with magnitudes near the end of the extended range
+    } catch (const std::exception& e) {
+      Fail(std::string("unexpected exception: ") + e.what());
     }
+    if (outcome.results || outcome.constant) Fail("a fault decided results");
     return 0;
-  } catch (const grafici::EMathError&) {
-    return 0;  // only with magnitudes near the end of the extended range
-  } catch (const std::exception& e) {
-    Fail(std::string("unexpected exception: ") + e.what());
   }
   if (rejected) Fail("a text that is not a number was accepted");
 
-  for (int n : {3, 4, 5, 6}) {
-    if (!w.Field(n).visible) Fail("a result is hidden");
-  }
-  if (!IsResultText(w.Field(3).text, "-Inf") || !IsResultText(w.Field(4).text, "+Inf") ||
-      !IsResultText(w.Field(5).text) || !IsResultText(w.Field(6).text)) {
+  if (!outcome.results) Fail("no results");
+  const grafici::ResultTexts& r = *outcome.results;
+  if (!IsResultText(r.inf, "-Inf") || !IsResultText(r.sup, "+Inf") || !IsResultText(r.x_of_inf) ||
+      !IsResultText(r.x_of_sup)) {
     Fail("a result text is not a number");
   }
-  const auto& ops = canvas.Ops();
-  if (w.Field(15).visible) {
-    if (w.Field(15).text != "Funzione costante" || w.plot.Shown() != 0 || !ops.empty()) {
-      Fail("a constant result touched the plot");
-    }
+  if (outcome.constant) {
+    if (outcome.Plotted()) Fail("a constant result has a plot");
     return 0;
   }
-  const CanvasOp frame = CanvasOp::Rect(98, 38, Wrap(std::int64_t{client_width} - 58),
-                                        Wrap(std::int64_t{client_height} - 38));
-  if (w.plot.Shown() != 1 || ops.size() < 4 || ops[2] != frame) Fail("the plot has no frame");
+  grafici::testing::RecordingCanvas canvas;
+  FakePlotTarget target(canvas);
+  try {
+    grafici::RenderPlot(outcome.plot, target);
+  } catch (const grafici::EMathError&) {
+    // the pixel map of magnitudes near the end of the extended range
+    if (canvas.Ops().size() < 3) Fail("a fault while drawing came before the frame");
+    return 0;
+  } catch (const std::exception& e) {
+    Fail(std::string("unexpected exception while drawing: ") + e.what());
+  }
+  const auto& ops = canvas.Ops();
+  const auto area = grafici::PlotArea::ForClientSize(client_width, client_height);
+  const CanvasOp frame =
+      CanvasOp::Rect(area.FrameLeft(), area.FrameTop(), area.FrameRight(), area.FrameBottom());
+  if (target.Shown() != 1 || ops.size() < 4 || ops[2] != frame) Fail("the plot has no frame");
   // The curve: one MoveTo and 300 LineTo after the red pen.
   const auto curve = std::find(ops.begin(), ops.end(), CanvasOp::Pen(grafici::clRed));
   const auto count = [&](CanvasOp::Kind kind) {

@@ -8,6 +8,7 @@
 
 namespace grafici {
 
+// The samples of F on [a, b]: 301, so 300 steps. The one home of both.
 inline constexpr int SampleCount = 301;
 
 // The analysis record of the main window. Zero-filled when created; every

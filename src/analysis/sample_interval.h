@@ -7,11 +7,11 @@
 
 namespace grafici {
 
-// 1/300 as the nearest extended value; the step is (B − A) times this, not
-// (B − A) / 300.
-inline constexpr Real kStepFactor = Real(1) / 300;
+// 1/300, one over the steps between the samples, as the nearest extended
+// value; the step is (B − A) times this, not (B − A) / 300.
+inline constexpr Real kStepFactor = Real(1) / (SampleCount - 1);
 
-// Samples F at 301 abscissas accumulated step by step from A towards B and
+// Samples F at SampleCount (301) abscissas accumulated step by step from A towards B and
 // records the first smallest and first largest sample. Reads A, B, Coeffs;
 // writes every other field. An arithmetic fault throws and leaves the arrays
 // partly filled.

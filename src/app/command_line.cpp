@@ -7,16 +7,16 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTranslator>
-#include <array>
 #include <cstdio>
 #include <string>
 
+#include "analysis/plot_state.h"
 #include "app/raw_option.h"
 #include "app/standard_output.h"
 #include "batch/batch_request.h"
+#include "batch/field_options.h"
 #include "batch/run_batch.h"
 #include "core/fpu.h"
-#include "draw/draw_window.h"
 #include "files/output_files.h"
 #include "files/png_encoder.h"
 #include "files/temporary_files.h"
@@ -32,25 +32,6 @@ constexpr int kUsageError = kExitUsage;
 // The largest picture side: a raster of 8192 × 8192 takes 256 MiB.
 constexpr int kLargestSide = 8192;
 
-// The boxes of the main window that take text, by option name.
-struct FieldOption {
-  const char* name;
-  int field;
-  const char* description;
-};
-constexpr std::array<FieldOption, 10> kFieldOptions{{
-    {"a", kEditA, "Estremo sinistro a dell'intervallo."},
-    {"b", kEditB, "Estremo destro b dell'intervallo."},
-    {"a1", kEditFirstCoefficient + 0, "Coefficiente a' del numeratore (x^3)."},
-    {"b1", kEditFirstCoefficient + 1, "Coefficiente b' del numeratore (x^2)."},
-    {"c1", kEditFirstCoefficient + 2, "Coefficiente c' del numeratore (x)."},
-    {"d1", kEditFirstCoefficient + 3, "Coefficiente d' del numeratore (costante)."},
-    {"a2", kEditFirstCoefficient + 4, "Coefficiente a'' del denominatore (x^3)."},
-    {"b2", kEditFirstCoefficient + 5, "Coefficiente b'' del denominatore (x^2)."},
-    {"c2", kEditFirstCoefficient + 6, "Coefficiente c'' del denominatore (x)."},
-    {"d2", kEditFirstCoefficient + 7, "Coefficiente d'' del denominatore (costante)."},
-}};
-
 // After Qt's list of options.
 constexpr char kHelpEnd[] =
     "\n"
@@ -65,7 +46,7 @@ constexpr char kHelpEnd[] =
     "      Inf(F)=\t-Inf\tper X=\t-0.047\n"
     "      Sup(F)=\t+Inf\tper X=\t0.007\n"
     "  grafici -a -1 -b 1 --d1 1 --c2 1 --d2 0 --png grafico.png\n"
-    "      lo stesso, e scrive il grafico in grafico.png (763x471 pixel).\n"
+    "      lo stesso, e scrive il grafico in grafico.png (%1x%2 pixel).\n"
     "\n"
     "Stato d'uscita: 0 risultati stampati (e file scritti); 1 testo non numerico\n"
     "o errore aritmetico (il messaggio sullo standard error); 2 opzioni errate;\n"
@@ -185,7 +166,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
       QStringLiteral("dimensioni"),
       QStringLiteral("Area interna della finestra principale, larghezza x altezza in pixel: "
                      "fissa la scala del grafico e le dimensioni delle immagini "
-                     "(predefinita: 763x471)."),
+                     "(predefinita: %1x%2).")
+          .arg(kDesignedClientWidth)
+          .arg(kDesignedClientHeight),
       QStringLiteral("LxA"));
   const QCommandLineOption png(
       QStringLiteral("png"),
@@ -197,8 +180,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
       QStringLiteral("FILE"));
   const QCommandLineOption samples(
       QStringLiteral("campioni"),
-      QStringLiteral("Stampa anche le 301 ascisse e i valori campionati, una coppia per riga, "
-                     "con 21 cifre significative e il punto decimale."));
+      QStringLiteral("Stampa anche le %1 ascisse e i valori campionati, una coppia per riga, "
+                     "con 21 cifre significative e il punto decimale.")
+          .arg(SampleCount));
   for (const QCommandLineOption* option : {&size, &png, &svg, &samples}) parser.addOption(*option);
 
   const QString refused = QStringLiteral("grafici: %1 Vedi grafici --help.\n");
@@ -221,7 +205,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     return kUsageError;
   }
   if (parser.isSet(help)) {
-    Print(stdout, parser.helpText() + QString::fromUtf8(kHelpEnd));
+    Print(stdout,
+          parser.helpText() +
+              QString::fromUtf8(kHelpEnd).arg(kDesignedClientWidth).arg(kDesignedClientHeight));
     return CloseStandardOutput() ? 0 : kExitWriteError;
   }
   if (parser.isSet(version)) {
@@ -232,7 +218,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   BatchRequest request;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (parser.isSet(fields[i])) {
-      request.typed[kFieldOptions[i].field] = parser.value(fields[i]).toStdString();
+      FieldText(request.typed, i) = parser.value(fields[i]).toStdString();
     }
   }
   if (parser.isSet(size) &&

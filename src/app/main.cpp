@@ -14,10 +14,7 @@
 #include "forms/high_dpi.h"
 #include "forms/regional_settings_watcher.h"
 #include "text/decimal_separator.h"
-#include "ui/unit1.h"
-#include "ui/unit1_layout.h"
-#include "ui/unit2.h"
-#include "ui/unit2_layout.h"
+#include "ui/windows.h"
 
 int main(int argc, char** argv) {
   try {
@@ -33,17 +30,12 @@ int main(int argc, char** argv) {
   grafici::UseWholeDevicePixelRatios();
   // No display: a clear line, status 1.
   const auto open = [&argc, argv] { return grafici::OpenDisplay(argc, argv); };
-  const QSize largest_design =
-      QSize(grafici::unit1::kForm1Layout.width, grafici::unit1::kForm1Layout.height)
-          .expandedTo(
-              QSize(grafici::unit2::kForm2Layout.width, grafici::unit2::kForm2Layout.height));
-  const auto qt = grafici::BoundScaleFactors(open(), largest_design, open);
+  const auto qt = grafici::BoundScaleFactors(open(), grafici::LargestDesignedWindow(), open);
   grafici::SetProgramIdentity();
   grafici::Application application(*qt);
   grafici::RegionalSettingsWatcher regional_settings(grafici::RegionalSettingsFiles(),
                                                      grafici::ReloadDecimalSeparator);
 
-  application.CreateForm(grafici::Form1);  // the main window, shown
-  application.CreateForm(grafici::Form2);  // the plot window, hidden
+  grafici::CreateWindows(application);
   return application.Run();
 }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 namespace grafici {
@@ -13,12 +15,15 @@ void SetProgramIdentity() {
   // icon, by this name: the application id, the same as the AppStream component's.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.grafici"));
 
-  // PNG sizes: Qt reads them without an image plugin. The X window icon
-  // property carries every size, so it stops at 128.
+  // PNG sizes, read as PNG by Qt's own reader: a reader left to guess the
+  // format loads every image-format plugin there is (JPEG, GIF, …) to ask
+  // each, which costs the start-up more than the rest of the icon. The X
+  // window icon property carries every size, so it stops at 128.
   QIcon icon;
   for (const int size : {16, 24, 32, 48, 64, 128}) {
-    icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/grafici.png").arg(size),
-                 QSize(size, size));
+    QImageReader reader(QStringLiteral(":/icons/hicolor/%1x%1/apps/grafici.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   QApplication::setWindowIcon(icon);
 }

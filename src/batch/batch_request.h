@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <map>
-#include <string>
+#include "draw/designed_size.h"
+#include "draw/draw_command.h"
 
 namespace grafici {
 
@@ -14,16 +14,10 @@ inline constexpr int kExitUsage = 2;       // an unknown option, a missing or ba
 inline constexpr int kExitNoPicture = 3;   // "Funzione costante" with --png or --svg: no file
 inline constexpr int kExitWriteError = 4;  // standard output or a file could not be written
 
-// The main window's designed size: its client area where no window manager
-// adds a frame, and the size of the plot's pictures unless told otherwise.
-inline constexpr int kDesignedClientWidth = 763;
-inline constexpr int kDesignedClientHeight = 471;
-
 // What one run without windows is asked for.
 struct BatchRequest {
-  // The texts typed into the main window's boxes, by box number: a (1),
-  // b (2), a' … d'' (7 … 14). A box not listed stays empty.
-  std::map<int, std::string> typed{};
+  // The texts typed into the main window's boxes; a box not given stays empty.
+  TypedTexts typed{};
   // The main window's client size the plot is scaled to: also the pictures' size.
   int client_width = kDesignedClientWidth;
   int client_height = kDesignedClientHeight;

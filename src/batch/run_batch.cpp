@@ -11,7 +11,6 @@
 
 #include "core/errors.h"
 #include "draw/draw_command.h"
-#include "draw/headless_window.h"
 #include "plot/render_plot.h"
 #include "svg/svg_canvas.h"
 #include "text/error_box_text.h"
@@ -45,65 +44,65 @@ class FanOutCanvas final : public Canvas {
   std::vector<Canvas*> targets_;
 };
 
-// The main window and its plot window, without windows.
-class BatchWindow final : public HeadlessWindow, public PlotTarget {
- public:
-  BatchWindow(int width, int height, Canvas& canvas)
-      : HeadlessWindow(width, height), canvas_(canvas) {}
-
-  PlotTarget& PlotWindow() override { return *this; }
-  void Show() override {}
-  Canvas& StartDrawing(const PlotDescription&) override { return canvas_; }
-
- private:
-  Canvas& canvas_;
-};
-
 std::string ResultLine(const char* caption, const std::string& value, const std::string& x) {
   return std::string(caption) + "\t" + value + "\tper X=\t" + x + "\n";
+}
+
+// The run ended by `fault`: its message alone.
+BatchResult Failed(const std::exception_ptr& fault) {
+  BatchResult result;
+  result.status = kExitInputError;
+  try {
+    std::rethrow_exception(fault);
+  } catch (const Exception& error) {
+    result.err = ErrorBoxText(error) + "\n";
+  } catch (const std::bad_alloc&) {  // no memory for a picture: the system's words
+    result.err = std::string("grafici: ") + std::strerror(ENOMEM) + "\n";
+  } catch (const std::exception& error) {
+    result.err = std::string("grafici: ") + error.what() + "\n";
+  }
+  return result;
 }
 
 }  // namespace
 
 BatchResult RunBatch(const BatchRequest& request, char separator, TColor background) {
-  BatchResult result;
   const int width = request.client_width, height = request.client_height;
   std::optional<RasterCanvas> raster;
   std::optional<SvgCanvas> svg;
   FanOutCanvas canvas;
-  BatchWindow window(width, height, canvas);
   try {
     if (request.raster) canvas.Add(raster.emplace(width, height, kNeverDrawn));
     if (request.svg) canvas.Add(svg.emplace(width, height, background));
-    for (const auto& [number, text] : request.typed) window.Field(number).text = text;
-    DrawCommand(window, separator);
-  } catch (const Exception& error) {
-    result.status = kExitInputError;
-    result.err = ErrorBoxText(error) + "\n";
-    return result;
-  } catch (const std::bad_alloc&) {  // no memory for a picture
-    result.status = kExitInputError;
-    result.err = std::string("grafici: ") + std::strerror(ENOMEM) + "\n";
-    return result;
-  } catch (const std::exception& error) {
-    result.status = kExitInputError;
-    result.err = std::string("grafici: ") + error.what() + "\n";
-    return result;
+  } catch (const std::exception&) {
+    return Failed(std::current_exception());
+  }
+  const DrawOutcome outcome = Draw(request.typed, separator, width, height);
+  if (outcome.fault) return Failed(outcome.fault);
+  // Drawn also when no picture is asked: a fault while drawing fails the run
+  // as it fails the window's command.
+  if (outcome.Plotted()) {
+    try {
+      DrawPlot(outcome.plot.state, width, height, canvas);
+    } catch (const Exception&) {
+      return Failed(std::current_exception());
+    }
   }
 
-  result.out = ResultLine("Inf(F)=", window.Field(kEditInf).text, window.Field(kEditXInf).text) +
-               ResultLine("Sup(F)=", window.Field(kEditSup).text, window.Field(kEditXSup).text);
-  const bool constant = window.Field(kEditMessage).visible;
-  if (constant) result.out += window.Field(kEditMessage).text + "\n";
+  BatchResult result;
+  const ResultTexts& shown = *outcome.results;
+  result.out = ResultLine("Inf(F)=", shown.inf, shown.x_of_inf) +
+               ResultLine("Sup(F)=", shown.sup, shown.x_of_sup);
+  if (outcome.constant) result.out += std::string(kConstantMessage) + "\n";
   if (request.samples) {
-    const PlotState& s = window.state;
+    const PlotState& s = outcome.plot.state;
     for (std::size_t i = 0; i < s.Xs.size(); ++i) {
       result.out += FormatRoundTrip(s.Xs[i]) + "\t" + FormatRoundTrip(s.Ys[i]) + "\n";
     }
   }
-  if (constant && (request.raster || request.svg)) {
+  if (outcome.constant && (request.raster || request.svg)) {
     result.status = kExitNoPicture;
-    result.err = "grafici: Funzione costante, nessun grafico scritto.\n";
+    result.err = "grafici: " + std::string(kConstantMessage) + ", nessun grafico scritto.\n";
     return result;
   }
   result.raster = std::move(raster);

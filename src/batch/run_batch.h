@@ -26,14 +26,13 @@ struct BatchResult {
   std::string svg{};
 };
 
-// Runs the draw command on a main window without windows holding the typed
-// texts, with `separator` as the decimal separator, and says what the
-// window would show:
-//  - success: the lines "Inf(F)=\t<Edit3>\tper X=\t<Edit5>" and
-//    "Sup(F)=\t<Edit4>\tper X=\t<Edit6>", then "Funzione costante" when the
-//    window shows it, then with `samples` one line per sample, abscissa and
-//    value with 21 significant digits and a full stop, tab-separated;
-//    the pictures when asked, the SVG's never-drawn area in `background`;
+// Runs the draw command on the typed texts, with `separator` as the decimal
+// separator, and says what the main window would show:
+//  - success: the lines "Inf(F)=\t<inf>\tper X=\t<x of inf>" and
+//    "Sup(F)=\t<sup>\tper X=\t<x of sup>" (the result boxes), then
+//    "Funzione costante" when the window shows it, then with `samples` one line per sample,
+//    abscissa and value with 21 significant digits and a full stop, tab-separated; the pictures
+//    when asked, the SVG's never-drawn area in `background`;
 //  - "Funzione costante" with a picture asked: the same lines, no picture,
 //    kExitNoPicture and a line on `err`;
 //  - a text that is not a number or an arithmetic fault (also one while

@@ -6,7 +6,8 @@
 
 namespace grafici {
 
-// A colour is $00BBGGRR: red in the low byte.
+// A plain colour is 0x00BBGGRR: red in the low byte, blue in the third, the
+// high byte 0.
 using TColor = std::uint32_t;
 
 inline constexpr TColor clBlack = 0x000000;

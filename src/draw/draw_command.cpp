@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "draw/draw_command.h"
 
-#include <array>
-#include <cmath>
+#include <cstddef>
 
-#include "analysis/rational_value.h"
 #include "analysis/sample_interval.h"
-#include "plot/render_plot.h"
+#include "core/errors.h"
+#include "draw/value_text.h"
 #include "text/format_real.h"
 #include "text/parse_real.h"
 
@@ -15,60 +14,55 @@ namespace grafici {
 namespace {
 
 // Untouched coefficients mean F(x) = 0 / 1.
-void FillEmptyCoefficients(DrawWindow& window) {
-  for (int n = kEditFirstCoefficient; n <= kEditLastCoefficient; ++n) {
-    EditField& field = window.Edit(n);
-    if (field.Text().empty()) field.SetText(n == kEditLastCoefficient ? "1" : "0");
+std::array<std::string, 8> WithDefaults(std::array<std::string, 8> texts) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i].empty()) texts[i] = i + 1 == texts.size() ? "1" : "0";
   }
+  return texts;
 }
 
-void ShowResults(DrawWindow& window, const PlotState& s, char separator) {
-  for (int n : kEditResults) window.Edit(n).SetVisible(true);
-  // Each marker belongs to its own side: an Inf of +20 is shown as a number.
-  window.Edit(kEditInf).SetText(s.InfY == -ClipLevel ? "-Inf" : FormatReal(s.InfY, separator));
-  window.Edit(kEditSup).SetText(s.SupY == ClipLevel ? "+Inf" : FormatReal(s.SupY, separator));
-  window.Edit(kEditXInf).SetText(FormatReal(s.XInf, separator));
-  window.Edit(kEditXSup).SetText(FormatReal(s.XSup, separator));
+ResultTexts Results(const PlotState& s, char separator) {
+  return {.inf = ValueText(s.InfY, separator, Markers::kLow),
+          .sup = ValueText(s.SupY, separator, Markers::kHigh),
+          .x_of_inf = FormatReal(s.XInf, separator),
+          .x_of_sup = FormatReal(s.XSup, separator)};
 }
 
-// The plot as the window now shows it, for the plot window.
-PlotDescription Describe(DrawWindow& window, char separator) {
-  const auto text = [&window](int n) { return window.Edit(n).Text(); };
-  return {.a = text(kEditA),
-          .b = text(kEditB),
-          .inf = text(kEditInf),
-          .x_of_inf = text(kEditXInf),
-          .sup = text(kEditSup),
-          .x_of_sup = text(kEditXSup),
-          .separator = separator,
-          .state = window.State(),
-          .client_width = window.ClientWidth(),
-          .client_height = window.ClientHeight()};
+void Run(const TypedTexts& typed, char separator, DrawOutcome& outcome) {
+  PlotDescription& plot = outcome.plot;
+  PlotState& s = plot.state;
+  s.A = ParseReal(typed.a, separator);
+  s.B = ParseReal(typed.b, separator);
+  const auto& coefficients = outcome.coefficients.emplace(WithDefaults(typed.coefficients));
+  // Read all eight before storing any, so a bad text leaves Coeffs as it was.
+  std::array<Real, 8> coeffs;
+  for (std::size_t i = 0; i < coeffs.size(); ++i) coeffs[i] = ParseReal(coefficients[i], separator);
+  s.Coeffs = coeffs;
+
+  SampleInterval(s);
+  const ResultTexts& results = outcome.results.emplace(Results(s, separator));
+  outcome.constant = !(FlatTolerance <= Abs(s.SupY - s.InfY));
+  plot.a = typed.a;
+  plot.b = typed.b;
+  plot.inf = results.inf;
+  plot.x_of_inf = results.x_of_inf;
+  plot.sup = results.sup;
+  plot.x_of_sup = results.x_of_sup;
 }
 
 }  // namespace
 
-void DrawCommand(DrawWindow& window, char separator) {
-  PlotState& s = window.State();
-  s.A = ParseReal(window.Edit(kEditA).Text(), separator);
-  s.B = ParseReal(window.Edit(kEditB).Text(), separator);
-  FillEmptyCoefficients(window);
-  // Read all eight before storing any, so a bad field leaves Coeffs as it was.
-  std::array<Real, 8> coeffs;
-  int field = kEditFirstCoefficient;
-  for (Real& c : coeffs) c = ParseReal(window.Edit(field++).Text(), separator);
-  s.Coeffs = coeffs;
-
-  SampleInterval(s);
-  ShowResults(window, s, separator);
-
-  if (!(FlatTolerance <= Abs(s.SupY - s.InfY))) {
-    EditField& message = window.Edit(kEditMessage);
-    message.SetVisible(true);
-    message.SetText("Funzione costante");
-    return;
+DrawOutcome Draw(const TypedTexts& typed, char separator, int client_width, int client_height) {
+  DrawOutcome outcome;
+  outcome.plot.separator = separator;
+  outcome.plot.client_width = client_width;
+  outcome.plot.client_height = client_height;
+  try {
+    Run(typed, separator, outcome);
+  } catch (const Exception&) {
+    outcome.fault = std::current_exception();
   }
-  RenderPlot(Describe(window, separator), window.PlotWindow());
+  return outcome;
 }
 
 }  // namespace grafici

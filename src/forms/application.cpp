@@ -51,7 +51,12 @@ Application& Application::Instance() {
 }
 
 bool Application::IsMainForm(const QWidget* form) const {
-  return !forms_.empty() && forms_.front().get() == form;
+  return main_form_ && forms_.front().get() == form;
+}
+
+TForm& Application::MainForm() const {
+  if (!main_form_) throw std::logic_error("no main window exists");
+  return *forms_.front();
 }
 
 int Application::Run() {
@@ -67,6 +72,7 @@ void Application::Terminate() { QCoreApplication::exit(0); }
 void Application::DestroyForms() {
   for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) (*it)->hide();
   while (!forms_.empty()) forms_.pop_back();
+  main_form_ = false;
 }
 
 void Application::ShowException(const Exception& error) {

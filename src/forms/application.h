@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "forms/form.h"
 
 class QApplication;
 class QWidget;
@@ -17,10 +18,10 @@ class TerminationSignals;
 
 // The title of an executable: its file name without the directory, cut
 // before the first full stop, the first character as it stands and every
-// further one in lower case (MYPLOT.EXE gives Myplot).
+// further one in lower case (/opt/GRAFICI.BIN gives Grafici).
 QString ApplicationTitle(const QString& executable_path);
 
-// The application object: owns the windows, runs the message loop and shows
+// The application object: owns the windows, runs the event loop and shows
 // the errors that end an event handler. One exists at a time, beside the
 // QApplication it drives.
 class Application {
@@ -36,28 +37,33 @@ class Application {
   // The caption of error boxes and of the program's other message boxes.
   const QString& Title() const { return title_; }
 
-  // Creates a window, owned by the application until the end, and stores it
-  // in `global`; the window's destructor clears it. The first window created
-  // is the main window. A window whose layout says so is shown.
-  template <class Form>
-  void CreateForm(Form*& global) {
-    auto form = std::make_unique<Form>();
-    global = form.get();
-    forms_.push_back(std::move(form));
-    if (global->VisibleAtStart()) global->show();
+  // Creates a window from its partners (the windows it works with), owned by
+  // the application until the end. A window whose layout says so is shown.
+  template <class Form, class... Partners>
+  Form& CreateForm(Partners&... partners) {
+    return Keep(std::make_unique<Form>(partners...), false);
+  }
+  // The same for the main window: closing it ends the program, and it is
+  // hidden and destroyed after every other window.
+  template <class Form, class... Partners>
+  Form& CreateMainForm(Partners&... partners) {
+    return Keep(std::make_unique<Form>(partners...), true);
   }
 
   bool IsMainForm(const QWidget* form) const;
+  // The main window; throws std::logic_error before there is one.
+  TForm& MainForm() const;
 
-  // Runs the message loop until Terminate (or the main window closes, or
+  // Runs Qt's event loop until Terminate (or the main window closes, or
   // SIGTERM, SIGINT or SIGHUP arrives), then hides and destroys the windows.
   // The exit code is 0.
   int Run();
 
-  // Asks the message loop to end.
+  // Asks the event loop to end.
   void Terminate();
 
-  // Hides every window, then destroys them; the last created goes first.
+  // Hides every window, then destroys them; the last created goes first,
+  // the main window last.
   void DestroyForms();
 
   // The default error box: the error's message and a full stop, the title as
@@ -67,9 +73,19 @@ class Application {
   void ShowException(const Exception& error);
 
  private:
+  template <class Form>
+  Form& Keep(std::unique_ptr<Form> form, bool main) {
+    Form& kept = *form;
+    forms_.insert(main ? forms_.begin() : forms_.end(), std::move(form));
+    main_form_ = main_form_ || main;
+    if (kept.VisibleAtStart()) kept.show();
+    return kept;
+  }
+
   QApplication& qt_;
-  QString title_;                                // the caption of error boxes
-  std::vector<std::unique_ptr<QWidget>> forms_;  // in order of creation
+  QString title_;                              // the caption of error boxes
+  std::vector<std::unique_ptr<TForm>> forms_;  // the main window first, then in order of creation
+  bool main_form_ = false;                     // forms_ begins with the main window
   std::unique_ptr<TerminationSignals> termination_signals_;
 };
 

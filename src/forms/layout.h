@@ -18,8 +18,8 @@ enum CursorKind : std::uint8_t { crDefault, crHelp, crHSplit, crDrag };
 
 // Colour column left empty: a label takes its window's colour, an edit box
 // and a button keep the toolkit's own.
-// Neither a plain $00BBGGRR colour (high byte 0) nor a system colour (high
-// byte $FF, forms/system_colors.h), so no colour of a table can mean it.
+// Neither a plain colour (high byte 0, core/colors.h) nor a system colour
+// (high byte 0xFF, forms/system_colors.h), so no colour of a table can mean it.
 inline constexpr TColor kDefaultColor = 0x7F000000;
 
 // No place in the tab order (labels).

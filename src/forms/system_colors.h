@@ -9,7 +9,7 @@
 namespace grafici {
 
 // Colours of the desktop scheme. They carry a marker in the high byte so that
-// they never clash with a plain $00BBGGRR colour; ResolveColor turns them into
+// they never clash with a plain colour (high byte 0); ResolveColor turns them into
 // the application palette's colour of the moment.
 inline constexpr TColor kSystemColorFlag = 0xFF000000;
 inline constexpr TColor clBtnShadow = kSystemColorFlag | 0x10;

@@ -12,7 +12,7 @@ namespace grafici {
 // The requests to end that come as signals: SIGTERM (a session that logs out,
 // kill), SIGINT (Ctrl+C in the terminal that started the program) and SIGHUP
 // (that terminal closed). The signal handler only writes a byte to a pipe; the
-// message loop reads it and calls `on_signal`, so the program ends the way it
+// event loop reads it and calls `on_signal`, so the program ends the way it
 // does when its main window is closed. One exists at a time; its destructor
 // gives the signals back their default actions.
 class TerminationSignals {

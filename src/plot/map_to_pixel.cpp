@@ -11,7 +11,7 @@ std::int32_t MapToPixel(std::int32_t p0, std::int32_t p1, Real w0, Real w1, Real
   const Real span = static_cast<Real>(static_cast<std::int64_t>(p1) - p0);
   const Real scaled = CheckedMul(span, CheckedSub(v, w0));
   const std::int32_t offset = RoundToInt32(CheckedDiv(scaled, CheckedSub(w1, w0)));
-  // The sum wraps to 32 bits, as integer addition does on the 32-bit target;
+  // The sum wraps to 32 bits, so that every offset gives a defined pixel;
   // it only matters for offsets near the ends of the int range.
   return static_cast<std::int32_t>(static_cast<std::int64_t>(p0) + offset);
 }

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "svg/svg_canvas.h"
 
-#include <algorithm>
 #include <cstdint>
+
+#include "canvas/pixel_grid.h"
 
 namespace grafici {
 namespace {
@@ -42,10 +43,10 @@ void SvgCanvas::SetPenColor(TColor color) {
 
 void SvgCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   EndPath();
-  const long long l = std::min(x1, x2), r = std::max(x1, x2);
-  const long long t = std::min(y1, y2), b = std::max(y1, y2);
-  if (l == r || t == b) return;
-  if (r - l <= 2 || b - t <= 2) {  // all outline, no inside: one block of the pen's colour
+  const GridRectangle shape = OnPixelGrid(x1, y1, x2, y2);
+  const long long l = shape.left, r = shape.right, t = shape.top, b = shape.bottom;
+  if (shape.kind == GridRectangle::Kind::kNothing) return;
+  if (shape.kind == GridRectangle::Kind::kBlock) {
     shapes_ += "<rect x=\"" + Integer(l) + "\" y=\"" + Integer(t) + "\" width=\"" + Integer(r - l) +
                "\" height=\"" + Integer(b - t) + "\" fill=\"" + Hex(pen_) + "\"/>\n";
     return;

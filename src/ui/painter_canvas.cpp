@@ -5,6 +5,7 @@
 #include <QPen>
 #include <algorithm>
 
+#include "canvas/pixel_grid.h"
 #include "forms/system_colors.h"
 
 namespace grafici {
@@ -28,12 +29,12 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   // Pixels far beyond any picture: a rectangle reaching the int range's
   // ends (the background beyond a surface that grew) stops there.
   const auto near = [](int v) { return std::clamp(v, -kFar, kFar); };
-  const double l = near(std::min(x1, x2)), r = near(std::max(x1, x2));
-  const double t = near(std::min(y1, y2)), b = near(std::max(y1, y2));
-  if (l == r || t == b) return;
+  const GridRectangle shape = OnPixelGrid(near(x1), near(y1), near(x2), near(y2));
+  const auto l = static_cast<double>(shape.left), r = static_cast<double>(shape.right);
+  const auto t = static_cast<double>(shape.top), b = static_cast<double>(shape.bottom);
+  if (shape.kind == GridRectangle::Kind::kNothing) return;
   painter_.setBrush(brush_);
-  if (r - l <= 2 || b - t <= 2) {
-    // No inside: the outline covers every pixel.
+  if (shape.kind == GridRectangle::Kind::kBlock) {
     painter_.fillRect(QRectF(l, t, r - l, b - t), pen_);
     return;
   }

@@ -11,16 +11,17 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QWidget>
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
 #include "forms/application.h"
 #include "forms/event_guard.h"
+#include "plot/plot_area.h"
 #include "ui/plot_files.h"
 #include "ui/plot_picture.h"
 #include "ui/print_dialog.h"
-#include "ui/unit2.h"
 
 namespace grafici {
 namespace {
@@ -56,21 +57,32 @@ class SaveDialog final : public QFileDialog {
 
 PlotMenu::~PlotMenu() = default;
 
-bool PlotMenu::Run(TForm2& window, const QKeyEvent& key) {
-  if (key.matches(QKeySequence::Copy)) {
-    window.Menu().CopyImage();
-  } else if (key.matches(QKeySequence::Save)) {
-    window.Menu().SaveImage();
-  } else if (key.matches(QKeySequence::Print)) {
-    RunGuarded([&window] { window.Menu().Print(); });
-  } else if (key.key() == Qt::Key_Menu ||
-             (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
-    // From the keyboard the menu opens at the plot area's top-left corner.
-    window.Menu().Popup(window.mapToGlobal(QPoint(100, 40)));
-  } else {
-    return false;
+std::optional<PlotMenu::Command> PlotMenu::CommandOf(const QKeyEvent& key) {
+  if (key.matches(QKeySequence::Copy)) return Command::kCopy;
+  if (key.matches(QKeySequence::Save)) return Command::kSave;
+  if (key.matches(QKeySequence::Print)) return Command::kPrint;
+  if (key.key() == Qt::Key_Menu ||
+      (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
+    return Command::kPopup;
   }
-  return true;
+  return std::nullopt;
+}
+
+void PlotMenu::Run(Command command) {
+  switch (command) {
+    case Command::kCopy:
+      CopyImage();
+      break;
+    case Command::kSave:
+      SaveImage();
+      break;
+    case Command::kPrint:
+      RunGuarded([this] { Print(); });
+      break;
+    case Command::kPopup:
+      Popup(window_.mapToGlobal(QPoint(PlotArea::kLeft, PlotArea::kTop)));
+      break;
+  }
 }
 
 QMenu& PlotMenu::Items() {
@@ -84,7 +96,7 @@ QMenu& PlotMenu::Items() {
     menu_->addAction(QStringLiteral("Stampa…"), QKeySequence::Print,
                      [this] { RunGuarded([this] { Print(); }); });
   }
-  const bool drawn = !PlotPictureSize(window_).isEmpty();
+  const bool drawn = !PlotPictureSize(picture_).isEmpty();
   for (QAction* action : menu_->actions()) action->setEnabled(drawn);
   return *menu_;
 }
@@ -92,12 +104,12 @@ QMenu& PlotMenu::Items() {
 void PlotMenu::Popup(const QPoint& global) { Items().popup(global); }
 
 void PlotMenu::CopyImage() {
-  const QImage image = PlotPictureImage(window_);
+  const QImage image = PlotPictureImage(picture_);
   if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
 }
 
 void PlotMenu::SaveImage() {
-  if (PlotPictureSize(window_).isEmpty()) return;
+  if (PlotPictureSize(picture_).isEmpty()) return;
   QStringList filters;
   for (const auto& type : kTypes) filters << type.first;
   SaveDialog dialog(&window_, QStringLiteral("Salva immagine"),
@@ -126,7 +138,7 @@ void PlotMenu::SaveImage() {
 }
 
 bool PlotMenu::SaveImageTo(const QString& path) {
-  return Saved(path, WritePlotFile(window_, path));
+  return Saved(path, WritePlotFile(picture_, path));
 }
 
 bool PlotMenu::Saved(const QString& path, const QString& why) {
@@ -141,14 +153,14 @@ bool PlotMenu::Saved(const QString& path, const QString& why) {
 }
 
 void PlotMenu::Print() {
-  const QSize size = PlotPictureSize(window_);
+  const QSize size = PlotPictureSize(picture_);
   if (size.isEmpty()) return;
   const PrintJob job{[](QPagedPaintDevice& device, void* menu) {
-                       PaintPlotOnPage(static_cast<PlotMenu*>(menu)->window_, device);
+                       PaintPlotOnPage(static_cast<const PlotMenu*>(menu)->picture_, device);
                      },
                      [](const QString& path, const QPageLayout& page, int resolution, void* menu) {
                        auto* self = static_cast<PlotMenu*>(menu);
-                       self->Saved(path, PrintPlotToFile(self->window_, path, page, resolution));
+                       self->Saved(path, PrintPlotToFile(self->picture_, path, page, resolution));
                      },
                      this};
   // A picture wider than tall fills more of a page turned sideways; the

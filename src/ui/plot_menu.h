@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QKeyEvent;
 class QMenu;
 class QPoint;
+class QWidget;
 
 namespace grafici {
 
@@ -18,13 +20,19 @@ class TForm2;
 // Made when first used, so the start-up pays nothing for them.
 class PlotMenu {
  public:
-  explicit PlotMenu(TForm2& window) : window_(window) {}
+  enum class Command { kCopy, kSave, kPrint, kPopup };
+
+  // The menu of `window`, whose picture is `picture` (the same plot window,
+  // seen as a widget and as the picture's source).
+  PlotMenu(QWidget& window, const TForm2& picture) : window_(window), picture_(picture) {}
   ~PlotMenu();
   PlotMenu(const PlotMenu&) = delete;
   PlotMenu& operator=(const PlotMenu&) = delete;
 
-  // Runs the command of a key press, if it is one: true when it was.
-  static bool Run(TForm2& window, const QKeyEvent& key);
+  // The command of a key press, if it is one: known before the menu is made.
+  static std::optional<Command> CommandOf(const QKeyEvent& key);
+  // Runs it; the menu key opens the menu at the plot area's top-left corner.
+  void Run(Command command);
 
   // Shows the menu at `global` (screen coordinates).
   void Popup(const QPoint& global);
@@ -47,7 +55,8 @@ class PlotMenu {
   // True when `why` is empty; else shows the save error box for `path`.
   bool Saved(const QString& path, const QString& why);
 
-  TForm2& window_;
+  QWidget& window_;
+  const TForm2& picture_;
   QMenu* menu_ = nullptr;  // owned by the window
 };
 

@@ -34,9 +34,6 @@ class PlotReadout {
   // Left, Right, Home, End: true when the key moved the cursor.
   bool Key(const QKeyEvent& key);
 
-  // The text shown and announced, empty when none.
-  const QString& Text() const { return text_; }
-
   // "x= -0.500  F(x)= 2.000" (the result boxes' format).
   static QString TextOf(const PlotReading& reading);
 

@@ -2,18 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/unit1.h"
 
-#include "draw/draw_command.h"
+#include <exception>
+#include <iterator>
+
 #include "forms/application.h"
 #include "forms/control_loader.h"
 #include "text/decimal_separator.h"
+#include "ui/box_text.h"
 #include "ui/unit1_layout.h"
-#include "ui/unit2.h"
 
 namespace grafici {
 
-TForm1* Form1 = nullptr;
-
-TForm1::TForm1() : TForm(unit1::kForm1Layout) {
+TForm1::TForm1(PlotTarget& plot_window) : TForm(unit1::kForm1Layout), plot_window_(plot_window) {
   LoadControls(*this, unit1::kForm1Controls);
   Label1 = FindControl<QLabel>(*this, "Label1");
   Label2 = FindControl<QLabel>(*this, "Label2");
@@ -51,23 +51,48 @@ TForm1::TForm1() : TForm(unit1::kForm1Layout) {
   Edit15 = FindControl<QLineEdit>(*this, "Edit15");
   Button1 = FindControl<QPushButton>(*this, "Button1");
   Button2 = FindControl<QPushButton>(*this, "Button2");
+}
 
-  const std::array<QLineEdit*, kEditCount> boxes{Edit1,  Edit2,  Edit3,  Edit4,  Edit5,
-                                                 Edit6,  Edit7,  Edit8,  Edit9,  Edit10,
-                                                 Edit11, Edit12, Edit13, Edit14, Edit15};
-  for (std::size_t i = 0; i < boxes.size(); ++i) fields_[i].Bind(boxes[i]);
-  for (const int result : kEditResults) {
-    const auto i = static_cast<std::size_t>(result - 1);  // edit numbers start at 1
-    fields_[i].Bind(boxes[i], Announce::kValue);
+void TForm1::Button1Click() {
+  const TypedTexts typed = Typed();
+  const DrawOutcome outcome = Draw(typed, DecimalSeparator(), ClientWidth(), ClientHeight());
+  ShowOutcome(typed, outcome);
+  if (outcome.fault) std::rethrow_exception(outcome.fault);
+  // A fault while drawing comes after the results and the frame.
+  if (outcome.Plotted()) RenderPlot(outcome.plot, plot_window_);
+}
+
+TypedTexts TForm1::Typed() const {
+  const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
+  return {text(Edit1),
+          text(Edit2),
+          {text(Edit7), text(Edit8), text(Edit9), text(Edit10), text(Edit11), text(Edit12),
+           text(Edit13), text(Edit14)}};
+}
+
+void TForm1::ShowOutcome(const TypedTexts& typed, const DrawOutcome& outcome) {
+  if (outcome.coefficients) {
+    QLineEdit* const boxes[] = {Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+      // Only the defaults are written: a typed box keeps its caret.
+      const std::string& text = (*outcome.coefficients)[i];
+      if (text != typed.coefficients[i]) WriteBox(*boxes[i], text, Announce::kNothing);
+    }
   }
-  fields_[kEditMessage - 1].Bind(Edit15, Announce::kAlert);
+  if (outcome.results) {
+    // Shown before written: a screen reader hears the text on view.
+    for (QLineEdit* box : {Edit3, Edit4, Edit5, Edit6}) box->setVisible(true);
+    WriteBox(*Edit3, outcome.results->inf, Announce::kValue);
+    WriteBox(*Edit4, outcome.results->sup, Announce::kValue);
+    WriteBox(*Edit5, outcome.results->x_of_inf, Announce::kValue);
+    WriteBox(*Edit6, outcome.results->x_of_sup, Announce::kValue);
+  }
+  // Nothing here hides the message: it stays on view after a later plot.
+  if (outcome.constant) {
+    Edit15->setVisible(true);
+    WriteBox(*Edit15, kConstantMessage, Announce::kAlert);
+  }
 }
-
-TForm1::~TForm1() {
-  if (Form1 == this) Form1 = nullptr;
-}
-
-void TForm1::Button1Click() { DrawCommand(*this, DecimalSeparator()); }
 
 void TForm1::Button2Click() { Application::Instance().Terminate(); }
 
@@ -79,11 +104,7 @@ void TForm1::Edit1Change() {
 void TForm1::Edit2Change() { HideResults(); }
 
 void TForm1::HideResults() {
-  for (int n : kEditResults) Edit(n).SetVisible(false);
+  for (QLineEdit* box : {Edit3, Edit4, Edit5, Edit6}) box->hide();
 }
-
-EditField& TForm1::Edit(int number) { return fields_.at(static_cast<std::size_t>(number - 1)); }
-
-PlotTarget& TForm1::PlotWindow() { return *Form2; }
 
 }  // namespace grafici

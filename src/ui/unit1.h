@@ -5,21 +5,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
 
-#include "analysis/plot_state.h"
-#include "draw/draw_window.h"
+#include "draw/draw_command.h"
 #include "forms/form.h"
-#include "ui/edit_box_field.h"
+#include "plot/render_plot.h"
 
 namespace grafici {
 
 // The main window: a, b and the eight coefficients, the results, the
-// message field, "Disegna" and "Esci", and the analysis record.
-class TForm1 final : public TForm, public DrawWindow {
+// message field, "Disegna" and "Esci". The draw command reads what is typed
+// here; the window shows its outcome and hands the plot to the plot window.
+class TForm1 final : public TForm {
  public:
-  TForm1();
-  ~TForm1() override;
+  // `plot_window` is where the plots are drawn.
+  explicit TForm1(PlotTarget& plot_window);
 
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
       *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19;
@@ -27,27 +26,19 @@ class TForm1 final : public TForm, public DrawWindow {
       *Edit11, *Edit12, *Edit13, *Edit14, *Edit15;
   QPushButton *Button1, *Button2;
 
-  grafici::PlotState PlotState{};
-
   void Button1Click();  // "Disegna": the draw command
   void Button2Click();  // "Esci": ends the application
   void Edit1Change();   // a edited: results and message go
   void Edit2Change();   // b edited: results go, the message stays
 
-  // The draw command's view of this window.
-  EditField& Edit(int number) override;
-  int ClientWidth() const override { return TForm::ClientWidth(); }
-  int ClientHeight() const override { return TForm::ClientHeight(); }
-  grafici::PlotState& State() override { return PlotState; }
-  PlotTarget& PlotWindow() override;
-
  private:
+  // What is typed in a, b and the coefficient boxes.
+  TypedTexts Typed() const;
+  // Writes what the draw command decided into the boxes.
+  void ShowOutcome(const TypedTexts& typed, const DrawOutcome& outcome);
   void HideResults();
 
-  std::array<EditBoxField, kEditCount> fields_;
+  PlotTarget& plot_window_;
 };
-
-// The main window, created first at start-up.
-extern TForm1* Form1;
 
 }  // namespace grafici

@@ -3,18 +3,26 @@
 #pragma once
 
 // The main window's form description: window properties and one row per
-// control in creation order. Included by unit1.cpp only.
+// control in creation order. Included by unit1.cpp and windows.cpp.
 
 #include <array>
 
+#include "draw/designed_size.h"
 #include "forms/layout.h"
 #include "forms/system_colors.h"
 #include "ui/unit1.h"
 
 namespace grafici::unit1 {
 
-inline constexpr FormLayout kForm1Layout{
-    "Grafici", 231, 87, 763, 471, clBtnShadow, {clMaroon, -11, false, false}, true, true};
+inline constexpr FormLayout kForm1Layout{"Grafici",
+                                         231,
+                                         87,
+                                         kDesignedClientWidth,
+                                         kDesignedClientHeight,
+                                         clBtnShadow,
+                                         {clMaroon, -11, false, false},
+                                         true,
+                                         true};
 
 // Fonts are {colour, height, bold, italic}.
 using enum ControlKind;

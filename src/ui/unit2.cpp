@@ -16,16 +16,14 @@
 #include <exception>
 #include <new>
 
+#include "forms/application.h"
 #include "forms/control_loader.h"
 #include "forms/system_colors.h"
 #include "ui/plot_menu.h"
 #include "ui/raster_image.h"
-#include "ui/unit1.h"
 #include "ui/unit2_layout.h"
 
 namespace grafici {
-
-TForm2* Form2 = nullptr;
 
 namespace {
 
@@ -51,13 +49,11 @@ TForm2::TForm2() : TForm(unit2::kForm2Layout) {
   Button1->installEventFilter(this);
 }
 
-TForm2::~TForm2() {
-  if (Form2 == this) Form2 = nullptr;
-}
+TForm2::~TForm2() = default;
 
 void TForm2::Button1Click() {
   hide();
-  Form1->Show();
+  Application::Instance().MainForm().Show();
 }
 
 Canvas& TForm2::StartDrawing(const PlotDescription& description) {
@@ -143,14 +139,19 @@ void TForm2::FitSurface() {
 }
 
 PlotMenu& TForm2::Menu() {
-  if (!menu_) menu_ = std::make_unique<PlotMenu>(*this);
+  if (!menu_) menu_ = std::make_unique<PlotMenu>(*this, *this);
   return *menu_;
 }
 
 void TForm2::contextMenuEvent(QContextMenuEvent* event) { Menu().Popup(event->globalPos()); }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
-  if (!PlotMenu::Run(*this, *event) && !readout_.Key(*event)) TForm::keyPressEvent(event);
+  // The menu's keys work before the menu is first made.
+  if (const auto command = PlotMenu::CommandOf(*event)) {
+    Menu().Run(*command);
+  } else if (!readout_.Key(*event)) {
+    TForm::keyPressEvent(event);
+  }
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {

@@ -31,7 +31,7 @@ class TForm2 final : public TForm, public PlotTarget {
 
   QPushButton* Button1;
 
-  void Button1Click();  // "Ritorna": hide, back to the main window
+  void Button1Click();  // "Ritorna": hide, back to the application's main window
 
   // Visible and in front, also when it already was.
   void Show() override { TForm::Show(); }
@@ -49,8 +49,6 @@ class TForm2 final : public TForm, public PlotTarget {
 
   // Copy, save and print; made on first use.
   PlotMenu& Menu();
-  // The values under the pointer or the keyboard cursor.
-  const PlotReadout& Readout() const { return readout_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -79,8 +77,5 @@ class TForm2 final : public TForm, public PlotTarget {
 // (DefaultPaletteColor): pictures made without a display show the pixels
 // never drawn in it.
 TColor DefaultPlotBackground();
-
-// The plot window, created hidden at start-up.
-extern TForm2* Form2;
 
 }  // namespace grafici

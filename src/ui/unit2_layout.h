@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The plot window's form description. Included by unit2.cpp only.
+// The plot window's form description. Included by unit2.cpp and windows.cpp.
 
 #include <array>
 

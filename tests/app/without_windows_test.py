@@ -59,8 +59,8 @@ def read_cases():
 
 
 def arguments(name, options, folder):
-    """The command line of a case: -a and -b with their text as the next
-    argument, the others as --name=text, pictures into `folder`."""
+    """The command line of a case: each option as --name=text (the table's
+    names are the program's), pictures into `folder`."""
     args = []
     for option in options:
         key, has_text, text = option.partition("=")
@@ -68,8 +68,6 @@ def arguments(name, options, folder):
             args += [f"--{key}", os.path.join(folder, f"{name}.{key}")]
         elif not has_text:
             args.append(f"--{key}")
-        elif key in ("a", "b"):
-            args += [f"-{key}", text]
         else:
             args.append(f"--{key}={text}")
     return args

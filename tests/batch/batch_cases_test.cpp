@@ -8,12 +8,13 @@
 
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "batch/field_options.h"
 #include "batch/run_batch.h"
 
 namespace grafici {
@@ -22,11 +23,6 @@ namespace {
 // The plot window's background in the default palette (#308cc6), as the
 // windows' tests find it in Qt's Fusion palette.
 constexpr TColor kBackground = 0xC68C30;
-
-const std::map<std::string, int> kFields = {
-    {"a", 1},   {"b", 2},   {"a1", 7},  {"b1", 8},  {"c1", 9},
-    {"d1", 10}, {"a2", 11}, {"b2", 12}, {"c2", 13}, {"d2", 14},
-};
 
 struct Case {
   std::string name;
@@ -43,8 +39,11 @@ std::string Expected(const std::string& name, const char* suffix) {
   return bytes.str();  // a missing file: nothing expected
 }
 
+const std::string kTable = std::string(GRAFICI_BATCH_CASES) + "/cases.tsv";
+
+// The cases of the table; none when it cannot be read (TheTableIsRead fails).
 std::vector<Case> ReadCases() {
-  std::ifstream file(std::string(GRAFICI_BATCH_CASES) + "/cases.tsv");
+  std::ifstream file(kTable);
   std::vector<Case> cases;
   std::string line;
   while (std::getline(file, line)) {
@@ -69,7 +68,9 @@ std::vector<Case> ReadCases() {
       } else if (key == "dimensioni") {
         std::sscanf(text.c_str(), "%dx%d", &c.request.client_width, &c.request.client_height);
       } else {
-        c.request.typed[kFields.at(key)] = text;
+        const std::size_t field = FieldOptionIndex(key);
+        if (field == kFieldOptions.size()) throw std::invalid_argument("no option " + key);
+        FieldText(c.request.typed, field) = text;
       }
     }
     cases.push_back(c);
@@ -97,7 +98,17 @@ TEST_P(BatchCase, GivesTheExpectedBytes) {
 INSTANTIATE_TEST_SUITE_P(Cases, BatchCase, ::testing::ValuesIn(ReadCases()),
                          [](const auto& test) { return test.param.name; });
 
-TEST(BatchCases, TheTableIsRead) { EXPECT_GE(ReadCases().size(), 18u); }
+// A table that is missing or unreadable gives no cases above: this fails
+// instead. Every case has its expected output or error.
+TEST(BatchCases, TheTableIsRead) {
+  ASSERT_TRUE(std::ifstream(kTable).is_open()) << "the table is missing: " << kTable;
+  const std::vector<Case> cases = ReadCases();
+  ASSERT_FALSE(cases.empty()) << "the table holds no case: " << kTable;
+  for (const Case& c : cases) {
+    EXPECT_FALSE(Expected(c.name, "out").empty() && Expected(c.name, "err").empty())
+        << c.name << ": no expected output in " << GRAFICI_BATCH_CASES << "/expected";
+  }
+}
 
 }  // namespace
 }  // namespace grafici

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "core/errors.h"
+#include "draw/value_text.h"
+#include "plot/render_plot.h"
 #include "support/case_name.h"
-#include "support/fake_main_window.h"
+#include "support/fake_plot_target.h"
 #include "support/real_testing.h"
 #include "support/recording_canvas.h"
 
@@ -18,81 +20,80 @@ namespace grafici {
 namespace {
 
 using testing::CanvasOp;
+using testing::FakePlotTarget;
 using testing::RecordingCanvas;
 
-class DrawCommandTest : public ::testing::Test {
- protected:
-  std::array<std::string, 4> Results() {
-    return {w.Field(kEditInf).text, w.Field(kEditSup).text, w.Field(kEditXInf).text,
-            w.Field(kEditXSup).text};
-  }
-  bool ResultsVisible() {
-    for (int n : kEditResults) {
-      if (!w.Field(n).visible) return false;
-    }
-    return true;
-  }
-  // The message of the EConvertError that a draw command with `separator` throws.
-  std::string ErrorOf(char separator = '.') {
-    try {
-      DrawCommand(w, separator);
-    } catch (const EConvertError& e) {
-      return e.Message();
-    }
-    ADD_FAILURE() << "no EConvertError";
+using Coefficients = std::array<std::string, 8>;
+
+// The main window's client size the tests draw for.
+constexpr int kW = 755, kH = 444;
+
+DrawOutcome DrawTyped(const std::string& a, const std::string& b, const Coefficients& coefficients,
+                      char separator = '.') {
+  return Draw({a, b, coefficients}, separator, kW, kH);
+}
+
+std::array<std::string, 4> ResultsOf(const DrawOutcome& outcome) {
+  if (!outcome.results) return {};
+  const ResultTexts& r = *outcome.results;
+  return {r.inf, r.sup, r.x_of_inf, r.x_of_sup};
+}
+
+// The message of the EConvertError that ended the command; empty when none.
+std::string ErrorOf(const DrawOutcome& outcome) {
+  if (!outcome.fault) {
+    ADD_FAILURE() << "no fault";
     return {};
   }
+  try {
+    std::rethrow_exception(outcome.fault);
+  } catch (const EConvertError& e) {
+    return e.Message();
+  } catch (...) {
+  }
+  ADD_FAILURE() << "no EConvertError";
+  return {};
+}
 
-  RecordingCanvas canvas;
-  testing::FakeMainWindow w{canvas, 755, 444};
-};
-
-TEST_F(DrawCommandTest, ToleranceIsTheNearestExtendedToOneThousandth) {
+TEST(DrawCommandTest, ToleranceIsTheNearestExtendedToOneThousandth) {
   EXPECT_REAL_EQ(0x1.0624dd2f1a9fbe76p-10L, FlatTolerance);
 }
 
-TEST_F(DrawCommandTest, EmptyCoefficientsMeanZeroOverOne) {
-  w.Type("-1", "1", {"", "", "", "", "", "", "", ""});
-  DrawCommand(w, '.');
-  for (int n = kEditFirstCoefficient; n < kEditLastCoefficient; ++n)
-    EXPECT_EQ("0", w.Field(n).text) << "Edit" << n;
-  EXPECT_EQ("1", w.Field(kEditLastCoefficient).text);
-  EXPECT_EQ((std::array<std::string, 4>{"0.000", "0.000", "-1.000", "-1.000"}), Results());
-  EXPECT_TRUE(ResultsVisible());
-  EXPECT_TRUE(w.Field(kEditMessage).visible);
-  EXPECT_EQ("Funzione costante", w.Field(kEditMessage).text);
-  EXPECT_EQ(0, w.plot.Shown());
-  EXPECT_TRUE(canvas.Ops().empty());
+TEST(DrawCommandTest, EmptyCoefficientsMeanZeroOverOne) {
+  const DrawOutcome outcome = DrawTyped("-1", "1", {});
+  EXPECT_EQ((Coefficients{"0", "0", "0", "0", "0", "0", "0", "1"}), outcome.coefficients);
+  EXPECT_EQ((std::array<std::string, 4>{"0.000", "0.000", "-1.000", "-1.000"}), ResultsOf(outcome));
+  EXPECT_TRUE(outcome.constant);
+  EXPECT_FALSE(outcome.Plotted());
+  EXPECT_FALSE(outcome.fault);
+  EXPECT_STREQ("Funzione costante", kConstantMessage);
 }
 
-TEST_F(DrawCommandTest, TypedCoefficientsAndBlanksAreNotReplaced) {
-  w.Type("-1", "1", {"", "", "", "2", "", "", "", "5"});
-  DrawCommand(w, '.');
-  EXPECT_EQ("2", w.Field(10).text);
-  EXPECT_EQ("5", w.Field(kEditLastCoefficient).text);
-  EXPECT_REAL_EQ(0x1.999999999999999ap-2L, w.state.InfY);
+TEST(DrawCommandTest, TypedCoefficientsAndBlanksAreNotReplaced) {
+  const DrawOutcome outcome = DrawTyped("-1", "1", {"", "", "", "2", "", "", "", "5"});
+  EXPECT_EQ((Coefficients{"0", "0", "0", "2", "0", "0", "0", "5"}), outcome.coefficients);
+  EXPECT_REAL_EQ(0x1.999999999999999ap-2L, outcome.plot.state.InfY);
 
-  w.Type("-1", "1", {"", " ", "", "", "", "", "", ""});
-  EXPECT_EQ("' ' is not a valid floating point value", ErrorOf());
-  EXPECT_EQ(" ", w.Field(8).text);
+  const DrawOutcome blank = DrawTyped("-1", "1", {"", " "});
+  EXPECT_EQ("' ' is not a valid floating point value", ErrorOf(blank));
+  EXPECT_EQ(" ", blank.coefficients->at(1));
 }
 
-TEST_F(DrawCommandTest, EmptyBStopsBeforeTheDefaults) {
-  w.Type("1", "", {"", "", "", "", "", "", "", ""});
-  EXPECT_EQ("'' is not a valid floating point value", ErrorOf());
-  for (int n = kEditFirstCoefficient; n <= kEditLastCoefficient; ++n)
-    EXPECT_EQ("", w.Field(n).text) << "Edit" << n;
-  EXPECT_REAL_EQ(1.0L, w.state.A);  // stored as soon as read
+TEST(DrawCommandTest, EmptyBStopsBeforeTheDefaults) {
+  const DrawOutcome outcome = DrawTyped("1", "", {});
+  EXPECT_EQ("'' is not a valid floating point value", ErrorOf(outcome));
+  EXPECT_FALSE(outcome.coefficients);
+  EXPECT_REAL_EQ(1.0L, outcome.plot.state.A);  // stored as soon as read
 }
 
-TEST_F(DrawCommandTest, DefaultsComeBeforeAnyCoefficientIsRead) {
-  w.Type("0", "1", {"", "", "abc", "", "", "", "", ""});
-  w.state.Coeffs = {1, 2, 3, 4, 5, 6, 7, 8};
-  EXPECT_EQ("'abc' is not a valid floating point value", ErrorOf());
-  EXPECT_EQ("0", w.Field(8).text);
-  EXPECT_EQ("0", w.Field(13).text);
-  EXPECT_EQ("1", w.Field(kEditLastCoefficient).text);
-  EXPECT_EQ((std::array<Real, 8>{1, 2, 3, 4, 5, 6, 7, 8}), w.state.Coeffs);
+TEST(DrawCommandTest, DefaultsComeBeforeAnyCoefficientIsRead) {
+  const DrawOutcome outcome = DrawTyped("0", "1", {"2", "", "abc", "", "", "", "", ""});
+  EXPECT_EQ("'abc' is not a valid floating point value", ErrorOf(outcome));
+  EXPECT_EQ((Coefficients{"2", "0", "abc", "0", "0", "0", "0", "1"}), outcome.coefficients);
+  // Read all before storing any: the first good one is not kept.
+  EXPECT_EQ((std::array<Real, 8>{}), outcome.plot.state.Coeffs);
+  EXPECT_FALSE(outcome.results);
+  EXPECT_FALSE(outcome.constant);
 }
 
 struct ResultCase {
@@ -100,8 +101,8 @@ struct ResultCase {
   friend void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
   const char* a;
   const char* b;
-  std::array<const char*, 8> coeffs;
-  std::array<const char*, 4> results;  // Edit3 … Edit6
+  Coefficients coeffs;
+  std::array<const char*, 4> results;  // Inf, Sup, X of Inf, X of Sup
   bool constant;
 };
 
@@ -137,26 +138,25 @@ const ResultCase kResultCases[] = {
      false},
 };
 
-class DrawResults : public DrawCommandTest, public ::testing::WithParamInterface<ResultCase> {};
+class DrawResults : public ::testing::TestWithParam<ResultCase> {};
 
 TEST_P(DrawResults, ShowsResultsAndPlotsUnlessConstant) {
   const ResultCase& c = GetParam();
-  w.Type(c.a, c.b, c.coeffs);
-  DrawCommand(w, '.');
+  const DrawOutcome outcome = DrawTyped(c.a, c.b, c.coeffs);
   EXPECT_EQ((std::array<std::string, 4>{c.results[0], c.results[1], c.results[2], c.results[3]}),
-            Results());
-  EXPECT_TRUE(ResultsVisible());
-  EXPECT_EQ(c.constant, w.Field(kEditMessage).visible);
-  EXPECT_EQ(c.constant ? 0 : 1, w.plot.Shown());
-  EXPECT_EQ(c.constant, canvas.Ops().empty());
+            ResultsOf(outcome));
+  EXPECT_EQ(c.constant, outcome.constant);
+  EXPECT_EQ(!c.constant, outcome.Plotted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, DrawResults, ::testing::ValuesIn(kResultCases),
                          testing::CaseName());
 
-TEST_F(DrawCommandTest, PlotUsesTheMainWindowClientSize) {
-  w.Type("-1", "1", {"", "", "", "1", "", "", "1", "0"});
-  DrawCommand(w, '.');
+TEST(DrawCommandTest, PlotUsesTheMainWindowClientSize) {
+  const DrawOutcome outcome = DrawTyped("-1", "1", {"", "", "", "1", "", "", "1", "0"});
+  RecordingCanvas canvas;
+  FakePlotTarget target(canvas);
+  RenderPlot(outcome.plot, target);
   const auto& ops = canvas.Ops();
   ASSERT_GE(ops.size(), 3u);
   EXPECT_EQ(CanvasOp::Brush(clWhite), ops[0]);
@@ -164,13 +164,11 @@ TEST_F(DrawCommandTest, PlotUsesTheMainWindowClientSize) {
   EXPECT_EQ(CanvasOp::Rect(98, 38, 755 - 60 + 2, 444 - 40 + 2), ops[2]);
 }
 
-// The plot window learns what it shows from the draw command, not from the
-// main window: the texts as shown, the separator, the analysis and the size.
-TEST_F(DrawCommandTest, HandsThePlotItsDescription) {
-  w.Type(" -1", "1", {"", "", "", "1", "", "", "1", "0"});
-  DrawCommand(w, '.');
-  ASSERT_EQ(1u, w.plot.descriptions.size());
-  const PlotDescription& plot = w.plot.descriptions[0];
+// The plot window learns what it shows from the outcome, not from the main
+// window: the texts as shown, the separator, the analysis and the size.
+TEST(DrawCommandTest, DescribesThePlot) {
+  const DrawOutcome outcome = DrawTyped(" -1", "1", {"", "", "", "1", "", "", "1", "0"});
+  const PlotDescription& plot = outcome.plot;
   EXPECT_EQ((std::array<std::string, 6>{" -1", "1", "-Inf", "-0.047", "+Inf", "0.007"}),
             (std::array{plot.a, plot.b, plot.inf, plot.x_of_inf, plot.sup, plot.x_of_sup}));
   EXPECT_EQ('.', plot.separator);
@@ -178,22 +176,17 @@ TEST_F(DrawCommandTest, HandsThePlotItsDescription) {
   EXPECT_EQ(444, plot.client_height);
   EXPECT_REAL_EQ(-1.0L, plot.state.A);
   EXPECT_REAL_EQ(1.0L, plot.state.B);
-  EXPECT_EQ(w.state.Coeffs, plot.state.Coeffs);
-  EXPECT_REAL_EQ(w.state.InfY, plot.state.InfY);
-  EXPECT_REAL_EQ(w.state.SupY, plot.state.SupY);
-  for (std::size_t i = 0; i < SampleCount; ++i) {
-    EXPECT_REAL_EQ(w.state.Xs[i], plot.state.Xs[i]) << i;
-    EXPECT_REAL_EQ(w.state.Ys[i], plot.state.Ys[i]) << i;
-  }
+  EXPECT_EQ((std::array<Real, 8>{0, 0, 0, 1, 0, 0, 1, 0}), plot.state.Coeffs);
+  EXPECT_REAL_EQ(-20.0L, plot.state.InfY);
+  EXPECT_REAL_EQ(20.0L, plot.state.SupY);
+  EXPECT_REAL_EQ(-1.0L, plot.state.Xs[0]);
 
-  // A later command describes its own plot, with its own separator.
-  w.Type("0", "2,5", {"", "", "1,5", "", "", "", "", ""});
-  DrawCommand(w, ',');
-  ASSERT_EQ(2u, w.plot.descriptions.size());
-  const PlotDescription& comma = w.plot.descriptions[1];
+  // Another command describes its own plot, with its own separator.
+  const DrawOutcome comma = DrawTyped("0", "2,5", {"", "", "1,5", "", "", "", "", ""}, ',');
+  const PlotDescription& p = comma.plot;
   EXPECT_EQ((std::array<std::string, 6>{"0", "2,5", "0,000", "0,000", "3,750", "2,500"}),
-            (std::array{comma.a, comma.b, comma.inf, comma.x_of_inf, comma.sup, comma.x_of_sup}));
-  EXPECT_EQ(',', comma.separator);
+            (std::array{p.a, p.b, p.inf, p.x_of_inf, p.sup, p.x_of_sup}));
+  EXPECT_EQ(',', p.separator);
 }
 
 struct SpreadCase {
@@ -213,73 +206,61 @@ const SpreadCase kSpreadCases[] = {
     {"just below the tolerance", "3.333333333333333333E-6", 0x1.0624dd2f1a9fbe74p-10L, true},
 };
 
-class DrawSpread : public DrawCommandTest, public ::testing::WithParamInterface<SpreadCase> {};
+class DrawSpread : public ::testing::TestWithParam<SpreadCase> {};
 
 TEST_P(DrawSpread, ConstantOnlyBelowTheTolerance) {
   const SpreadCase& c = GetParam();
-  w.Type("0", "300", {"", "", c.slope, "", "", "", "", ""});
-  DrawCommand(w, '.');
-  EXPECT_REAL_EQ(c.spread, w.state.SupY - w.state.InfY);
-  EXPECT_EQ(c.constant, w.Field(kEditMessage).visible);
-  EXPECT_EQ(c.constant ? "Funzione costante" : "", w.Field(kEditMessage).text);
-  EXPECT_EQ(c.constant ? 0 : 1, w.plot.Shown());
+  const DrawOutcome outcome = DrawTyped("0", "300", {"", "", c.slope, "", "", "", "", ""});
+  EXPECT_REAL_EQ(c.spread, outcome.plot.state.SupY - outcome.plot.state.InfY);
+  EXPECT_EQ(c.constant, outcome.constant);
+  EXPECT_EQ(!c.constant, outcome.Plotted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Spreads, DrawSpread, ::testing::ValuesIn(kSpreadCases),
                          testing::CaseName());
 
-TEST_F(DrawCommandTest, ErrorLeavesEarlierResultsMessageAndPlot) {
-  w.Type("-1", "1", {"", "", "", "", "", "", "", ""});
-  DrawCommand(w, '.');  // constant: message shown
-  w.Type("-1", "1", {"", "", "", "1", "", "", "1", "0"});
-  DrawCommand(w, '.');  // plotted
-  const auto texts = w.Texts();
-  const auto visibility = w.Visibility();
-  const auto ops = canvas.Ops();
-
+// A text that is not a number decides nothing after it: no results, no
+// message, no plot (the window keeps what it showed).
+TEST(DrawCommandTest, ANonNumberEndsTheCommandBeforeAnyResult) {
   for (const char* a : {"x", "1,5", "1E5000"}) {
-    w.Field(kEditA).text = a;
-    EXPECT_EQ(std::string("'") + a + "' is not a valid floating point value", ErrorOf());
+    const DrawOutcome outcome = DrawTyped(a, "1", {"", "", "", "1", "", "", "1", "0"});
+    EXPECT_EQ(std::string("'") + a + "' is not a valid floating point value", ErrorOf(outcome));
+    EXPECT_FALSE(outcome.coefficients);
+    EXPECT_FALSE(outcome.results);
+    EXPECT_FALSE(outcome.constant);
+    EXPECT_FALSE(outcome.Plotted());
   }
-  w.Field(kEditA).text = "-1";
-  w.Field(12).text = "1e";
-  w.Field(13).text = "--1";
-  EXPECT_EQ("'--1' is not a valid floating point value", ErrorOf());
-
-  auto expected_texts = texts;
-  expected_texts[0] = "-1";
-  expected_texts[11] = "1e";
-  expected_texts[12] = "--1";
-  EXPECT_EQ(expected_texts, w.Texts());
-  EXPECT_EQ(visibility, w.Visibility());
-  EXPECT_EQ(ops, canvas.Ops());
-  EXPECT_EQ(1, w.plot.Shown());
+  const DrawOutcome later = DrawTyped("-1", "1", {"", "", "", "1", "", "1e", "--1", "0"});
+  EXPECT_EQ("'--1' is not a valid floating point value", ErrorOf(later));
+  EXPECT_EQ((Coefficients{"0", "0", "0", "1", "0", "1e", "--1", "0"}), later.coefficients);
+  EXPECT_FALSE(later.results);
 }
 
-TEST_F(DrawCommandTest, ArithmeticFaultInSamplingComesBeforeAnyResult) {
-  w.Type("-1E4932", "1E4932", {"", "", "", "", "", "", "", ""});
-  EXPECT_THROW(DrawCommand(w, '.'), EOverflow);
-  EXPECT_EQ((std::array<std::string, 4>{"", "", "", ""}), Results());
-  EXPECT_FALSE(w.Field(kEditInf).visible);
-  EXPECT_EQ(0, w.plot.Shown());
+// The one rule of the clip-level markers: the result boxes show the marker
+// of their own side only, the plot's readout both.
+TEST(ValueTextTest, MarkersBelongToTheirSide) {
+  EXPECT_EQ("-Inf", ValueText(-20, '.'));
+  EXPECT_EQ("+Inf", ValueText(20, '.'));
+  EXPECT_EQ("-Inf", ValueText(-20, '.', Markers::kLow));
+  EXPECT_EQ("20.000", ValueText(20, '.', Markers::kLow));
+  EXPECT_EQ("-20.000", ValueText(-20, '.', Markers::kHigh));
+  EXPECT_EQ("+Inf", ValueText(20, ',', Markers::kHigh));
+  EXPECT_EQ("19,500", ValueText(19.5L, ',', Markers::kBoth));
 }
 
-TEST_F(DrawCommandTest, MessageStaysOnViewAfterALaterPlot) {
-  w.Type("-1", "1", {"", "", "", "", "", "", "", ""});
-  DrawCommand(w, '.');
-  w.Type("-1", "1", {"", "", "", "1", "", "", "1", "0"});
-  DrawCommand(w, '.');
-  EXPECT_EQ(1, w.plot.Shown());
-  EXPECT_TRUE(w.Field(kEditMessage).visible);
-  EXPECT_EQ("Funzione costante", w.Field(kEditMessage).text);
+TEST(DrawCommandTest, ArithmeticFaultInSamplingComesBeforeAnyResult) {
+  const DrawOutcome outcome = DrawTyped("-1E4932", "1E4932", {});
+  ASSERT_TRUE(outcome.fault);
+  EXPECT_THROW(std::rethrow_exception(outcome.fault), EOverflow);
+  EXPECT_FALSE(outcome.results);
+  EXPECT_FALSE(outcome.Plotted());
 }
 
-TEST_F(DrawCommandTest, CommaSeparatorReadsAndWritesCommas) {
-  w.Type("-0,5", "2,5", {"", "", "1,5", "", "", "", "", ""});
-  DrawCommand(w, ',');
-  EXPECT_EQ((std::array<std::string, 4>{"-0,750", "3,750", "-0,500", "2,500"}), Results());
-  w.Type("-0.5", "2,5", {"", "", "", "", "", "", "", ""});
-  EXPECT_EQ("'-0.5' is not a valid floating point value", ErrorOf(','));
+TEST(DrawCommandTest, CommaSeparatorReadsAndWritesCommas) {
+  EXPECT_EQ((std::array<std::string, 4>{"-0,750", "3,750", "-0,500", "2,500"}),
+            ResultsOf(DrawTyped("-0,5", "2,5", {"", "", "1,5"}, ',')));
+  EXPECT_EQ("'-0.5' is not a valid floating point value",
+            ErrorOf(DrawTyped("-0.5", "2,5", {}, ',')));
 }
 
 }  // namespace

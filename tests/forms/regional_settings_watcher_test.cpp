@@ -9,6 +9,8 @@
 #include <QTest>
 #include <new>
 
+#include "support/wait_until.h"
+
 namespace grafici::testing {
 namespace {
 
@@ -34,11 +36,11 @@ TEST(RegionalSettingsWatcherTest, NoticesEveryReplacementOfALocaleFile) {
   RegionalSettingsWatcher watcher({path.toStdString()}, [&changes] { ++changes; });
 
   Replace(path, "LANG=it_IT.UTF-8\n");
-  QTRY_VERIFY_WITH_TIMEOUT(changes >= 1, 5000);
+  ASSERT_TRUE(WaitUntil([&changes] { return changes >= 1; })) << "the first replacement";
   const int after_first = changes;
   QTest::qWait(50);
   Replace(path, "LANG=C.UTF-8\n");
-  QTRY_VERIFY_WITH_TIMEOUT(changes > after_first, 5000);
+  ASSERT_TRUE(WaitUntil([&] { return changes > after_first; })) << "the second replacement";
 }
 
 TEST(RegionalSettingsWatcherTest, NoticesAFileCreatedLater) {
@@ -48,7 +50,7 @@ TEST(RegionalSettingsWatcherTest, NoticesAFileCreatedLater) {
   RegionalSettingsWatcher watcher({path.toStdString()}, [&changes] { ++changes; });
 
   Write(path, "LANG=it_IT.UTF-8\n");
-  QTRY_VERIFY_WITH_TIMEOUT(changes >= 1, 5000);
+  ASSERT_TRUE(WaitUntil([&changes] { return changes >= 1; }));
 }
 
 // The folder of /etc/locale.conf is /etc, where other files change all the
@@ -72,12 +74,12 @@ TEST(RegionalSettingsWatcherTest, OtherFilesInTheFolderAreIgnored) {
   other.write("grafici\n");
   other.close();
   ASSERT_TRUE(QFile::rename(dir.filePath("hostname"), dir.filePath("hostname.old")));
-  QTRY_VERIFY_WITH_TIMEOUT(folder_changes >= 1, 5000);
+  ASSERT_TRUE(WaitUntil([&folder_changes] { return folder_changes >= 1; }));
   QTest::qWait(100);
   EXPECT_EQ(0, changes);
 
   Replace(path, "LANG=it_IT.UTF-8\n");
-  QTRY_VERIFY_WITH_TIMEOUT(changes >= 1, 5000);
+  ASSERT_TRUE(WaitUntil([&changes] { return changes >= 1; }));
 }
 
 TEST(RegionalSettingsWatcherTest, AnErrorWhileReadingStaysInside) {
@@ -90,7 +92,7 @@ TEST(RegionalSettingsWatcherTest, AnErrorWhileReadingStaysInside) {
   });
   Write(path, "LANG=it_IT.UTF-8\n");
   // An exception escaping into Qt's event loop would end the test program.
-  QTRY_VERIFY_WITH_TIMEOUT(calls >= 1, 5000);
+  ASSERT_TRUE(WaitUntil([&calls] { return calls >= 1; }));
 }
 
 }  // namespace

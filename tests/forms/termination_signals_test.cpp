@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "support/wait_until.h"
+
 namespace grafici::testing {
 namespace {
 
@@ -20,14 +22,14 @@ bool HasDefaultAction(int signal) {
 
 class TerminationSignalsTest : public ::testing::TestWithParam<int> {};
 
-// The signal reaches the message loop as a call, once; the process lives on.
+// The signal reaches the event loop as a call, once; the process lives on.
 TEST_P(TerminationSignalsTest, ASignalBecomesOneCallInTheMessageLoop) {
   int calls = 0;
   {
     TerminationSignals watcher([&calls] { ++calls; });
     ASSERT_EQ(std::raise(GetParam()), 0);
-    EXPECT_EQ(calls, 0) << "called from the signal handler, not the message loop";
-    QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
+    EXPECT_EQ(calls, 0) << "called from the signal handler, not the event loop";
+    ASSERT_TRUE(WaitUntil([&calls] { return calls >= 1; })) << "no call";
     QTest::qWait(50);
     EXPECT_EQ(calls, 1);
   }

@@ -208,8 +208,8 @@ TEST_F(RenderPlotTest, FrameFollowsTheMainWindowSize) {
   EXPECT_EQ(CanvasOp::Move(100 + 70, 40), ops[4]);  // 140/2 = 70
 }
 
-// Sizes near the ends of the int range wrap as 32-bit arithmetic does on the
-// target, without undefined behaviour (UBSan checks it in the sanitizer build).
+// Sizes near the ends of the int range wrap to 32 bits (PlotArea), without
+// undefined behaviour (UBSan checks it in the sanitizer build).
 TEST_F(RenderPlotTest, ClientSizesAtTheEndsOfTheIntRangeWrap) {
   constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
   const PlotState s = Sampled(-1, 1, kIdentity);

@@ -24,6 +24,7 @@
 #include "forms/event_guard.h"
 #include "support/case_name.h"
 #include "support/separator.h"
+#include "support/wait_until.h"
 
 namespace grafici::testing {
 namespace {
@@ -354,6 +355,46 @@ TEST_F(MainWindowTest, NonNumberShowsErrorBoxAndTheApplicationGoesOn) {
   EXPECT_TRUE(Form1->Edit15->isVisible());
 }
 
+// The message stays on view after a later plot (only editing a hides it),
+// and a refused text leaves what the window showed: the results, the
+// message and the plot of the commands before; only the defaults are written.
+TEST_F(MainWindowTest, AnErrorLeavesEarlierResultsMessageAndPlot) {
+  Enter("-1", "1", {});
+  Form1->Button1->click();  // constant: the message
+  Type(Form1->Edit10, "1");
+  Type(Form1->Edit13, "1");
+  Type(Form1->Edit14, "0");
+  Form1->Button1->click();  // 1/x, plotted
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  EXPECT_EQ(Form1->Edit3->text(), "-Inf");
+  EXPECT_TRUE(Form1->Edit15->isVisible());
+  const QImage plot = PlotPicture();
+  std::vector<QString> results;
+  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+    results.push_back(box->text());
+  }
+
+  Type(Form1->Edit12, "1e");
+  Type(Form1->Edit13, "--1");
+  Type(Form1->Edit7, "");
+  ErrorBoxSeen seen;
+  WatchForErrorBox(seen);
+  Form1->Button1->click();
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.text, "'--1' is not a valid floating point value.");
+  EXPECT_EQ(Form1->Edit7->text(), "0");  // the default is written
+  EXPECT_EQ(Form1->Edit12->text(), "1e");
+  std::size_t i = 0;
+  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+    EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
+    EXPECT_EQ(box->text(), results[i++]);
+  }
+  EXPECT_TRUE(Form1->Edit15->isVisible());
+  EXPECT_EQ(Form1->Edit15->text(), "Funzione costante");
+  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_EQ(PlotPicture(), plot);
+}
+
 TEST_F(MainWindowTest, AnyOtherErrorInAHandlerAlsoEndsInTheBox) {
   ErrorBoxSeen seen;
   WatchForErrorBox(seen);
@@ -410,14 +451,14 @@ TEST_F(MainWindowTest, PlotSurfaceIsBoundedAndShrinksWithTheWindow) {
   for (const QScreen* screen : QGuiApplication::screens()) screens |= screen->geometry();
   const QSize huge = screens.size() * 4;
   Form2->resize(huge);
-  QTRY_COMPARE(Form2->size(), huge);
+  ASSERT_TRUE(WaitUntil([&huge] { return Form2->size() == huge; }));
   EXPECT_LT(Form2->SurfaceSize().width(), huge.width());
   EXPECT_LT(Form2->SurfaceSize().height(), huge.height());
   EXPECT_LE(Form2->SurfaceSize().width(), std::max(screens.width(), 833));
   EXPECT_LE(Form2->SurfaceSize().height(), std::max(screens.height(), 579));
 
   Form2->resize(400, 300);
-  QTRY_COMPARE(Form2->size(), QSize(400, 300));
+  ASSERT_TRUE(WaitUntil([] { return Form2->size() == QSize(400, 300); }));
   EXPECT_EQ(Form2->SurfaceSize(), QSize(400, 300));
   // What the smaller window still shows is kept.
   const QImage small = PlotPicture();
@@ -427,7 +468,7 @@ TEST_F(MainWindowTest, PlotSurfaceIsBoundedAndShrinksWithTheWindow) {
   // Grown again, the window shows its background where the pixels were
   // given up, and the next drawing fills its frame as before.
   Form2->resize(833, 579);
-  QTRY_COMPARE(Form2->size(), QSize(833, 579));
+  ASSERT_TRUE(WaitUntil([] { return Form2->size() == QSize(833, 579); }));
   EXPECT_EQ(Form2->SurfaceSize(), QSize(833, 579));
   const QColor background = Form2->palette().color(QPalette::Window);
   EXPECT_EQ(Pixel(PlotPicture(), 600, 400), background);

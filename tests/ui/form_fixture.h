@@ -16,6 +16,7 @@
 #include "forms/application.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
+#include "ui/windows.h"
 
 // GoogleTest shows a QString as its text.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -24,13 +25,21 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace grafici::testing {
 
+// The windows of the test under way: the main window and the plot window;
+// null once destroyed.
+inline TForm1* Form1 = nullptr;
+inline TForm2* Form2 = nullptr;
+
 // Both windows, created as the program creates them, destroyed after each
 // test.
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Application::Instance().CreateForm(Form1);
-    Application::Instance().CreateForm(Form2);
+    const Windows windows = CreateWindows(Application::Instance());
+    Form1 = &windows.main;
+    Form2 = &windows.plot;
+    QObject::connect(Form1, &QObject::destroyed, [] { Form1 = nullptr; });
+    QObject::connect(Form2, &QObject::destroyed, [] { Form2 = nullptr; });
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
   }
   void TearDown() override { Application::Instance().DestroyForms(); }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Grafici maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up state, the end of the message loop and the order of shutdown.
+// Start-up state, the end of the event loop and the order of shutdown.
 #include <QApplication>
 #include <QTimer>
 #include <map>

@@ -83,7 +83,6 @@ TEST_F(PlotReadoutTest, PointerReadsXAndFUnderIt) {
     SCOPED_TRACE(c.text.toStdString());
     QTest::mouseMove(Form2, c.at);
     if (c.at == QPoint(553, 250)) KeepForViewing(WindowWithTooltip(), "readout.png");
-    EXPECT_EQ(Form2->Readout().Text(), c.text);
     EXPECT_EQ(Tooltip(), c.text);
     EXPECT_EQ(AccessibleValue(), c.text);
   }
@@ -92,7 +91,7 @@ TEST_F(PlotReadoutTest, PointerReadsXAndFUnderIt) {
   // Off the plot area: nothing to read.
   for (const QPoint at : {QPoint(50, 300), QPoint(99, 200), QPoint(704, 200), QPoint(300, 450)}) {
     QTest::mouseMove(Form2, at);
-    EXPECT_EQ(Form2->Readout().Text(), "") << at.x() << "," << at.y();
+    EXPECT_EQ(AccessibleValue(), "") << at.x() << "," << at.y();
   }
 }
 
@@ -115,7 +114,7 @@ TEST_F(PlotReadoutTest, ArrowKeysMoveACursorOverTheSamples) {
   };
   for (const auto& step : steps) {
     QTest::keyClick(focus, step.key);
-    EXPECT_EQ(Form2->Readout().Text(), step.text);
+    EXPECT_EQ(AccessibleValue(), step.text);
     EXPECT_EQ(Tooltip(), step.text);
   }
   EXPECT_EQ(Form2->Button1, QApplication::focusWidget()) << "the arrows do not move the focus";
@@ -133,9 +132,9 @@ TEST_F(PlotReadoutTest, ANewPlotIsReadFromThen) {
   QTest::mouseMove(Form2, {402, 300});
   Type(Form1->Edit2, "3");  // 1/x on [-1, 3]
   Form1->Button1->click();
-  EXPECT_EQ(Form2->Readout().Text(), "") << "the old reading goes";
+  EXPECT_EQ(AccessibleValue(), "") << "the old reading goes";
   QTest::mouseMove(Form2, {703, 300});
-  EXPECT_EQ(Form2->Readout().Text(), "x= 3.000  F(x)= 0.333");
+  EXPECT_EQ(AccessibleValue(), "x= 3.000  F(x)= 0.333");
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QSize>
+
+namespace grafici {
+
+class Application;
+class TForm1;
+class TForm2;
+
+// The program's two windows, each made with its partner: the plot window
+// first, hidden, then the main window, shown, which draws on it ("Ritorna"
+// goes back to the application's main window).
+struct Windows {
+  TForm1& main;
+  TForm2& plot;
+};
+
+// Makes both windows, owned by `application` (its main window is `main`).
+Windows CreateWindows(Application& application);
+
+// The larger of the two windows' designed sizes, in each direction.
+QSize LargestDesignedWindow();
+
+}  // namespace grafici
