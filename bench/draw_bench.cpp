@@ -26,7 +26,7 @@ void WholeDrawCommand(benchmark::State& bench) {
   for (auto _ : bench) {
     const DrawOutcome outcome = Draw(typed, '.', kW, kH);
     if (outcome.Plotted()) RenderPlot(outcome.plot, target);
-    benchmark::DoNotOptimize(raster.Pixels());
+    benchmark::DoNotOptimize(raster.Indices());
     benchmark::ClobberMemory();
   }
 }
@@ -38,7 +38,7 @@ void SamplingAndRendering(benchmark::State& bench) {
   for (auto _ : bench) {
     SampleInterval(s);
     DrawPlot(s, kW, kH, raster);
-    benchmark::DoNotOptimize(raster.Pixels());
+    benchmark::DoNotOptimize(raster.Indices());
     benchmark::ClobberMemory();
   }
 }

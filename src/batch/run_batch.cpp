@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/run_batch.h"
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <exception>
+#include <new>
 #include <vector>
 
 #include "core/errors.h"
@@ -53,7 +56,9 @@ BatchResult Failed(const std::exception_ptr& fault) {
     std::rethrow_exception(fault);
   } catch (const Exception& error) {
     result.err = ErrorBoxText(error) + "\n";
-  } catch (const std::exception& error) {  // out of memory for a picture
+  } catch (const std::bad_alloc&) {  // no memory for a picture: the system's words
+    result.err = std::string("grafici: ") + std::strerror(ENOMEM) + "\n";
+  } catch (const std::exception& error) {
     result.err = std::string("grafici: ") + error.what() + "\n";
   }
   return result;

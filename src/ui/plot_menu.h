@@ -52,6 +52,9 @@ class PlotMenu {
   void Print();
 
  private:
+  // True when `why` is empty; else shows the save error box for `path`.
+  bool Saved(const QString& path, const QString& why);
+
   QWidget& window_;
   const TForm2& picture_;
   QMenu* menu_ = nullptr;  // owned by the window
