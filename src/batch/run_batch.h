@@ -11,10 +11,6 @@
 
 namespace grafici {
 
-// The pixels of a raster from RunBatch that no drawing reached hold this
-// value (no plain colour has a high byte).
-inline constexpr TColor kNeverDrawn = 0xFF000000;
-
 struct BatchResult {
   int status = kExitOk;
   std::string out;  // for standard output

@@ -19,6 +19,12 @@ inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
+// What a pixel of a raster holds where no drawing reached it, in the window
+// and in the command line's pictures alike: shown in the window's background
+// colour of the moment, written in the default palette's. No plain colour
+// (high byte 0) equals it.
+inline constexpr TColor kNeverDrawn = 0xFF000000;
+
 // clBtnShadow and clHighlight follow the desktop palette; the windows layer
 // resolves them (forms/system_colors.h).
 

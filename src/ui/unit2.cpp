@@ -57,11 +57,11 @@ void TForm2::Button1Click() {
 }
 
 Canvas& TForm2::StartDrawing(const PlotDescription& description) {
-  // Pixels never drawn keep the background as a desktop colour, resolved
-  // when they are shown: they follow palette changes, drawn ones never do.
+  // Pixels never drawn are marked so, and shown in the window's colour of
+  // the moment: they follow palette changes, drawn ones never do.
   if (!surface_) {
     const QSize extent = size().boundedTo(SurfaceLimit());
-    surface_.emplace(extent.width(), extent.height(), unit2::kForm2Layout.color);
+    surface_.emplace(extent.width(), extent.height(), kNeverDrawn);
     drawing_.emplace(*surface_);
   }
   DescribePlot(description);
@@ -84,9 +84,8 @@ void TForm2::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), ToQColor(unit2::kForm2Layout.color));
     return;
   }
-  // Pixels never drawn hold the desktop colour's marker: they are shown in
-  // that colour as it is now.
-  const TColor background = ResolveColor(surface_->Background());
+  // Pixels never drawn are shown in the window's colour as it is now.
+  const TColor background = SurfaceBackground();
   try {
     const QRect area = event->rect() & QRect(0, 0, surface_->Width(), surface_->Height());
     if (!area.isEmpty()) {
