@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr grafici::TColor kNeverDrawn = 0xFF000000;
+using grafici::kNeverDrawn;
 constexpr grafici::TColor kShownBackground = 0x00C6'8C30;
 
 [[noreturn]] void Fail(const std::string& what) {

@@ -71,7 +71,9 @@ bool WriteSvg(const TForm2& window, ByteSink& sink) {
 // drawing at the same size gives the same file.
 bool WritePng(const TForm2& window, ByteSink& sink) {
   const RasterCanvas* surface = window.Surface();
-  return surface && EncodePng(*surface, ResolveColor, sink);
+  const TColor background = window.SurfaceBackground();
+  const auto shown = [background](TColor c) { return c == kNeverDrawn ? background : c; };
+  return surface && EncodePng(*surface, shown, sink);
 }
 
 bool WritePdf(const TForm2& window, ByteSink& sink) {
