@@ -28,6 +28,14 @@ class FlintValue {
     Ops::Set(value_, other.value_);
     return *this;
   }
+  FlintValue(FlintValue&& other) noexcept {
+    Ops::Init(value_);
+    Ops::Swap(value_, other.value_);
+  }
+  FlintValue& operator=(FlintValue&& other) noexcept {
+    Ops::Swap(value_, other.value_);
+    return *this;
+  }
   Struct* get() { return value_; }
   const Struct* get() const { return value_; }
 
@@ -43,6 +51,7 @@ class FlintValue {
     static void Init(Type* v) { prefix##_init(v); }                 \
     static void Clear(Type* v) { prefix##_clear(v); }               \
     static void Set(Type* v, const Type* w) { prefix##_set(v, w); } \
+    static void Swap(Type* v, Type* w) { prefix##_swap(v, w); }     \
   };                                                                \
   using Name = FlintValue<Name##Ops>;
 

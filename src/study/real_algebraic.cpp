@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/real_algebraic.h"
 
-#include <acb.h>
 #include <arb_fmpz_poly.h>
 #include <flint/fmpq_mat.h>
 #include <flint/fmpz_poly_factor.h>
@@ -10,46 +9,25 @@
 #include <utility>
 
 #include "study/decimal_ten.h"
+#include "study/real_roots.h"
 
 namespace grafici::study {
 
-// The roots of one irreducible polynomial of degree >= 2, isolated by Arb
-// (disjoint enclosures, the real ones first and ascending, their imaginary
-// parts exactly zero) and refined to more bits on demand.
+// The real roots of one irreducible polynomial of degree >= 2, shared by
+// the numbers that are its roots.
 class RootTable {
  public:
-  explicit RootTable(const fmpz_poly_t poly)
-      : degree_(fmpz_poly_degree(poly)), roots_(_acb_vec_init(degree_)) {
-    fmpz_poly_set(poly_.get(), poly);
-    Refine(kStartBits);
-    while (real_count_ < degree_ && acb_is_real(roots_ + real_count_)) ++real_count_;
-  }
-  ~RootTable() { _acb_vec_clear(roots_, degree_); }
-  RootTable(const RootTable&) = delete;
-  RootTable& operator=(const RootTable&) = delete;
+  explicit RootTable(const fmpz_poly_t poly) : roots_(poly) { fmpz_poly_set(poly_.get(), poly); }
 
   static constexpr slong kStartBits = 64;
 
   const fmpz_poly_struct* Polynomial() const { return poly_.get(); }
-  slong RealCount() const { return real_count_; }
-
-  void Enclose(arb_t out, slong index, slong prec) {
-    if (prec > bits_) Refine(prec);
-    arb_set(out, acb_realref(roots_ + index));
-  }
+  slong RealCount() const { return roots_.Count(); }
+  void Enclose(arb_t out, slong index, slong prec) { roots_.Enclose(out, index, prec); }
 
  private:
-  void Refine(slong prec) {
-    // Arb asks for a squarefree polynomial: an irreducible one is.
-    arb_fmpz_poly_complex_roots(roots_, poly_.get(), 0, prec);
-    bits_ = prec;
-  }
-
   FmpzPoly poly_;
-  slong degree_;
-  acb_ptr roots_;
-  slong bits_ = 0;
-  slong real_count_ = 0;
+  RealRoots roots_;
 };
 
 namespace {
@@ -97,20 +75,39 @@ std::vector<RealAlgebraic> RealAlgebraic::RealRootsOf(const fmpz_poly_t irreduci
 void RealAlgebraic::Enclose(arb_t out, slong prec) const {
   if (IsRational()) {
     arb_set_fmpq(out, rational_.get(), prec);
-  } else {
-    table_->Enclose(out, index_, prec);
+    return;
   }
+  table_->Enclose(out, index_, prec);
+  if (!has_r_) return;
+  // num(root) / den(root): the root to more bits than asked, as they may lose some.
+  const slong more = 2 * prec;
+  Arb root, below;
+  table_->Enclose(root.get(), index_, more);
+  FmpzPoly integral;
+  fmpq_poly_get_numerator(integral.get(), r_num_.get());
+  arb_fmpz_poly_evaluate_arb(out, integral.get(), root.get(), more);
+  arb_div_fmpz(out, out, fmpq_poly_denref(r_num_.get()), more);
+  fmpq_poly_get_numerator(integral.get(), r_den_.get());
+  arb_fmpz_poly_evaluate_arb(below.get(), integral.get(), root.get(), more);
+  arb_div_fmpz(below.get(), below.get(), fmpq_poly_denref(r_den_.get()), more);
+  arb_div(out, out, below.get(), more);
 }
 
 int Compare(const RealAlgebraic& a, const RealAlgebraic& b) {
-  if (a.IsRational() && b.IsRational()) return fmpq_cmp(a.Rational(), b.Rational());
-  if (!a.IsRational() && !b.IsRational() &&
-      fmpz_poly_equal(a.table_->Polynomial(), b.table_->Polynomial())) {
-    return a.index_ < b.index_ ? -1 : a.index_ > b.index_ ? 1 : 0;
-  }
-  // Different names: different numbers, so enough bits part their balls.
+  // Balls that stay together this long may hold equal numbers: then the names decide.
+  constexpr slong kNameBits = 256;
   Arb x, y;
   for (slong prec = RootTable::kStartBits;; prec *= 2) {
+    if (prec >= kNameBits || !(a.has_r_ || b.has_r_)) {
+      a.Name();
+      b.Name();
+      if (a.IsRational() && b.IsRational()) return fmpq_cmp(a.Rational(), b.Rational());
+      if (!a.IsRational() && !b.IsRational() &&
+          fmpz_poly_equal(a.table_->Polynomial(), b.table_->Polynomial())) {
+        return a.index_ < b.index_ ? -1 : a.index_ > b.index_ ? 1 : 0;
+      }
+    }
+    // Different names: different numbers, so enough bits part their balls.
     a.Enclose(x.get(), prec);
     b.Enclose(y.get(), prec);
     if (arb_lt(x.get(), y.get())) return -1;
@@ -139,6 +136,7 @@ std::string RealAlgebraic::Format() const {
 }
 
 RealAlgebraic RealAlgebraic::ValueOf(const fmpz_poly_t num, const fmpz_poly_t den) const {
+  Name();  // a value of a value is taken at its own root
   if (IsRational()) {
     Fmpq n, d;
     fmpz_poly_evaluate_fmpq(n.get(), num, Rational());
@@ -146,29 +144,50 @@ RealAlgebraic RealAlgebraic::ValueOf(const fmpz_poly_t num, const fmpz_poly_t de
     fmpq_div(n.get(), n.get(), d.get());
     return RealAlgebraic(n.get());
   }
-  // In Q[x]/(m), m this number's irreducible polynomial: r = num · den⁻¹ mod m,
-  // so the value is r(x). {1, x, …} is a basis, so it is rational exactly when
-  // r is a constant.
-  FmpqPoly m, n, d, g, s, t, r;
+  // In Q[x]/(m), m this number's irreducible polynomial, the value is
+  // num/den with both reduced mod m; {1, x, …} is a basis, so it is a
+  // rational c exactly when num ≡ c · den.
+  FmpqPoly m, n, d;
   fmpq_poly_set_fmpz_poly(m.get(), table_->Polynomial());
   fmpq_poly_set_fmpz_poly(n.get(), num);
   fmpq_poly_set_fmpz_poly(d.get(), den);
-  fmpq_poly_rem(d.get(), d.get(), m.get());
-  fmpq_poly_xgcd(g.get(), s.get(), t.get(), d.get(), m.get());  // g = 1: m does not divide den
-  fmpq_poly_mul(r.get(), n.get(), s.get());
-  fmpq_poly_rem(r.get(), r.get(), m.get());
-  if (fmpq_poly_degree(r.get()) <= 0) {
-    Fmpq value;
-    fmpq_poly_get_coeff_fmpq(value.get(), r.get(), 0);
-    return RealAlgebraic(value.get());
+  fmpq_poly_rem(n.get(), n.get(), m.get());
+  fmpq_poly_rem(d.get(), d.get(), m.get());  // not 0: m does not divide den
+  Fmpq c;
+  const slong top = fmpq_poly_degree(d.get());
+  if (fmpq_poly_degree(n.get()) == top) {
+    Fmpq lead_n, lead_d;
+    fmpq_poly_get_coeff_fmpq(lead_n.get(), n.get(), top);
+    fmpq_poly_get_coeff_fmpq(lead_d.get(), d.get(), top);
+    fmpq_div(c.get(), lead_n.get(), lead_d.get());
+    FmpqPoly scaled;
+    fmpq_poly_scalar_mul_fmpq(scaled.get(), d.get(), c.get());
+    if (fmpq_poly_equal(scaled.get(), n.get())) return RealAlgebraic(c.get());
+  } else if (fmpq_poly_is_zero(n.get())) {
+    return RealAlgebraic(c.get());
   }
-  // Its polynomial: the characteristic polynomial of "times r" on that basis
-  // is the product of y − r(x') over the conjugates x', a power of the
-  // value's irreducible polynomial.
+  RealAlgebraic value(table_, index_);
+  value.has_r_ = true;
+  value.r_num_ = std::move(n);
+  value.r_den_ = std::move(d);
+  return value;
+}
+
+void RealAlgebraic::Name() const {
+  if (!has_r_) return;
+  // r = num · den⁻¹ mod m.
+  FmpqPoly m, g, s, t, r;
+  fmpq_poly_set_fmpz_poly(m.get(), table_->Polynomial());
+  fmpq_poly_xgcd(g.get(), s.get(), t.get(), r_den_.get(), m.get());  // g = 1
+  fmpq_poly_mul(r.get(), r_num_.get(), s.get());
+  fmpq_poly_rem(r.get(), r.get(), m.get());
+  // The characteristic polynomial of "times r" on the basis 1, x, … of
+  // Q[x]/(m) is the product of y − r(x') over the conjugates x' of the root:
+  // a power of the value's irreducible polynomial.
   const slong degree = fmpq_poly_degree(m.get());
   fmpq_mat_t times_r;
   fmpq_mat_init(times_r, degree, degree);
-  FmpqPoly column, power;
+  FmpqPoly power;
   fmpq_poly_set(power.get(), r.get());
   for (slong j = 0; j < degree; ++j) {
     for (slong i = 0; i < degree; ++i) {
@@ -189,15 +208,10 @@ RealAlgebraic RealAlgebraic::ValueOf(const fmpz_poly_t num, const fmpz_poly_t de
   fmpz_poly_factor_clear(factors);
   Normalise(q.get());
   std::vector<RealAlgebraic> candidates = RealRootsOf(q.get());
-  if (candidates.size() == 1) return candidates.front();
   // Which of them: the one whose ball alone meets the value's ball.
-  FmpzPoly r_num;
-  fmpq_poly_get_numerator(r_num.get(), r.get());
-  Arb x, value, root;
+  Arb value, root;
   for (slong prec = RootTable::kStartBits;; prec *= 2) {
-    Enclose(x.get(), prec);
-    arb_fmpz_poly_evaluate_arb(value.get(), r_num.get(), x.get(), prec);
-    arb_div_fmpz(value.get(), value.get(), fmpq_poly_denref(r.get()), prec);
+    Enclose(value.get(), prec);
     const RealAlgebraic* found = nullptr;
     int meeting = 0;
     for (const RealAlgebraic& c : candidates) {
@@ -207,7 +221,12 @@ RealAlgebraic RealAlgebraic::ValueOf(const fmpz_poly_t num, const fmpz_poly_t de
         ++meeting;
       }
     }
-    if (meeting == 1) return *found;
+    if (meeting == 1) {
+      table_ = found->table_;
+      index_ = found->index_;
+      has_r_ = false;
+      return;
+    }
   }
 }
 

@@ -5,9 +5,12 @@
 // Exact real algebraic numbers, as far as the study needs them: a rational,
 // or one real root of an irreducible integer polynomial of degree two or
 // more. Such a root is named by its polynomial (primitive, positive leading
-// coefficient: one polynomial per number field element's conjugates) and its
-// rank among the polynomial's real roots, so two numbers are equal exactly
-// when their names are; Arb's certified enclosures order unequal ones.
+// coefficient) and its rank among the polynomial's real roots, so two
+// numbers are equal exactly when their names are; Arb's certified enclosures
+// order unequal ones. A value num(x)/den(x) at such a root keeps that form, which is
+// enough to enclose and print it, and finds its own name (the irreducible
+// polynomial of the value, from a characteristic polynomial) only when a
+// comparison cannot part it from another number by enclosures.
 
 #include <arb.h>
 #include <flint/fmpq.h>
@@ -58,10 +61,16 @@ class RealAlgebraic {
 
  private:
   RealAlgebraic(std::shared_ptr<RootTable> table, slong index);
+  // This number's own name, when it is still r(root).
+  void Name() const;
 
   Fmpq rational_;
-  std::shared_ptr<RootTable> table_;  // null for a rational
-  slong index_ = 0;                   // rank among the table's real roots
+  // Null for a rational. Else the number is the index_-th real root of the
+  // table's polynomial, or r_num_ / r_den_ at that root while has_r_.
+  mutable std::shared_ptr<RootTable> table_;
+  mutable slong index_ = 0;
+  mutable bool has_r_ = false;
+  mutable FmpqPoly r_num_, r_den_;
 };
 
 int Compare(const RealAlgebraic& a, const RealAlgebraic& b);
