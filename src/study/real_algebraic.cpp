@@ -127,6 +127,7 @@ std::string RealAlgebraic::Format() const {
   Fmpq low, high;
   for (slong prec = RootTable::kStartBits;; prec *= 2) {
     Enclose(ball.get(), prec);
+    if (!arb_is_finite(ball.get())) continue;  // a value whose denominator's ball holds 0
     LowerEnd(low.get(), ball.get());
     UpperEnd(high.get(), ball.get());
     // Rounding to ten digits is monotonic: equal ends decide every value between.

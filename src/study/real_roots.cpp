@@ -5,6 +5,7 @@
 #include <arb_fmpz_poly.h>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace grafici::study {
@@ -46,15 +47,29 @@ void ScaleArgument(fmpz_poly_t out, const fmpz_poly_t p, slong e) {
   }
 }
 
-// Roots of q in (0, 1) by Descartes' rule: the variations of
-// (x + 1)^n q(1 / (x + 1)).
-slong DescartesBound(const fmpz_poly_t q) {
-  FmpzPoly r;
-  fmpz_poly_reverse(r.get(), q, fmpz_poly_length(q));
+// At least the number of roots of p in (a, b), and equal to it when that is
+// 0 or 1 (Descartes' rule of signs): the sign variations of
+// (x + 1)^n q(1 / (x + 1)), q(x) = p(a + (b − a) x) scaled to integers.
+slong DescartesBound(const fmpz_poly_t p, const arf_t a, const arf_t b) {
+  Arf width;
+  arf_sub(width.get(), b, a, ARF_PREC_EXACT, ARF_RND_DOWN);
+  Fmpz start, step, e_start, e_step;
+  arf_get_fmpz_2exp(start.get(), e_start.get(), a);
+  arf_get_fmpz_2exp(step.get(), e_step.get(), width.get());
+  // Both as integers times 2^e.
+  const slong e = std::min(fmpz_get_si(e_start.get()), fmpz_get_si(e_step.get()));
+  fmpz_mul_2exp(start.get(), start.get(), static_cast<ulong>(fmpz_get_si(e_start.get()) - e));
+  fmpz_mul_2exp(step.get(), step.get(), static_cast<ulong>(fmpz_get_si(e_step.get()) - e));
+  FmpzPoly q, linear;
+  ScaleArgument(q.get(), p, e);
+  fmpz_poly_set_coeff_fmpz(linear.get(), 0, start.get());
+  fmpz_poly_set_coeff_fmpz(linear.get(), 1, step.get());
+  fmpz_poly_compose(q.get(), q.get(), linear.get());
+  fmpz_poly_reverse(q.get(), q.get(), fmpz_poly_length(q.get()));
   Fmpz one;
   fmpz_one(one.get());
-  fmpz_poly_taylor_shift(r.get(), r.get(), one.get());
-  return SignVariations(r.get());
+  fmpz_poly_taylor_shift(q.get(), q.get(), one.get());
+  return SignVariations(q.get());
 }
 
 }  // namespace
@@ -73,62 +88,54 @@ RealRoots::RealRoots(const fmpz_poly_t poly) {
   Isolate(mirrored.get(), true, lower);
   std::reverse(brackets_.begin(), brackets_.end());  // the negative ones came out descending
   Isolate(poly, false, lower);
+  for (Bracket& b : brackets_) b.sign_low = SignAt(b.low.get());
 }
 
 void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent) {
-  const slong k = RootBoundExponent(p);
-  const slong n = fmpz_poly_degree(p);
-  struct Piece {
-    FmpzPoly q;  // its roots in (0, 1) are those of p in (c, c + 1) · 2^(k − d)
-    Fmpz c;
-    slong d;
+  // Intervals (a, b), 0 < a < b, from (2^lower, 2^upper): a stack whose top
+  // is the leftmost, so brackets come out ascending. An interval spanning
+  // several binades is split at a power of two in between, so that roots of
+  // very different sizes part in a few steps; a narrow one at its middle.
+  struct Range {
+    Arf a, b;
   };
-  std::vector<Piece> pending(1);
-  ScaleArgument(pending[0].q.get(), p, k);
-  pending[0].d = 0;
-  std::vector<Bracket> found;
+  std::vector<Range> pending(1);
+  arf_set_si_2exp_si(pending[0].a.get(), 1, lower_exponent);
+  arf_set_si_2exp_si(pending[0].b.get(), 1, RootBoundExponent(p));
+  Arf middle;
   while (!pending.empty()) {
-    Piece piece = std::move(pending.back());
+    Range range = std::move(pending.back());
     pending.pop_back();
-    const slong bound = DescartesBound(piece.q.get());
+    const slong bound = DescartesBound(p, range.a.get(), range.b.get());
     if (bound == 0) continue;
     if (bound == 1) {
       Bracket b;
-      arf_set_fmpz(b.low.get(), piece.c.get());
-      arf_mul_2exp_si(b.low.get(), b.low.get(), k - piece.d);
-      Fmpz next;
-      fmpz_add_ui(next.get(), piece.c.get(), 1);
-      arf_set_fmpz(b.high.get(), next.get());
-      arf_mul_2exp_si(b.high.get(), b.high.get(), k - piece.d);
-      if (arf_is_zero(b.low.get())) arf_set_si_2exp_si(b.low.get(), 1, lower_exponent);
+      arf_set(b.low.get(), range.a.get());
+      arf_set(b.high.get(), range.b.get());
       if (negative) {
         arf_neg(b.low.get(), b.low.get());
         arf_neg(b.high.get(), b.high.get());
         arf_swap(b.low.get(), b.high.get());
       }
-      found.push_back(std::move(b));
+      b.sign_low = 0;
+      brackets_.push_back(std::move(b));
       continue;
     }
-    // Halves: 2^n q(x/2) on (0, 1/2), then shifted by one for (1/2, 1).
-    Piece left, right;
-    for (slong i = 0; i <= n; ++i) {
-      fmpz* c = piece.q.get()->coeffs + i;
-      fmpz_mul_2exp(c, c, static_cast<ulong>(n - i));
+    const slong e_a = arf_abs_bound_lt_2exp_si(range.a.get());
+    const slong e_b = arf_abs_bound_lt_2exp_si(range.b.get());
+    arf_set_si_2exp_si(middle.get(), 1, std::midpoint(e_a, e_b));
+    if (e_b - e_a <= 2 || arf_cmp(middle.get(), range.a.get()) <= 0 ||
+        arf_cmp(middle.get(), range.b.get()) >= 0) {
+      arf_add(middle.get(), range.a.get(), range.b.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+      arf_mul_2exp_si(middle.get(), middle.get(), -1);
     }
-    left.q = piece.q;
-    Fmpz one;
-    fmpz_one(one.get());
-    fmpz_poly_taylor_shift(right.q.get(), piece.q.get(), one.get());
-    fmpz_mul_2exp(left.c.get(), piece.c.get(), 1);
-    fmpz_add_ui(right.c.get(), left.c.get(), 1);
-    left.d = right.d = piece.d + 1;
+    Range left, right;
+    arf_set(left.a.get(), range.a.get());
+    arf_set(left.b.get(), middle.get());
+    arf_set(right.a.get(), middle.get());
+    arf_set(right.b.get(), range.b.get());
     pending.push_back(std::move(right));
     pending.push_back(std::move(left));
-  }
-  // Ascending by the pieces' order: left before right, so already sorted.
-  for (Bracket& b : found) {
-    b.sign_low = SignAt(b.low.get());
-    brackets_.push_back(std::move(b));
   }
 }
 
