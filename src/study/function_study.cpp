@@ -244,7 +244,7 @@ class Study {
     for (std::size_t i = 0; i < w_roots_.size(); ++i) {
       const Root& r = w_roots_[i];
       if (r.factor->multiplicity % 2 == 0 || IsPole(r) || IsHole(r)) continue;
-      (after[i] < 0 ? s.maxima : s.minima).push_back({Text(r.x), Text(ValueAt(r.x))});
+      s.extrema.push_back({after[i] < 0, Text(r.x), Text(ValueAt(r.x))});
     }
     const std::vector<Factor> v_factors = FactorsOf(v.get());
     for (const Root& r : RealRoots(v_factors)) {

@@ -27,6 +27,10 @@ struct FunctionStudy {
   struct Point {
     std::string x, y;  // for a hole, y is the limit
   };
+  struct Extremum {
+    bool maximum;  // else a minimum
+    std::string x, y;
+  };
   struct SignInterval {
     bool positive;
     std::string from, to;  // "-inf" / "+inf" at the ends of the line
@@ -45,7 +49,8 @@ struct FunctionStudy {
   std::string slope;      // kOblique
   std::string intercept;  // kHorizontal: y = intercept; kOblique: y = slope·x + intercept
   std::vector<SignInterval> signs;
-  std::vector<Point> maxima, minima, inflections;
+  std::vector<Extremum> extrema;
+  std::vector<Point> inflections;
   std::string low_end, high_end;  // [low_end, high_end] = [min(a, b), max(a, b)]
   Bound inf, sup;
 };

@@ -5,6 +5,7 @@
 #include <arb_fmpz_poly.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <utility>
 
@@ -76,6 +77,8 @@ slong DescartesBound(const fmpz_poly_t p, const arf_t a, const arf_t b) {
 
 RealRoots::RealRoots(const fmpz_poly_t poly) {
   fmpz_poly_set(poly_.get(), poly);
+  fmpz_poly_derivative(derivative_.get(), poly);
+  coefficient_bits_ = std::labs(fmpz_poly_max_bits(poly));
   // No root is nearer 0 than 2^-e, e the bound of the reversed polynomial's roots.
   FmpzPoly reversed;
   fmpz_poly_reverse(reversed.get(), poly, fmpz_poly_length(poly));
@@ -140,18 +143,62 @@ void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent
 }
 
 int RealRoots::SignAt(const arf_t x) const {
-  Arb point, value;
-  arb_set_arf(point.get(), x);
-  for (slong prec = 64;; prec *= 2) {
-    arb_fmpz_poly_evaluate_arb(value.get(), poly_.get(), point.get(), prec);
-    if (arb_is_positive(value.get())) return 1;
-    if (arb_is_negative(value.get())) return -1;
+  // Exactly, in integers: x = m · 2^e, and for e < 0 the value times 2^(−e·n).
+  Fmpz m, e_big, sum, term;
+  arf_get_fmpz_2exp(m.get(), e_big.get(), x);
+  const slong e = fmpz_get_si(e_big.get());
+  const slong n = fmpz_poly_degree(poly_.get());
+  fmpz_set(sum.get(), fmpz_poly_get_coeff_ptr(poly_.get(), n));
+  for (slong i = n - 1; i >= 0; --i) {
+    fmpz_mul(sum.get(), sum.get(), m.get());
+    if (e >= 0) {
+      fmpz_mul_2exp(sum.get(), sum.get(), static_cast<ulong>(e));
+      fmpz_add(sum.get(), sum.get(), fmpz_poly_get_coeff_ptr(poly_.get(), i));
+    } else {
+      fmpz_mul_2exp(term.get(), fmpz_poly_get_coeff_ptr(poly_.get(), i),
+                    static_cast<ulong>(-e * (n - i)));
+      fmpz_add(sum.get(), sum.get(), term.get());
+    }
   }
+  return fmpz_sgn(sum.get());
+}
+
+// One step of interval Newton on the bracket: every root in X lies in
+// m − p(m)/p′(X) when p′(X) does not hold 0. False when it cannot be taken.
+bool RealRoots::NewtonStep(Bracket& b, slong prec) const {
+  const slong working = 2 * prec + coefficient_bits_ + 64;
+  Arb x, slope, middle, value, step;
+  arb_set_interval_arf(x.get(), b.low.get(), b.high.get(), working);
+  arb_fmpz_poly_evaluate_arb(slope.get(), derivative_.get(), x.get(), working);
+  if (arb_contains_zero(slope.get())) return false;
+  Arf m;
+  arf_add(m.get(), b.low.get(), b.high.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  arf_mul_2exp_si(m.get(), m.get(), -1);
+  arb_set_arf(middle.get(), m.get());
+  arb_fmpz_poly_evaluate_arb(value.get(), poly_.get(), middle.get(), working);
+  arb_div(step.get(), value.get(), slope.get(), working);
+  arb_sub(step.get(), middle.get(), step.get(), working);
+  if (!arb_is_finite(step.get())) return false;
+  Arf low, high;
+  arb_get_lbound_arf(low.get(), step.get(), working);
+  arb_get_ubound_arf(high.get(), step.get(), working);
+  bool moved = false;
+  // The root is inside both: keep the tighter ends (on its side of the root,
+  // an end keeps the sign there).
+  if (arf_cmp(low.get(), b.low.get()) > 0 && arf_cmp(low.get(), b.high.get()) < 0) {
+    arf_swap(b.low.get(), low.get());
+    moved = true;
+  }
+  if (arf_cmp(high.get(), b.high.get()) < 0 && arf_cmp(high.get(), b.low.get()) > 0) {
+    arf_swap(b.high.get(), high.get());
+    moved = true;
+  }
+  return moved;
 }
 
 void RealRoots::Enclose(arb_t out, slong index, slong prec) {
   Bracket& b = brackets_[static_cast<std::size_t>(index)];
-  Arf width, limit, middle;
+  Arf width, limit, middle, before;
   for (;;) {
     // Relative width: both ends have the same sign.
     arf_sub(width.get(), b.high.get(), b.low.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
@@ -159,11 +206,18 @@ void RealRoots::Enclose(arb_t out, slong index, slong prec) {
     arf_abs(limit.get(), negative ? b.high.get() : b.low.get());
     arf_mul_2exp_si(limit.get(), limit.get(), -prec);
     if (arf_cmp(width.get(), limit.get()) <= 0) break;
+    // Newton doubles the bits once near; where it gains less than half, bisect.
+    arf_set(before.get(), width.get());
+    if (NewtonStep(b, prec)) {
+      arf_sub(width.get(), b.high.get(), b.low.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+      arf_mul_2exp_si(before.get(), before.get(), -1);
+      if (arf_cmp(width.get(), before.get()) <= 0) continue;
+    }
     // Far apart in magnitude: halve the exponent range first.
     const slong e_low = arf_abs_bound_lt_2exp_si(b.low.get());
     const slong e_high = arf_abs_bound_lt_2exp_si(b.high.get());
     if (e_low - e_high > 2 || e_high - e_low > 2) {
-      arf_set_si_2exp_si(middle.get(), negative ? -1 : 1, (e_low + e_high) / 2);
+      arf_set_si_2exp_si(middle.get(), negative ? -1 : 1, std::midpoint(e_low, e_high));
     } else {
       arf_zero(middle.get());  // never inside: both ends have one sign
     }

@@ -5,8 +5,9 @@
 // The real roots of a squarefree integer polynomial without rational roots
 // (an irreducible one of degree two or more), isolated exactly by Descartes'
 // rule of signs (the Vincent–Collins–Akritas bisection, in integers) and
-// refined by bisection with signs decided by Arb: every root is found, each
-// in its own bracket, none invented.
+// refined by interval Newton steps (Arb) or, where they do not help, by
+// bisection with signs computed exactly in integers: every root is found,
+// each in its own bracket, none invented.
 
 #include <arb.h>
 #include <flint/fmpz_poly.h>
@@ -38,9 +39,11 @@ class RealRoots {
   };
 
   int SignAt(const arf_t x) const;
+  bool NewtonStep(Bracket& b, slong prec) const;
   void Isolate(const fmpz_poly_t poly, bool negative, slong lower_exponent);
 
-  FmpzPoly poly_;
+  FmpzPoly poly_, derivative_;
+  slong coefficient_bits_ = 0;
   std::vector<Bracket> brackets_;
 };
 

@@ -54,8 +54,11 @@ std::string StudyRecords(const FunctionStudy& s) {
       if (i.positive == positive) Record(out, {positive ? "positiva" : "negativa", i.from, i.to});
     }
   }
-  Points(out, "massimo", s.maxima);
-  Points(out, "minimo", s.minima);
+  for (bool maximum : {true, false}) {
+    for (const auto& e : s.extrema) {
+      if (e.maximum == maximum) Record(out, {maximum ? "massimo" : "minimo", e.x, e.y});
+    }
+  }
   Points(out, "flesso", s.inflections);
   Bounds(out, s);
   return out;
