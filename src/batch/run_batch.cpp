@@ -10,6 +10,8 @@
 #include "draw/draw_command.h"
 #include "draw/headless_window.h"
 #include "plot/render_plot.h"
+#include "study/function_study.h"
+#include "study/study_records.h"
 #include "svg/svg_canvas.h"
 #include "text/error_box_text.h"
 #include "text/format_round_trip.h"
@@ -88,8 +90,9 @@ BatchResult RunBatch(const BatchRequest& request, char separator, TColor backgro
                ResultLine("Sup(F)=", window.Field(kEditSup).text, window.Field(kEditXSup).text);
   const bool constant = window.Field(kEditMessage).visible;
   if (constant) result.out += window.Field(kEditMessage).text + "\n";
+  const PlotState& s = window.state;
+  if (request.study) result.out += StudyRecords(StudyFunction(s.Coeffs, s.A, s.B));
   if (request.samples) {
-    const PlotState& s = window.state;
     for (std::size_t i = 0; i < s.Xs.size(); ++i) {
       result.out += FormatRoundTrip(s.Xs[i]) + "\t" + FormatRoundTrip(s.Ys[i]) + "\n";
     }

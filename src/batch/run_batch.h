@@ -31,7 +31,8 @@ struct BatchResult {
 // window would show:
 //  - success: the lines "Inf(F)=\t<Edit3>\tper X=\t<Edit5>" and
 //    "Sup(F)=\t<Edit4>\tper X=\t<Edit6>", then "Funzione costante" when the
-//    window shows it, then with `samples` one line per sample, abscissa and
+//    window shows it, then with `study` the study of F on [a, b] as
+//    StudyRecords prints it, then with `samples` one line per sample, abscissa and
 //    value with 21 significant digits and a full stop, tab-separated;
 //    the pictures when asked, the SVG's never-drawn area in `background`;
 //  - "Funzione costante" with a picture asked: the same lines, no picture,
