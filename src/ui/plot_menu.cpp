@@ -18,9 +18,16 @@
 #include "ui/plot_files.h"
 #include "ui/plot_picture.h"
 #include "ui/print_dialog.h"
+#include "ui/study_window.h"
+#include "ui/unit1.h"
 #include "ui/unit2.h"
 
 namespace grafici {
+namespace {
+
+const QKeySequence kStudyKey(Qt::CTRL | Qt::Key_T);
+
+}  // namespace
 
 PlotMenu::~PlotMenu() = default;
 
@@ -31,6 +38,8 @@ bool PlotMenu::Run(TForm2& window, const QKeyEvent& key) {
     window.Menu().SaveImage();
   } else if (key.matches(QKeySequence::Print)) {
     RunGuarded([&window] { window.Menu().Print(); });
+  } else if (QKeySequence(key.keyCombination()) == kStudyKey) {
+    window.Menu().Study();
   } else if (key.key() == Qt::Key_Menu ||
              (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
     // From the keyboard the menu opens at the plot area's top-left corner.
@@ -51,6 +60,8 @@ QMenu& PlotMenu::Items() {
                      [this] { SaveImage(); });
     menu_->addAction(QStringLiteral("Stampa…"), QKeySequence::Print,
                      [this] { RunGuarded([this] { Print(); }); });
+    menu_->addSeparator();
+    menu_->addAction(QStringLiteral("Studio della funzione…"), kStudyKey, [this] { Study(); });
   }
   const bool drawn = !PlotPictureSize(window_).isEmpty();
   for (QAction* action : menu_->actions()) action->setEnabled(drawn);
@@ -99,6 +110,11 @@ bool PlotMenu::SaveImageTo(const QString& path) {
   box.setTextFormat(Qt::PlainText);
   box.exec();
   return false;
+}
+
+void PlotMenu::Study() {
+  if (PlotPictureSize(window_).isEmpty() || Form1 == nullptr) return;
+  StudyWindow::ShowBeside(window_, Form1->State());
 }
 
 void PlotMenu::Print() {

@@ -13,7 +13,8 @@ namespace grafici {
 class TForm2;
 
 // The plot window's commands: "Copia immagine" (Ctrl+C), "Salva immagine…"
-// (Ctrl+S), "Stampa…" (Ctrl+P), from its right-click menu (also opened by
+// (Ctrl+S), "Stampa…" (Ctrl+P), "Studio della funzione…" (Ctrl+T), from its
+// right-click menu (also opened by
 // the menu key and Shift+F10) or their keys.
 // Made when first used, so the start-up pays nothing for them.
 class PlotMenu {
@@ -39,6 +40,8 @@ class PlotMenu {
   // .svg, .pdf); a file that cannot be written shows why and leaves no file.
   // True when saved.
   bool SaveImageTo(const QString& path);
+  // Opens "Studio di F" beside the plot window for the F last drawn.
+  void Study();
   // Asks for a printer, then prints the picture scaled to the page,
   // proportions kept. Throws when printing is not available.
   void Print();

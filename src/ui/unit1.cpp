@@ -6,6 +6,7 @@
 #include "forms/application.h"
 #include "forms/control_loader.h"
 #include "text/decimal_separator.h"
+#include "ui/study_window.h"
 #include "ui/unit1_layout.h"
 #include "ui/unit2.h"
 
@@ -67,7 +68,10 @@ TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
 }
 
-void TForm1::Button1Click() { DrawCommand(*this, DecimalSeparator()); }
+void TForm1::Button1Click() {
+  DrawCommand(*this, DecimalSeparator());
+  StudyWindow::Follow(PlotState);  // not after a fault: the study stays as it was
+}
 
 void TForm1::Button2Click() { Application::Instance().Terminate(); }
 
