@@ -48,10 +48,9 @@ void ScaleArgument(fmpz_poly_t out, const fmpz_poly_t p, slong e) {
   }
 }
 
-// At least the number of roots of p in (a, b), and equal to it when that is
-// 0 or 1 (Descartes' rule of signs): the sign variations of
-// (x + 1)^n q(1 / (x + 1)), q(x) = p(a + (b − a) x) scaled to integers.
-slong DescartesBound(const fmpz_poly_t p, const arf_t a, const arf_t b) {
+// Sets q(x) = p(a + (b − a) x), scaled to integers: its roots in (0, 1)
+// are those of p in (a, b).
+void OnInterval(fmpz_poly_t q, const fmpz_poly_t p, const arf_t a, const arf_t b) {
   Arf width;
   arf_sub(width.get(), b, a, ARF_PREC_EXACT, ARF_RND_DOWN);
   Fmpz start, step, e_start, e_step;
@@ -61,16 +60,37 @@ slong DescartesBound(const fmpz_poly_t p, const arf_t a, const arf_t b) {
   const slong e = std::min(fmpz_get_si(e_start.get()), fmpz_get_si(e_step.get()));
   fmpz_mul_2exp(start.get(), start.get(), static_cast<ulong>(fmpz_get_si(e_start.get()) - e));
   fmpz_mul_2exp(step.get(), step.get(), static_cast<ulong>(fmpz_get_si(e_step.get()) - e));
-  FmpzPoly q, linear;
-  ScaleArgument(q.get(), p, e);
+  FmpzPoly linear;
+  ScaleArgument(q, p, e);
   fmpz_poly_set_coeff_fmpz(linear.get(), 0, start.get());
   fmpz_poly_set_coeff_fmpz(linear.get(), 1, step.get());
-  fmpz_poly_compose(q.get(), q.get(), linear.get());
-  fmpz_poly_reverse(q.get(), q.get(), fmpz_poly_length(q.get()));
+  fmpz_poly_compose(q, q, linear.get());
+}
+
+// The halves of q's (0, 1): 2^n q(x/2) on (0, 1/2) and the same shifted by
+// one on (1/2, 1), additions and shifts only.
+void Halves(fmpz_poly_t left, fmpz_poly_t right, const fmpz_poly_t q) {
+  const slong n = fmpz_poly_degree(q);
+  fmpz_poly_set(left, q);
+  for (slong i = 0; i <= n; ++i) {
+    fmpz* c = left->coeffs + i;
+    fmpz_mul_2exp(c, c, static_cast<ulong>(n - i));
+  }
   Fmpz one;
   fmpz_one(one.get());
-  fmpz_poly_taylor_shift(q.get(), q.get(), one.get());
-  return SignVariations(q.get());
+  fmpz_poly_taylor_shift(right, left, one.get());
+}
+
+// At least the number of roots of q in (0, 1), and equal to it when that is
+// 0 or 1 (Descartes' rule of signs): the sign variations of
+// (x + 1)^n q(1 / (x + 1)).
+slong DescartesBound(const fmpz_poly_t q) {
+  FmpzPoly r;
+  fmpz_poly_reverse(r.get(), q, fmpz_poly_length(q));
+  Fmpz one;
+  fmpz_one(one.get());
+  fmpz_poly_taylor_shift(r.get(), r.get(), one.get());
+  return SignVariations(r.get());
 }
 
 }  // namespace
@@ -101,6 +121,8 @@ void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent
   // very different sizes part in a few steps; a narrow one at its middle.
   struct Range {
     Arf a, b;
+    bool has_q = false;
+    FmpzPoly q;  // p on (a, b) moved to (0, 1), when has_q
   };
   std::vector<Range> pending(1);
   arf_set_si_2exp_si(pending[0].a.get(), 1, lower_exponent);
@@ -109,7 +131,8 @@ void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent
   while (!pending.empty()) {
     Range range = std::move(pending.back());
     pending.pop_back();
-    const slong bound = DescartesBound(p, range.a.get(), range.b.get());
+    if (!range.has_q) OnInterval(range.q.get(), p, range.a.get(), range.b.get());
+    const slong bound = DescartesBound(range.q.get());
     if (bound == 0) continue;
     if (bound == 1) {
       Bracket b;
@@ -127,12 +150,15 @@ void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent
     const slong e_a = arf_abs_bound_lt_2exp_si(range.a.get());
     const slong e_b = arf_abs_bound_lt_2exp_si(range.b.get());
     arf_set_si_2exp_si(middle.get(), 1, std::midpoint(e_a, e_b));
+    Range left, right;
     if (e_b - e_a <= 2 || arf_cmp(middle.get(), range.a.get()) <= 0 ||
         arf_cmp(middle.get(), range.b.get()) >= 0) {
+      // At the middle: the halves come from this interval's polynomial.
       arf_add(middle.get(), range.a.get(), range.b.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
       arf_mul_2exp_si(middle.get(), middle.get(), -1);
+      Halves(left.q.get(), right.q.get(), range.q.get());
+      left.has_q = right.has_q = true;
     }
-    Range left, right;
     arf_set(left.a.get(), range.a.get());
     arf_set(left.b.get(), middle.get());
     arf_set(right.a.get(), middle.get());
