@@ -47,6 +47,11 @@ constexpr char kHelpEnd[] =
     "      Sup(F)=\t+Inf\tper X=\t0.007\n"
     "  grafici -a -1 -b 1 --d1 1 --c2 1 --d2 0 --png grafico.png\n"
     "      lo stesso, e scrive il grafico in grafico.png (%1x%2 pixel).\n"
+    "  grafici -a -5 -b 5 --a1 1 --c1 -1 --b2 1 --d2 -4 --studio\n"
+    "      F(x) = (x^3 - x)/(x^2 - 4) su [-5, 5]; dopo Inf(F) e Sup(F) stampa\n"
+    "      zero\t-1\t1  (zero -1 di molteplicità 1), polo\t2\t1,\n"
+    "      asintoto_obliquo\t1\t0  (y = x), massimo\t0.6136160176\t0.1055821942,\n"
+    "      flesso\t0\t0, inf\t-inf\t-  e gli altri record (man grafici).\n"
     "\n"
     "Stato d'uscita: 0 risultati stampati (e file scritti); 1 testo non numerico\n"
     "o errore aritmetico (il messaggio sullo standard error); 2 opzioni errate;\n"
@@ -183,7 +188,15 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
       QStringLiteral("Stampa anche le %1 ascisse e i valori campionati, una coppia per riga, "
                      "con 21 cifre significative e il punto decimale.")
           .arg(SampleCount));
-  for (const QCommandLineOption* option : {&size, &png, &svg, &samples}) parser.addOption(*option);
+  const QCommandLineOption study(
+      QStringLiteral("studio"),
+      QStringLiteral("Stampa anche lo studio esatto di F, dopo le righe dei risultati: zeri, "
+                     "poli, discontinuità eliminabili, asintoti, segno, massimi e minimi "
+                     "relativi, flessi, estremo inferiore e superiore su [a, b], un record "
+                     "per riga, separato da tabulazioni, con %.10g del valore esatto."));
+  for (const QCommandLineOption* option : {&size, &png, &svg, &samples, &study}) {
+    parser.addOption(*option);
+  }
 
   const QString refused = QStringLiteral("grafici: %1 Vedi grafici --help.\n");
   if (!parser.parse(QCoreApplication::arguments())) {
@@ -193,7 +206,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   // A word that is no option, or "--" alone.
   const QStringList words = parser.positionalArguments();
   bool without_windows = false;
-  for (const QCommandLineOption* option : {&size, &png, &svg, &samples}) {
+  for (const QCommandLineOption* option : {&size, &png, &svg, &samples, &study}) {
     without_windows = without_windows || parser.isSet(*option);
   }
   for (const QCommandLineOption& option : fields) {
@@ -245,6 +258,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   request.raster = !outputs.png.empty();
   request.svg = !outputs.svg.empty();
   request.samples = parser.isSet(samples);
+  request.study = parser.isSet(study);
   return RunWithoutWindows(request, outputs);
 }
 

@@ -12,6 +12,8 @@
 #include "core/errors.h"
 #include "draw/draw_command.h"
 #include "plot/render_plot.h"
+#include "study/function_study.h"
+#include "study/study_records.h"
 #include "svg/svg_canvas.h"
 #include "text/error_box_text.h"
 #include "text/format_round_trip.h"
@@ -94,8 +96,9 @@ BatchResult RunBatch(const BatchRequest& request, char separator, TColor backgro
   result.out = ResultLine("Inf(F)=", shown.inf, shown.x_of_inf) +
                ResultLine("Sup(F)=", shown.sup, shown.x_of_sup);
   if (outcome.constant) result.out += std::string(kConstantMessage) + "\n";
+  const PlotState& s = outcome.plot.state;
+  if (request.study) result.out += StudyRecords(StudyFunction(s.Coeffs, s.A, s.B));
   if (request.samples) {
-    const PlotState& s = outcome.plot.state;
     for (std::size_t i = 0; i < s.Xs.size(); ++i) {
       result.out += FormatRoundTrip(s.Xs[i]) + "\t" + FormatRoundTrip(s.Ys[i]) + "\n";
     }

@@ -22,9 +22,13 @@
 #include "ui/plot_files.h"
 #include "ui/plot_picture.h"
 #include "ui/print_dialog.h"
+#include "ui/study_window.h"
+#include "ui/unit2.h"
 
 namespace grafici {
 namespace {
+
+const QKeySequence kStudyKey(Qt::CTRL | Qt::Key_T);
 
 // Each type with its extension, which a name without one gets.
 const std::pair<QString, QString> kTypes[] = {
@@ -61,6 +65,7 @@ std::optional<PlotMenu::Command> PlotMenu::CommandOf(const QKeyEvent& key) {
   if (key.matches(QKeySequence::Copy)) return Command::kCopy;
   if (key.matches(QKeySequence::Save)) return Command::kSave;
   if (key.matches(QKeySequence::Print)) return Command::kPrint;
+  if (QKeySequence(key.keyCombination()) == kStudyKey) return Command::kStudy;
   if (key.key() == Qt::Key_Menu ||
       (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
     return Command::kPopup;
@@ -79,6 +84,9 @@ void PlotMenu::Run(Command command) {
     case Command::kPrint:
       RunGuarded([this] { Print(); });
       break;
+    case Command::kStudy:
+      Study();
+      break;
     case Command::kPopup:
       Popup(window_.mapToGlobal(QPoint(PlotArea::kLeft, PlotArea::kTop)));
       break;
@@ -95,6 +103,8 @@ QMenu& PlotMenu::Items() {
                      [this] { SaveImage(); });
     menu_->addAction(QStringLiteral("Stampa…"), QKeySequence::Print,
                      [this] { RunGuarded([this] { Print(); }); });
+    menu_->addSeparator();
+    menu_->addAction(QStringLiteral("Studio della funzione…"), kStudyKey, [this] { Study(); });
   }
   const bool drawn = !PlotPictureSize(picture_).isEmpty();
   for (QAction* action : menu_->actions()) action->setEnabled(drawn);
@@ -150,6 +160,13 @@ bool PlotMenu::Saved(const QString& path, const QString& why) {
   box.setTextFormat(Qt::PlainText);
   box.exec();
   return false;
+}
+
+void PlotMenu::Study() {
+  // The function of the plot on view.
+  const std::optional<PlotDescription>& plot = picture_.Readout().Plot();
+  if (PlotPictureSize(picture_).isEmpty() || !plot) return;
+  StudyWindow::ShowBeside(window_, plot->state);
 }
 
 void PlotMenu::Print() {

@@ -15,12 +15,13 @@ namespace grafici {
 class TForm2;
 
 // The plot window's commands: "Copia immagine" (Ctrl+C), "Salva immagine…"
-// (Ctrl+S), "Stampa…" (Ctrl+P), from its right-click menu (also opened by
+// (Ctrl+S), "Stampa…" (Ctrl+P), "Studio della funzione…" (Ctrl+T), from its
+// right-click menu (also opened by
 // the menu key and Shift+F10) or their keys.
 // Made when first used, so the start-up pays nothing for them.
 class PlotMenu {
  public:
-  enum class Command { kCopy, kSave, kPrint, kPopup };
+  enum class Command { kCopy, kSave, kPrint, kStudy, kPopup };
 
   // The menu of `window`, whose picture is `picture` (the same plot window,
   // seen as a widget and as the picture's source).
@@ -47,6 +48,8 @@ class PlotMenu {
   // .svg, .pdf); a file that cannot be written shows why and leaves no file.
   // True when saved.
   bool SaveImageTo(const QString& path);
+  // Opens "Studio di F" beside the plot window for the F last drawn.
+  void Study();
   // Asks for a printer, then prints the picture scaled to the page,
   // proportions kept. Throws when printing is not available.
   void Print();

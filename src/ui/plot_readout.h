@@ -34,6 +34,9 @@ class PlotReadout {
   // Left, Right, Home, End: true when the key moved the cursor.
   bool Key(const QKeyEvent& key);
 
+  // The last plot; none before the first.
+  const std::optional<PlotDescription>& Plot() const { return plot_; }
+
   // "x= -0.500  F(x)= 2.000" (the result boxes' format).
   static QString TextOf(const PlotReading& reading);
 

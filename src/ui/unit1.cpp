@@ -9,6 +9,7 @@
 #include "forms/control_loader.h"
 #include "text/decimal_separator.h"
 #include "ui/box_text.h"
+#include "ui/study_window.h"
 #include "ui/unit1_layout.h"
 
 namespace grafici {
@@ -60,6 +61,8 @@ void TForm1::Button1Click() {
   if (outcome.fault) std::rethrow_exception(outcome.fault);
   // A fault while drawing comes after the results and the frame.
   if (outcome.Plotted()) RenderPlot(outcome.plot, plot_window_);
+  // Not after a fault: the study stays as it was.
+  if (outcome.results) StudyWindow::Follow(outcome.plot.state);
 }
 
 TypedTexts TForm1::Typed() const {

@@ -49,6 +49,8 @@ class TForm2 final : public TForm, public PlotTarget {
 
   // Copy, save and print; made on first use.
   PlotMenu& Menu();
+  // The pointer readout, which knows the plot on view.
+  const PlotReadout& Readout() const { return readout_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -51,6 +51,12 @@ Opzioni:
   --campioni          Stampa anche le 301 ascisse e i valori campionati, una
                       coppia per riga, con 21 cifre significative e il punto
                       decimale.
+  --studio            Stampa anche lo studio esatto di F, dopo le righe dei
+                      risultati: zeri, poli, discontinuità eliminabili,
+                      asintoti, segno, massimi e minimi relativi, flessi,
+                      estremo inferiore e superiore su [a, b], un record per
+                      riga, separato da tabulazioni, con %.10g del valore
+                      esatto.
 
 Con un'opzione dei campi o delle uscite calcola senza finestre, come il
 pulsante "Disegna": un campo non dato o vuoto è una casella vuota.
@@ -64,6 +70,11 @@ Esempi:
       Sup(F)=\t+Inf\tper X=\t0.007
   grafici -a -1 -b 1 --d1 1 --c2 1 --d2 0 --png grafico.png
       lo stesso, e scrive il grafico in grafico.png (763x471 pixel).
+  grafici -a -5 -b 5 --a1 1 --c1 -1 --b2 1 --d2 -4 --studio
+      F(x) = (x^3 - x)/(x^2 - 4) su [-5, 5]; dopo Inf(F) e Sup(F) stampa
+      zero\t-1\t1  (zero -1 di molteplicità 1), polo\t2\t1,
+      asintoto_obliquo\t1\t0  (y = x), massimo\t0.6136160176\t0.1055821942,
+      flesso\t0\t0, inf\t-inf\t-  e gli altri record (man grafici).
 
 Stato d'uscita: 0 risultati stampati (e file scritti); 1 testo non numerico
 o errore aritmetico (il messaggio sullo standard error); 2 opzioni errate;

@@ -61,6 +61,8 @@ std::vector<Case> ReadCases() {
       const std::string text = eq == std::string::npos ? "" : option.substr(eq + 1);
       if (key == "campioni") {
         c.request.samples = true;
+      } else if (key == "studio") {
+        c.request.study = true;
       } else if (key == "svg") {
         c.request.svg = true;
       } else if (key == "png") {

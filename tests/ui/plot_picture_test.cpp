@@ -432,7 +432,7 @@ TEST_F(PlotPictureTest, AWriteThatFailsHalfWayLeavesNoFile) {
   EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "no partial file, no temporary one";
 }
 
-TEST_F(PlotPictureTest, MenuOffersTheThreeCommandsWithTheirKeysOnlyOnceUsed) {
+TEST_F(PlotPictureTest, MenuOffersItsCommandsWithTheirKeysOnlyOnceUsed) {
   EXPECT_EQ(Form2->findChild<QMenu*>(), nullptr) << "no menu at start-up";
   QMenu& menu = Form2->Menu().Items();
   std::vector<std::pair<QString, QKeySequence>> items;
@@ -444,6 +444,8 @@ TEST_F(PlotPictureTest, MenuOffersTheThreeCommandsWithTheirKeysOnlyOnceUsed) {
       {"Copia immagine", QKeySequence("Ctrl+C")},
       {"Salva immagine…", QKeySequence("Ctrl+S")},
       {"Stampa…", QKeySequence("Ctrl+P")},
+      {"", QKeySequence()},  // a separator
+      {"Studio della funzione…", QKeySequence("Ctrl+T")},
   };
   EXPECT_EQ(items, expected);
   DrawTwoPlots();

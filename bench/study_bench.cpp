@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exact study of F: ordinary functions (goal: a median of at most 1 ms
+// each) and the hardest inputs the parser lets through (goal: under 1 s).
+// Run with --benchmark_filter=Study --benchmark_repetitions=9
+// --benchmark_report_aggregates_only=true for the medians.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+
+#include "core/fpu.h"
+#include "study/function_study.h"
+#include "study/study_records.h"
+#include "text/parse_real.h"
+
+namespace grafici {
+namespace {
+
+struct StudyInput {
+  const char* name;
+  const char* a;
+  const char* b;
+  std::array<const char*, 8> coefficients;  // a', b', c', d', a'', b'', c'', d''
+};
+
+constexpr StudyInput kOrdinary[] = {
+    {"reciprocal", "-1", "1", {"0", "0", "0", "1", "0", "0", "1", "0"}},
+    {"parabola", "-5", "5", {"0", "1", "0", "-1", "0", "0", "0", "1"}},
+    {"odd_cubic_over_quadratic", "-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"}},
+    {"hole", "-5", "5", {"0", "0", "1", "-1", "0", "1", "0", "-1"}},
+    {"cubic_over_cubic", "-3", "4", {"2", "-3", "-1", "5", "1", "1", "-2", "-1"}},
+    {"decimals", "-2.5", "7.25", {"0.3", "-1.7", "2.2", "0.9", "1.1", "0.4", "-3.3", "0.05"}},
+    {"twenty_digits",
+     "-10",
+     "10",
+     {"1.2345678901234567890", "-9.8765432109876543210", "3.1415926535897932385",
+      "-2.7182818284590452354", "0.57721566490153286061", "1.4142135623730950488",
+      "-1.7320508075688772935", "2.2360679774997896964"}},
+    {"exponents_30",
+     "-1e-10",
+     "1e10",
+     {"1.2345678901234567890e-30", "-9.8765432109876543210e30", "3.1415926535897932385e-7",
+      "-2.7182818284590452354e12", "5.7721566490153286061e29", "1.4142135623730950488e-29",
+      "-1.7320508075688772935e3", "2.2360679774997896964e-11"}},
+};
+
+// Far from the coefficients of practice, still accepted by the parser.
+constexpr StudyInput kHardest[] = {
+    {"range_ends",
+     "-1e4000",
+     "1e4000",
+     {"1e4000", "-1e-4000", "1e-4000", "-1e4000", "1e-4000", "1e4000", "-1e4000", "1e-4000"}},
+    {"largest_and_denormal",
+     "-1e-4950",
+     "1.18973149535723176502e4932",
+     {"1.18973149535723176502e4932", "3.6e-4951", "-1.18973149535723176502e4932", "3.6e-4951",
+      "-3.6e-4951", "1.18973149535723176502e4932", "3.6e-4951", "-1.18973149535723176502e4932"}},
+    {"twenty_digits_spread",
+     "-1.2345678901234567890e-4000",
+     "9.8765432109876543210e4000",
+     {"1.2345678901234567890e4000", "-9.8765432109876543210e-4000", "3.1415926535897932385e2000",
+      "-2.7182818284590452354e-2000", "5.7721566490153286061e-3000", "1.4142135623730950488e3000",
+      "-1.7320508075688772935e-1000", "2.2360679774997896964e1000"}},
+    // Nearly equal roots 2^-64 apart, in numerator and denominator.
+    {"clustered_roots",
+     "0.99",
+     "1.01",
+     {"1", "-3", "3", "-0.99999999999999999995", "1", "-3.0000000000000000001", "3", "-1"}},
+};
+
+void RunStudy(benchmark::State& bench, const StudyInput& input) {
+  InitFpu();
+  std::array<Real, 8> coefficients;
+  for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(input.coefficients[i], '.');
+  const Real a = ParseReal(input.a, '.'), b = ParseReal(input.b, '.');
+  for (auto _ : bench) {
+    std::string records = StudyRecords(StudyFunction(coefficients, a, b));
+    benchmark::DoNotOptimize(records);
+  }
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const StudyInput& input : kOrdinary) {
+    benchmark::RegisterBenchmark((std::string("Study/ordinary/") + input.name).c_str(), RunStudy,
+                                 input)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  for (const StudyInput& input : kHardest) {
+    benchmark::RegisterBenchmark((std::string("Study/hardest/") + input.name).c_str(), RunStudy,
+                                 input)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace grafici

@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fuzz target for the study of F and its records: the ten texts a, b, a' …
+// d'' of any bytes, separated by newlines (a missing or empty coefficient is
+// the draw command's default). Texts the parser refuses end the run. What
+// must hold: nothing thrown; the records come in the documented order, each
+// with its number of fields and each number a "%.10g" text that reads back;
+// the sign intervals tile the line; "indefinita" exactly when Den ≡ 0.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "study/function_study.h"
+#include "study/study_records.h"
+#include "text/parse_real.h"
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "%s\n", what.c_str());
+  std::abort();
+}
+
+// "%.10g" text: [-]digits[.digits][e±dd…], at most ten significant digits,
+// no trailing zero after the point.
+bool IsTenDigitNumber(const std::string& text) {
+  std::string_view t(text);
+  if (t.starts_with('-')) t.remove_prefix(1);
+  const std::size_t e = t.find('e');
+  const std::string_view mantissa = t.substr(0, e);
+  if (e != std::string_view::npos) {
+    const std::string_view exponent = t.substr(e + 1);
+    if (exponent.size() < 3 || (exponent[0] != '+' && exponent[0] != '-') ||
+        exponent.find_first_not_of("0123456789", 1) != std::string_view::npos) {
+      return false;
+    }
+  }
+  const std::size_t point = mantissa.find('.');
+  if (mantissa.empty() || mantissa.find_first_not_of("0123456789.") != std::string_view::npos ||
+      (point != std::string_view::npos &&
+       (point + 1 == mantissa.size() || mantissa.back() == '0'))) {
+    return false;
+  }
+  std::size_t significant = 0;
+  bool started = false;
+  for (char c : mantissa) {
+    if (c == '.') continue;
+    started = started || c != '0';
+    if (started) ++significant;
+  }
+  return significant <= 10 && (started || mantissa == "0");
+}
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab - start));
+    if (tab == std::string::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string> texts;
+  std::size_t start = 0;
+  while (texts.size() < 10 && start <= input.size()) {
+    const std::size_t end = std::min(input.find('\n', start), input.size());
+    texts.emplace_back(input.substr(start, end - start));
+    start = end + 1;
+  }
+  texts.resize(10);
+  std::array<grafici::Real, 10> values{};
+  for (std::size_t i = 0; i < 10; ++i) {
+    std::string text = texts[i];
+    if (i >= 2 && text.empty()) text = i == 9 ? "1" : "0";  // the draw command's defaults
+    const auto value = grafici::TryParseReal(text, '.');
+    if (!value) return 0;
+    values[i] = *value;
+  }
+  std::array<grafici::Real, 8> coefficients;
+  for (std::size_t i = 0; i < 8; ++i) coefficients[i] = values[i + 2];
+  const grafici::FunctionStudy study = grafici::StudyFunction(coefficients, values[0], values[1]);
+  const std::string records = grafici::StudyRecords(study);
+  if (records.empty() || records.back() != '\n') Fail("records must end with a newline");
+
+  bool undefined = true;
+  for (std::size_t i = 4; i < 8; ++i) undefined = undefined && coefficients[i] == 0;
+  if ((records == "indefinita\n") != undefined) Fail("indefinita exactly when Den is zero");
+  if (undefined) return 0;
+
+  static const std::vector<std::pair<std::string, std::size_t>> kKinds = {
+      {"costante", 2},
+      {"zero", 3},
+      {"polo", 3},
+      {"buco", 3},
+      {"asintoto_orizzontale", 2},
+      {"asintoto_obliquo", 3},
+      {"positiva", 3},
+      {"negativa", 3},
+      {"massimo", 3},
+      {"minimo", 3},
+      {"flesso", 3},
+      {"inf", 3},
+      {"sup", 3},
+  };
+  std::size_t rank = 0;
+  std::size_t line_start = 0;
+  while (line_start < records.size()) {
+    const std::size_t end = records.find('\n', line_start);
+    const std::vector<std::string> fields = Split(records.substr(line_start, end - line_start));
+    line_start = end + 1;
+    while (rank < kKinds.size() && kKinds[rank].first != fields[0]) ++rank;
+    if (rank == kKinds.size()) Fail("a record out of order: " + fields[0]);
+    if (fields.size() != kKinds[rank].second) Fail("wrong number of fields: " + fields[0]);
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+      const std::string& f = fields[i];
+      if (f == "-" || f == "-inf" || f == "+inf") continue;
+      if (!IsTenDigitNumber(f)) Fail("not a %.10g number: " + f);
+    }
+  }
+  if (study.kind == grafici::FunctionStudy::Kind::kVarying) {
+    if (study.signs.empty() || study.signs.front().from != "-inf" ||
+        study.signs.back().to != "+inf") {
+      Fail("the sign intervals do not cover the line");
+    }
+    for (std::size_t i = 1; i < study.signs.size(); ++i) {
+      if (study.signs[i].from != study.signs[i - 1].to) Fail("the sign intervals leave a gap");
+    }
+  }
+  return 0;
+}

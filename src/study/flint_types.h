@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// FLINT's and Arb's C types as values: each initialises its object when made
+// and clears it when it ends; copies are deep. get() is what the C functions take.
+
+#include <arb.h>
+#include <flint/fmpq.h>
+#include <flint/fmpq_poly.h>
+#include <flint/fmpz.h>
+#include <flint/fmpz_poly.h>
+
+namespace grafici::study {
+
+// Ops names the C type and its init, clear and set functions.
+template <typename Ops>
+class FlintValue {
+ public:
+  using Struct = typename Ops::Struct;
+  FlintValue() { Ops::Init(value_); }
+  ~FlintValue() { Ops::Clear(value_); }
+  FlintValue(const FlintValue& other) {
+    Ops::Init(value_);
+    Ops::Set(value_, other.value_);
+  }
+  FlintValue& operator=(const FlintValue& other) {
+    Ops::Set(value_, other.value_);
+    return *this;
+  }
+  FlintValue(FlintValue&& other) noexcept {
+    Ops::Init(value_);
+    Ops::Swap(value_, other.value_);
+  }
+  FlintValue& operator=(FlintValue&& other) noexcept {
+    Ops::Swap(value_, other.value_);
+    return *this;
+  }
+  Struct* get() { return value_; }
+  const Struct* get() const { return value_; }
+
+ private:
+  Struct value_[1];
+};
+
+// The C functions are static inline in some of the headers: the traits keep
+// them out of the types' names.
+#define GRAFICI_FLINT_OPS(Name, Type, prefix)                       \
+  struct Name##Ops {                                                \
+    using Struct = Type;                                            \
+    static void Init(Type* v) { prefix##_init(v); }                 \
+    static void Clear(Type* v) { prefix##_clear(v); }               \
+    static void Set(Type* v, const Type* w) { prefix##_set(v, w); } \
+    static void Swap(Type* v, Type* w) { prefix##_swap(v, w); }     \
+  };                                                                \
+  using Name = FlintValue<Name##Ops>;
+
+GRAFICI_FLINT_OPS(Fmpz, fmpz, fmpz)
+GRAFICI_FLINT_OPS(Fmpq, fmpq, fmpq)
+GRAFICI_FLINT_OPS(FmpzPoly, fmpz_poly_struct, fmpz_poly)
+GRAFICI_FLINT_OPS(FmpqPoly, fmpq_poly_struct, fmpq_poly)
+GRAFICI_FLINT_OPS(Arb, arb_struct, arb)
+GRAFICI_FLINT_OPS(Arf, arf_struct, arf)
+#undef GRAFICI_FLINT_OPS
+
+}  // namespace grafici::study

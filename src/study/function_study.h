@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/real.h"
+
+namespace grafici {
+
+// What the study finds about F(x) = Num(x)/Den(x), every number already
+// printed as StudyNumber prints it. Points are in ascending order.
+struct FunctionStudy {
+  enum class Kind {
+    kUndefined,  // Den ≡ 0: nothing else is filled in
+    kConstant,   // Num/Den reduced is a constant: `constant`, `holes`, `inf`, `sup`
+    kVarying,    // everything
+  };
+  enum class Asymptote { kNone, kHorizontal, kOblique };
+
+  struct Root {
+    std::string x;
+    long multiplicity;
+  };
+  struct Point {
+    std::string x, y;  // for a hole, y is the limit
+  };
+  struct Extremum {
+    bool maximum;  // else a minimum
+    std::string x, y;
+  };
+  struct SignInterval {
+    bool positive;
+    std::string from, to;  // "-inf" / "+inf" at the ends of the line
+  };
+  struct Bound {
+    std::string y;  // "-inf" / "+inf" when unbounded
+    std::string x;  // "-" when not reached
+  };
+
+  Kind kind = Kind::kUndefined;
+  std::string constant;  // kConstant: the value
+  std::vector<Root> zeros;
+  std::vector<Root> poles;  // multiplicity: the order
+  std::vector<Point> holes;
+  Asymptote asymptote = Asymptote::kNone;
+  std::string slope;      // kOblique
+  std::string intercept;  // kHorizontal: y = intercept; kOblique: y = slope·x + intercept
+  std::vector<SignInterval> signs;
+  std::vector<Extremum> extrema;
+  std::vector<Point> inflections;
+  std::string low_end, high_end;  // [low_end, high_end] = [min(a, b), max(a, b)]
+  Bound inf, sup;
+};
+
+// Studies F exactly, over the whole real line and on [a, b] (or [b, a] when
+// a > b), from the exact values of its coefficients a', b', c', d', a'', b'',
+// c'', d'' (as the draw command leaves them in its record):
+//  - Num and Den are divided by their greatest common divisor, giving the
+//    reduced F = N/D; Den ≡ 0 is kUndefined; a constant N/D is kConstant.
+//  - zeros: the real roots of N, with their multiplicity, that are in the
+//    domain (a zero of N where Den vanishes is a hole of limit 0);
+//    poles: the real roots of D with their order;
+//    holes: the real roots of the divisor that are not poles, with the limit of F.
+//  - the asymptote from the degrees of N and D: horizontal (y = 0 when
+//    deg N < deg D), oblique (the quotient of N by D when deg N = deg D + 1),
+//    else none.
+//  - sign: the open intervals between consecutive real roots of N and D,
+//    each with the sign of F there.
+//  - maxima and minima: where F′ = (N′D − ND′)/D² changes sign; inflections:
+//    where F″ changes sign; neither at a pole or a hole.
+//  - inf and sup over the points of [a, b] where Den ≠ 0: the value and the
+//    smallest x where it is reached, "-" for the x when it is only a limit
+//    at a hole, ±inf when F runs off to it at a pole in [a, b]. An interval
+//    with no point of the domain (a = b at a root of Den) has inf +inf and
+//    sup -inf, as the empty set has.
+// Root isolation is Arb's, certified; multiplicities come from FLINT's
+// factorisation over the integers; values at irrational points are decided
+// in their number field, so equal values are found equal. Never throws but
+// std::bad_alloc.
+FunctionStudy StudyFunction(const std::array<Real, 8>& coefficients, Real a, Real b);
+
+}  // namespace grafici

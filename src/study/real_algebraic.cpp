@@ -1,0 +1,249 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/real_algebraic.h"
+
+#include <arb_fmpz_poly.h>
+#include <flint/fmpq_mat.h>
+#include <flint/fmpz_poly_factor.h>
+
+#include <utility>
+
+#include "study/decimal_ten.h"
+#include "study/real_roots.h"
+
+namespace grafici::study {
+
+// The real roots of one irreducible polynomial of degree >= 2, shared by
+// the numbers that are its roots.
+class RootTable {
+ public:
+  explicit RootTable(const fmpz_poly_t poly) : roots_(poly) { fmpz_poly_set(poly_.get(), poly); }
+
+  static constexpr slong kStartBits = 64;
+
+  const fmpz_poly_struct* Polynomial() const { return poly_.get(); }
+  slong RealCount() const { return roots_.Count(); }
+  void Enclose(arb_t out, slong index, slong prec) { roots_.Enclose(out, index, prec); }
+
+ private:
+  FmpzPoly poly_;
+  RealRoots roots_;
+};
+
+namespace {
+
+// Sets `out` to the exact value of the ball's lower (upper) end.
+void LowerEnd(fmpq_t out, const arb_t ball) {
+  Arf end;
+  arb_get_lbound_arf(end.get(), ball, ARF_PREC_EXACT);
+  arf_get_fmpq(out, end.get());
+}
+void UpperEnd(fmpq_t out, const arb_t ball) {
+  Arf end;
+  arb_get_ubound_arf(end.get(), ball, ARF_PREC_EXACT);
+  arf_get_fmpq(out, end.get());
+}
+
+// The primitive polynomial with a positive leading coefficient, in place.
+void Normalise(fmpz_poly_t p) {
+  fmpz_poly_primitive_part(p, p);
+  if (fmpz_sgn(fmpz_poly_lead(p)) < 0) fmpz_poly_neg(p, p);
+}
+
+}  // namespace
+
+RealAlgebraic::RealAlgebraic(const fmpq_t value) { fmpq_set(rational_.get(), value); }
+
+RealAlgebraic::RealAlgebraic(std::shared_ptr<RootTable> table, slong index)
+    : table_(std::move(table)), index_(index) {}
+
+std::vector<RealAlgebraic> RealAlgebraic::RealRootsOf(const fmpz_poly_t irreducible) {
+  std::vector<RealAlgebraic> roots;
+  if (fmpz_poly_degree(irreducible) == 1) {
+    Fmpq root;
+    fmpq_set_fmpz_frac(root.get(), fmpz_poly_get_coeff_ptr(irreducible, 0),
+                       fmpz_poly_get_coeff_ptr(irreducible, 1));
+    fmpq_neg(root.get(), root.get());
+    roots.emplace_back(root.get());
+    return roots;
+  }
+  auto table = std::make_shared<RootTable>(irreducible);
+  for (slong i = 0; i < table->RealCount(); ++i) roots.push_back(RealAlgebraic(table, i));
+  return roots;
+}
+
+void RealAlgebraic::Enclose(arb_t out, slong prec) const {
+  if (IsRational()) {
+    arb_set_fmpq(out, rational_.get(), prec);
+    return;
+  }
+  table_->Enclose(out, index_, prec);
+  if (!has_r_) return;
+  // num(root) / den(root): the root to more bits than asked, as they may lose some.
+  const slong more = 2 * prec;
+  Arb root, below;
+  table_->Enclose(root.get(), index_, more);
+  FmpzPoly integral;
+  fmpq_poly_get_numerator(integral.get(), r_num_.get());
+  arb_fmpz_poly_evaluate_arb(out, integral.get(), root.get(), more);
+  arb_div_fmpz(out, out, fmpq_poly_denref(r_num_.get()), more);
+  fmpq_poly_get_numerator(integral.get(), r_den_.get());
+  arb_fmpz_poly_evaluate_arb(below.get(), integral.get(), root.get(), more);
+  arb_div_fmpz(below.get(), below.get(), fmpq_poly_denref(r_den_.get()), more);
+  arb_div(out, out, below.get(), more);
+}
+
+int Compare(const RealAlgebraic& a, const RealAlgebraic& b) {
+  // Balls that stay together this long may hold equal numbers: then the names decide.
+  constexpr slong kNameBits = 256;
+  Arb x, y;
+  for (slong prec = RootTable::kStartBits;; prec *= 2) {
+    if (prec >= kNameBits || !(a.has_r_ || b.has_r_)) {
+      a.Name();
+      b.Name();
+      if (a.IsRational() && b.IsRational()) return fmpq_cmp(a.Rational(), b.Rational());
+      if (!a.IsRational() && !b.IsRational() &&
+          fmpz_poly_equal(a.table_->Polynomial(), b.table_->Polynomial())) {
+        return a.index_ < b.index_ ? -1 : a.index_ > b.index_ ? 1 : 0;
+      }
+    }
+    // Different names: different numbers, so enough bits part their balls.
+    a.Enclose(x.get(), prec);
+    b.Enclose(y.get(), prec);
+    if (arb_lt(x.get(), y.get())) return -1;
+    if (arb_gt(x.get(), y.get())) return 1;
+  }
+}
+
+int RealAlgebraic::Sign() const {
+  if (IsRational()) return fmpq_sgn(Rational());
+  Fmpq zero;
+  return Compare(*this, RealAlgebraic(zero.get()));
+}
+
+std::string RealAlgebraic::Format() const {
+  if (IsRational()) return FormatTenDigits(Rational());
+  Arb ball;
+  Fmpq low, high;
+  for (slong prec = RootTable::kStartBits;; prec *= 2) {
+    Enclose(ball.get(), prec);
+    if (!arb_is_finite(ball.get())) continue;  // a value whose denominator's ball holds 0
+    LowerEnd(low.get(), ball.get());
+    UpperEnd(high.get(), ball.get());
+    // Rounding to ten digits is monotonic: equal ends decide every value between.
+    std::string text = FormatTenDigits(low.get());
+    if (text == FormatTenDigits(high.get())) return text;
+  }
+}
+
+RealAlgebraic RealAlgebraic::ValueOf(const fmpz_poly_t num, const fmpz_poly_t den) const {
+  Name();  // a value of a value is taken at its own root
+  if (IsRational()) {
+    Fmpq n, d;
+    fmpz_poly_evaluate_fmpq(n.get(), num, Rational());
+    fmpz_poly_evaluate_fmpq(d.get(), den, Rational());
+    fmpq_div(n.get(), n.get(), d.get());
+    return RealAlgebraic(n.get());
+  }
+  // In Q[x]/(m), m this number's irreducible polynomial, the value is
+  // num/den with both reduced mod m; {1, x, …} is a basis, so it is a
+  // rational c exactly when num ≡ c · den.
+  FmpqPoly m, n, d;
+  fmpq_poly_set_fmpz_poly(m.get(), table_->Polynomial());
+  fmpq_poly_set_fmpz_poly(n.get(), num);
+  fmpq_poly_set_fmpz_poly(d.get(), den);
+  fmpq_poly_rem(n.get(), n.get(), m.get());
+  fmpq_poly_rem(d.get(), d.get(), m.get());  // not 0: m does not divide den
+  Fmpq c;
+  const slong top = fmpq_poly_degree(d.get());
+  if (fmpq_poly_degree(n.get()) == top) {
+    Fmpq lead_n, lead_d;
+    fmpq_poly_get_coeff_fmpq(lead_n.get(), n.get(), top);
+    fmpq_poly_get_coeff_fmpq(lead_d.get(), d.get(), top);
+    fmpq_div(c.get(), lead_n.get(), lead_d.get());
+    FmpqPoly scaled;
+    fmpq_poly_scalar_mul_fmpq(scaled.get(), d.get(), c.get());
+    if (fmpq_poly_equal(scaled.get(), n.get())) return RealAlgebraic(c.get());
+  } else if (fmpq_poly_is_zero(n.get())) {
+    return RealAlgebraic(c.get());
+  }
+  RealAlgebraic value(table_, index_);
+  value.has_r_ = true;
+  value.r_num_ = std::move(n);
+  value.r_den_ = std::move(d);
+  return value;
+}
+
+void RealAlgebraic::Name() const {
+  if (!has_r_) return;
+  // r = num · den⁻¹ mod m.
+  FmpqPoly m, g, s, t, r;
+  fmpq_poly_set_fmpz_poly(m.get(), table_->Polynomial());
+  fmpq_poly_xgcd(g.get(), s.get(), t.get(), r_den_.get(), m.get());  // g = 1
+  fmpq_poly_mul(r.get(), r_num_.get(), s.get());
+  fmpq_poly_rem(r.get(), r.get(), m.get());
+  // The characteristic polynomial of "times r" on the basis 1, x, … of
+  // Q[x]/(m) is the product of y − r(x') over the conjugates x' of the root:
+  // a power of the value's irreducible polynomial.
+  const slong degree = fmpq_poly_degree(m.get());
+  fmpq_mat_t times_r;
+  fmpq_mat_init(times_r, degree, degree);
+  FmpqPoly power;
+  fmpq_poly_set(power.get(), r.get());
+  for (slong j = 0; j < degree; ++j) {
+    for (slong i = 0; i < degree; ++i) {
+      fmpq_poly_get_coeff_fmpq(fmpq_mat_entry(times_r, i, j), power.get(), i);
+    }
+    fmpq_poly_shift_left(power.get(), power.get(), 1);
+    fmpq_poly_rem(power.get(), power.get(), m.get());
+  }
+  FmpqPoly characteristic;
+  fmpq_mat_charpoly(characteristic.get(), times_r);
+  fmpq_mat_clear(times_r);
+  FmpzPoly q;
+  fmpq_poly_get_numerator(q.get(), characteristic.get());
+  fmpz_poly_factor_t factors;
+  fmpz_poly_factor_init(factors);
+  fmpz_poly_factor(factors, q.get());
+  fmpz_poly_set(q.get(), factors->p + 0);  // the only one
+  fmpz_poly_factor_clear(factors);
+  Normalise(q.get());
+  std::vector<RealAlgebraic> candidates = RealRootsOf(q.get());
+  // Which of them: the one whose ball alone meets the value's ball.
+  Arb value, root;
+  for (slong prec = RootTable::kStartBits;; prec *= 2) {
+    Enclose(value.get(), prec);
+    const RealAlgebraic* found = nullptr;
+    int meeting = 0;
+    for (const RealAlgebraic& c : candidates) {
+      c.Enclose(root.get(), prec);
+      if (arb_overlaps(value.get(), root.get())) {
+        found = &c;
+        ++meeting;
+      }
+    }
+    if (meeting == 1) {
+      table_ = found->table_;
+      index_ = found->index_;
+      has_r_ = false;
+      return;
+    }
+  }
+}
+
+void RationalBetween(fmpq_t out, const RealAlgebraic& a, const RealAlgebraic& b) {
+  Arb x, y;
+  Fmpq high_a, low_b;
+  for (slong prec = RootTable::kStartBits;; prec *= 2) {
+    a.Enclose(x.get(), prec);
+    b.Enclose(y.get(), prec);
+    if (!arb_lt(x.get(), y.get())) continue;
+    UpperEnd(high_a.get(), x.get());
+    LowerEnd(low_b.get(), y.get());
+    fmpq_add(out, high_a.get(), low_b.get());
+    fmpq_div_2exp(out, out, 1);
+    return;
+  }
+}
+
+}  // namespace grafici::study

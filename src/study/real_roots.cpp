@@ -1,0 +1,263 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/real_roots.h"
+
+#include <arb_fmpz_poly.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <utility>
+
+namespace grafici::study {
+namespace {
+
+// Sign changes along the coefficients, zeros skipped.
+slong SignVariations(const fmpz_poly_t p) {
+  slong changes = 0;
+  int last = 0;
+  for (slong i = 0; i < fmpz_poly_length(p); ++i) {
+    const int s = fmpz_sgn(fmpz_poly_get_coeff_ptr(p, i));
+    if (s == 0) continue;
+    if (last != 0 && s != last) ++changes;
+    last = s;
+  }
+  return changes;
+}
+
+// An upper bound 2^e for the magnitude of every root (Cauchy's:
+// 1 + max |c_i / c_n|).
+slong RootBoundExponent(const fmpz_poly_t p) {
+  const slong n = fmpz_poly_degree(p);
+  const auto lead = static_cast<slong>(fmpz_bits(fmpz_poly_get_coeff_ptr(p, n)));
+  slong most = 0;
+  for (slong i = 0; i < n; ++i) {
+    most = std::max(most, static_cast<slong>(fmpz_bits(fmpz_poly_get_coeff_ptr(p, i))) - lead + 1);
+  }
+  return most + 1;
+}
+
+// p(2^e · x), scaled to stay integral when e < 0 (a positive multiple).
+void ScaleArgument(fmpz_poly_t out, const fmpz_poly_t p, slong e) {
+  const slong n = fmpz_poly_degree(p);
+  fmpz_poly_set(out, p);
+  for (slong i = 0; i <= n; ++i) {
+    fmpz* c = out->coeffs + i;
+    const slong shift = e >= 0 ? e * i : -e * (n - i);
+    fmpz_mul_2exp(c, c, static_cast<ulong>(shift));
+  }
+}
+
+// Sets q(x) = p(a + (b − a) x), scaled to integers: its roots in (0, 1)
+// are those of p in (a, b).
+void OnInterval(fmpz_poly_t q, const fmpz_poly_t p, const arf_t a, const arf_t b) {
+  Arf width;
+  arf_sub(width.get(), b, a, ARF_PREC_EXACT, ARF_RND_DOWN);
+  Fmpz start, step, e_start, e_step;
+  arf_get_fmpz_2exp(start.get(), e_start.get(), a);
+  arf_get_fmpz_2exp(step.get(), e_step.get(), width.get());
+  // Both as integers times 2^e.
+  const slong e = std::min(fmpz_get_si(e_start.get()), fmpz_get_si(e_step.get()));
+  fmpz_mul_2exp(start.get(), start.get(), static_cast<ulong>(fmpz_get_si(e_start.get()) - e));
+  fmpz_mul_2exp(step.get(), step.get(), static_cast<ulong>(fmpz_get_si(e_step.get()) - e));
+  FmpzPoly linear;
+  ScaleArgument(q, p, e);
+  fmpz_poly_set_coeff_fmpz(linear.get(), 0, start.get());
+  fmpz_poly_set_coeff_fmpz(linear.get(), 1, step.get());
+  fmpz_poly_compose(q, q, linear.get());
+}
+
+// The halves of q's (0, 1): 2^n q(x/2) on (0, 1/2) and the same shifted by
+// one on (1/2, 1), additions and shifts only.
+void Halves(fmpz_poly_t left, fmpz_poly_t right, const fmpz_poly_t q) {
+  const slong n = fmpz_poly_degree(q);
+  fmpz_poly_set(left, q);
+  for (slong i = 0; i <= n; ++i) {
+    fmpz* c = left->coeffs + i;
+    fmpz_mul_2exp(c, c, static_cast<ulong>(n - i));
+  }
+  Fmpz one;
+  fmpz_one(one.get());
+  fmpz_poly_taylor_shift(right, left, one.get());
+}
+
+// At least the number of roots of q in (0, 1), and equal to it when that is
+// 0 or 1 (Descartes' rule of signs): the sign variations of
+// (x + 1)^n q(1 / (x + 1)).
+slong DescartesBound(const fmpz_poly_t q) {
+  FmpzPoly r;
+  fmpz_poly_reverse(r.get(), q, fmpz_poly_length(q));
+  Fmpz one;
+  fmpz_one(one.get());
+  fmpz_poly_taylor_shift(r.get(), r.get(), one.get());
+  return SignVariations(r.get());
+}
+
+}  // namespace
+
+RealRoots::RealRoots(const fmpz_poly_t poly) {
+  fmpz_poly_set(poly_.get(), poly);
+  fmpz_poly_derivative(derivative_.get(), poly);
+  coefficient_bits_ = std::labs(fmpz_poly_max_bits(poly));
+  // No root is nearer 0 than 2^-e, e the bound of the reversed polynomial's roots.
+  FmpzPoly reversed;
+  fmpz_poly_reverse(reversed.get(), poly, fmpz_poly_length(poly));
+  const slong lower = -RootBoundExponent(reversed.get());
+  FmpzPoly mirrored;  // p(−x)
+  fmpz_poly_set(mirrored.get(), poly);
+  for (slong i = 1; i < fmpz_poly_length(poly); i += 2) {
+    fmpz_neg(mirrored.get()->coeffs + i, mirrored.get()->coeffs + i);
+  }
+  Isolate(mirrored.get(), true, lower);
+  std::reverse(brackets_.begin(), brackets_.end());  // the negative ones came out descending
+  Isolate(poly, false, lower);
+  for (Bracket& b : brackets_) b.sign_low = SignAt(b.low.get());
+}
+
+void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent) {
+  // Intervals (a, b), 0 < a < b, from (2^lower, 2^upper): a stack whose top
+  // is the leftmost, so brackets come out ascending. An interval spanning
+  // several binades is split at a power of two in between, so that roots of
+  // very different sizes part in a few steps; a narrow one at its middle.
+  struct Range {
+    Arf a, b;
+    bool has_q = false;
+    FmpzPoly q;  // p on (a, b) moved to (0, 1), when has_q
+  };
+  std::vector<Range> pending(1);
+  arf_set_si_2exp_si(pending[0].a.get(), 1, lower_exponent);
+  arf_set_si_2exp_si(pending[0].b.get(), 1, RootBoundExponent(p));
+  Arf middle;
+  while (!pending.empty()) {
+    Range range = std::move(pending.back());
+    pending.pop_back();
+    if (!range.has_q) OnInterval(range.q.get(), p, range.a.get(), range.b.get());
+    const slong bound = DescartesBound(range.q.get());
+    if (bound == 0) continue;
+    if (bound == 1) {
+      Bracket b;
+      arf_set(b.low.get(), range.a.get());
+      arf_set(b.high.get(), range.b.get());
+      if (negative) {
+        arf_neg(b.low.get(), b.low.get());
+        arf_neg(b.high.get(), b.high.get());
+        arf_swap(b.low.get(), b.high.get());
+      }
+      b.sign_low = 0;
+      brackets_.push_back(std::move(b));
+      continue;
+    }
+    const slong e_a = arf_abs_bound_lt_2exp_si(range.a.get());
+    const slong e_b = arf_abs_bound_lt_2exp_si(range.b.get());
+    arf_set_si_2exp_si(middle.get(), 1, std::midpoint(e_a, e_b));
+    Range left, right;
+    if (e_b - e_a <= 2 || arf_cmp(middle.get(), range.a.get()) <= 0 ||
+        arf_cmp(middle.get(), range.b.get()) >= 0) {
+      // At the middle: the halves come from this interval's polynomial.
+      arf_add(middle.get(), range.a.get(), range.b.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+      arf_mul_2exp_si(middle.get(), middle.get(), -1);
+      Halves(left.q.get(), right.q.get(), range.q.get());
+      left.has_q = right.has_q = true;
+    }
+    arf_set(left.a.get(), range.a.get());
+    arf_set(left.b.get(), middle.get());
+    arf_set(right.a.get(), middle.get());
+    arf_set(right.b.get(), range.b.get());
+    pending.push_back(std::move(right));
+    pending.push_back(std::move(left));
+  }
+}
+
+int RealRoots::SignAt(const arf_t x) const {
+  // Exactly, in integers: x = m · 2^e, and for e < 0 the value times 2^(−e·n).
+  Fmpz m, e_big, sum, term;
+  arf_get_fmpz_2exp(m.get(), e_big.get(), x);
+  const slong e = fmpz_get_si(e_big.get());
+  const slong n = fmpz_poly_degree(poly_.get());
+  fmpz_set(sum.get(), fmpz_poly_get_coeff_ptr(poly_.get(), n));
+  for (slong i = n - 1; i >= 0; --i) {
+    fmpz_mul(sum.get(), sum.get(), m.get());
+    if (e >= 0) {
+      fmpz_mul_2exp(sum.get(), sum.get(), static_cast<ulong>(e));
+      fmpz_add(sum.get(), sum.get(), fmpz_poly_get_coeff_ptr(poly_.get(), i));
+    } else {
+      fmpz_mul_2exp(term.get(), fmpz_poly_get_coeff_ptr(poly_.get(), i),
+                    static_cast<ulong>(-e * (n - i)));
+      fmpz_add(sum.get(), sum.get(), term.get());
+    }
+  }
+  return fmpz_sgn(sum.get());
+}
+
+// One step of interval Newton on the bracket: every root in X lies in
+// m − p(m)/p′(X) when p′(X) does not hold 0. False when it cannot be taken.
+bool RealRoots::NewtonStep(Bracket& b, slong prec) const {
+  const slong working = 2 * prec + coefficient_bits_ + 64;
+  Arb x, slope, middle, value, step;
+  arb_set_interval_arf(x.get(), b.low.get(), b.high.get(), working);
+  arb_fmpz_poly_evaluate_arb(slope.get(), derivative_.get(), x.get(), working);
+  if (arb_contains_zero(slope.get())) return false;
+  Arf m;
+  arf_add(m.get(), b.low.get(), b.high.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  arf_mul_2exp_si(m.get(), m.get(), -1);
+  arb_set_arf(middle.get(), m.get());
+  arb_fmpz_poly_evaluate_arb(value.get(), poly_.get(), middle.get(), working);
+  arb_div(step.get(), value.get(), slope.get(), working);
+  arb_sub(step.get(), middle.get(), step.get(), working);
+  if (!arb_is_finite(step.get())) return false;
+  Arf low, high;
+  arb_get_lbound_arf(low.get(), step.get(), working);
+  arb_get_ubound_arf(high.get(), step.get(), working);
+  bool moved = false;
+  // The root is inside both: keep the tighter ends (on its side of the root,
+  // an end keeps the sign there).
+  if (arf_cmp(low.get(), b.low.get()) > 0 && arf_cmp(low.get(), b.high.get()) < 0) {
+    arf_swap(b.low.get(), low.get());
+    moved = true;
+  }
+  if (arf_cmp(high.get(), b.high.get()) < 0 && arf_cmp(high.get(), b.low.get()) > 0) {
+    arf_swap(b.high.get(), high.get());
+    moved = true;
+  }
+  return moved;
+}
+
+void RealRoots::Enclose(arb_t out, slong index, slong prec) {
+  Bracket& b = brackets_[static_cast<std::size_t>(index)];
+  Arf width, limit, middle, before;
+  for (;;) {
+    // Relative width: both ends have the same sign.
+    arf_sub(width.get(), b.high.get(), b.low.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    const bool negative = arf_sgn(b.high.get()) < 0;
+    arf_abs(limit.get(), negative ? b.high.get() : b.low.get());
+    arf_mul_2exp_si(limit.get(), limit.get(), -prec);
+    if (arf_cmp(width.get(), limit.get()) <= 0) break;
+    // Newton doubles the bits once near; where it gains less than half, bisect.
+    arf_set(before.get(), width.get());
+    if (NewtonStep(b, prec)) {
+      arf_sub(width.get(), b.high.get(), b.low.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+      arf_mul_2exp_si(before.get(), before.get(), -1);
+      if (arf_cmp(width.get(), before.get()) <= 0) continue;
+    }
+    // Far apart in magnitude: halve the exponent range first.
+    const slong e_low = arf_abs_bound_lt_2exp_si(b.low.get());
+    const slong e_high = arf_abs_bound_lt_2exp_si(b.high.get());
+    if (e_low - e_high > 2 || e_high - e_low > 2) {
+      arf_set_si_2exp_si(middle.get(), negative ? -1 : 1, std::midpoint(e_low, e_high));
+    } else {
+      arf_zero(middle.get());  // never inside: both ends have one sign
+    }
+    if (!(arf_cmp(b.low.get(), middle.get()) < 0 && arf_cmp(middle.get(), b.high.get()) < 0)) {
+      arf_add(middle.get(), b.low.get(), b.high.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+      arf_mul_2exp_si(middle.get(), middle.get(), -1);
+    }
+    if (SignAt(middle.get()) == b.sign_low) {
+      arf_swap(b.low.get(), middle.get());
+    } else {
+      arf_swap(b.high.get(), middle.get());
+    }
+  }
+  arb_set_interval_arf(out, b.low.get(), b.high.get(), prec + 8);
+}
+
+}  // namespace grafici::study

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The real roots of a squarefree integer polynomial without rational roots
+// (an irreducible one of degree two or more), isolated exactly by Descartes'
+// rule of signs (the Vincent–Collins–Akritas bisection, in integers) and
+// refined by interval Newton steps (Arb) or, where they do not help, by
+// bisection with signs computed exactly in integers: every root is found,
+// each in its own bracket, none invented.
+
+#include <arb.h>
+#include <flint/fmpz_poly.h>
+
+#include <vector>
+
+#include "study/flint_types.h"
+
+namespace grafici::study {
+
+class RealRoots {
+ public:
+  // Precondition: `poly` is squarefree, of degree >= 1, with no rational
+  // root (so neither 0 nor any bracket end is a root).
+  explicit RealRoots(const fmpz_poly_t poly);
+
+  // How many real roots; they are numbered in ascending order from 0.
+  slong Count() const { return static_cast<slong>(brackets_.size()); }
+
+  // A ball around root `index` with a relative width of at most 2^-prec.
+  void Enclose(arb_t out, slong index, slong prec);
+
+ private:
+  // Exactly one root lies between low and high, which have the same sign;
+  // the polynomial has the sign `sign_low` at low.
+  struct Bracket {
+    Arf low, high;
+    int sign_low;
+  };
+
+  int SignAt(const arf_t x) const;
+  bool NewtonStep(Bracket& b, slong prec) const;
+  void Isolate(const fmpz_poly_t poly, bool negative, slong lower_exponent);
+
+  FmpzPoly poly_, derivative_;
+  slong coefficient_bits_ = 0;
+  std::vector<Bracket> brackets_;
+};
+
+}  // namespace grafici::study

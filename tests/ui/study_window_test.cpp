@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Studio di F": opened from the plot window's menu and its key, beside the
+// plot window, grouped sentences for the eye and the screen reader, the
+// command line's records on the clipboard, following each new draw.
+#include "ui/study_window.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "core/errors.h"
+#include "form_fixture.h"
+#include "ui/plot_menu.h"
+
+namespace grafici::testing {
+namespace {
+
+class StudyWindowTest : public FormTest {
+ protected:
+  void SetUp() override {
+    FormTest::SetUp();
+    // (x³ − x)/(x² − 4) on [−5, 5].
+    Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
+    Form1->Button1->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  }
+
+  static QAction* StudyAction() {
+    for (QAction* action : Form2->Menu().Items().actions()) {
+      if (action->text() == QStringLiteral("Studio della funzione…")) return action;
+    }
+    return nullptr;
+  }
+};
+
+constexpr char kOddCubicText[] =
+    "Dominio\n"
+    "  Tutti i numeri reali tranne x = -2, 2.\n"
+    "Zeri\n"
+    "  x = -1, molteplicità 1\n"
+    "  x = 0, molteplicità 1\n"
+    "  x = 1, molteplicità 1\n"
+    "Poli e asintoti verticali\n"
+    "  x = -2, ordine 1: asintoto verticale x = -2\n"
+    "  x = 2, ordine 1: asintoto verticale x = 2\n"
+    "Discontinuità eliminabili\n"
+    "  nessuna\n"
+    "Asintoto orizzontale/obliquo\n"
+    "  obliquo: y = 1·x + 0\n"
+    "Segno\n"
+    "  negativa su (-inf, -2)\n"
+    "  positiva su (-2, -1)\n"
+    "  negativa su (-1, 0)\n"
+    "  positiva su (0, 1)\n"
+    "  negativa su (1, 2)\n"
+    "  positiva su (2, +inf)\n"
+    "Massimi e minimi relativi\n"
+    "  massimo in x = -3.259367329, F(x) = -4.735646989\n"
+    "  minimo in x = -0.6136160176, F(x) = -0.1055821942\n"
+    "  massimo in x = 0.6136160176, F(x) = 0.1055821942\n"
+    "  minimo in x = 3.259367329, F(x) = 4.735646989\n"
+    "Flessi\n"
+    "  x = 0, F(x) = 0\n"
+    "Su [-5, 5]\n"
+    "  inf F = -inf, non raggiunto\n"
+    "  sup F = +inf, non raggiunto";
+
+TEST_F(StudyWindowTest, OpensFromTheMenuBesideThePlot) {
+  QAction* action = StudyAction();
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+  EXPECT_TRUE(action->isEnabled());
+  action->trigger();
+  StudyWindow* study = StudyWindow::Instance();
+  ASSERT_NE(study, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(study));
+  EXPECT_EQ(study->windowTitle(), QStringLiteral("Studio di F"));
+  EXPECT_EQ(study->Text(), QString::fromUtf8(kOddCubicText));
+  EXPECT_GT(study->frameGeometry().left(), Form2->frameGeometry().left());
+  // The plot window and its pixels are as they were.
+  EXPECT_TRUE(Form2->isVisible());
+}
+
+TEST_F(StudyWindowTest, OpensWithItsKey) {
+  QTest::keyClick(Form2, Qt::Key_T, Qt::ControlModifier);
+  ASSERT_NE(StudyWindow::Instance(), nullptr);
+  EXPECT_TRUE(StudyWindow::Instance()->isVisible());
+}
+
+TEST_F(StudyWindowTest, CopiesTheCommandLineRecords) {
+  Form2->Menu().Study();
+  StudyWindow& study = *StudyWindow::Instance();
+  QGuiApplication::clipboard()->clear();
+  QTest::mouseClick(&study.CopyButton(), Qt::LeftButton);
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(copied, study.Records());
+  EXPECT_TRUE(
+      copied.startsWith(QStringLiteral("zero\t-1\t1\nzero\t0\t1\nzero\t1\t1\npolo\t-2\t1\n")))
+      << copied.toStdString();
+  EXPECT_TRUE(copied.endsWith(QStringLiteral("flesso\t0\t0\ninf\t-inf\t-\nsup\t+inf\t-\n")))
+      << copied.toStdString();
+}
+
+TEST_F(StudyWindowTest, FollowsEachNewDrawWhileShown) {
+  Form2->Menu().Study();
+  StudyWindow& study = *StudyWindow::Instance();
+  // A constant function draws nothing, yet the study follows it.
+  Enter("1", "3", {"0", "0", "2", "-2", "0", "0", "1", "-1"});
+  Form1->Button1->click();
+  EXPECT_EQ(study.Text(), QStringLiteral("Dominio\n"
+                                         "  F è costante: F(x) = 2.\n"
+                                         "  Tutti i numeri reali tranne x = 1.\n"
+                                         "Discontinuità eliminabili\n"
+                                         "  x = 1, dove F tende a 2\n"
+                                         "Su [1, 3]\n"
+                                         "  inf F = 2, raggiunto in x = 3\n"
+                                         "  sup F = 2, raggiunto in x = 3"));
+  // A draw that fails leaves the study as it was.
+  const QString before = study.Text();
+  Type(Form1->Edit9, QStringLiteral("x"));
+  EXPECT_THROW(Form1->Button1Click(), EConvertError);  // the button shows it in a box
+  EXPECT_EQ(study.Text(), before);
+}
+
+TEST_F(StudyWindowTest, HiddenItStaysAsItWas) {
+  Form2->Menu().Study();
+  StudyWindow& study = *StudyWindow::Instance();
+  study.hide();
+  EnterReciprocal();
+  Form1->Button1->click();
+  EXPECT_EQ(study.Text(), QString::fromUtf8(kOddCubicText));
+}
+
+TEST_F(StudyWindowTest, ScreenReadersReadEveryLine) {
+  Form2->Menu().Study();
+  StudyWindow& study = *StudyWindow::Instance();
+  auto* tree = study.findChild<QTreeWidget*>();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_FALSE(tree->accessibleName().isEmpty());
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(tree);
+  ASSERT_NE(view, nullptr);
+  // Every line is an item a screen reader reads by its text.
+  QStringList read;
+  for (int i = 0; i < view->childCount(); ++i) {
+    const QString text = view->child(i)->text(QAccessible::Name);
+    if (!text.isEmpty()) read << text;
+  }
+  EXPECT_TRUE(read.contains(QStringLiteral("Flessi"))) << read.join('|').toStdString();
+  EXPECT_TRUE(read.contains(QStringLiteral("x = 0, F(x) = 0"))) << read.join('|').toStdString();
+  EXPECT_FALSE(study.CopyButton().accessibleDescription().isEmpty());
+}
+
+}  // namespace
+}  // namespace grafici::testing
