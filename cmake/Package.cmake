@@ -14,7 +14,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the libraries the binary links, from dpkg-shlibdeps
 # The windows ask for "MS Sans Serif"; fontconfig maps it to Liberation Sans.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# Qt's own dialogs and messages speak Italian from Debian's Qt translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 # Qt's Wayland platform: without it a Wayland desktop runs the program through
 # XWayland, or, with no XWayland, not at all.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

@@ -14,6 +14,7 @@
 
 #include "forms/error_box_display.h"
 #include "forms/font_substitutes.h"
+#include "forms/qt_translations.h"
 #include "forms/termination_signals.h"
 
 namespace grafici {
@@ -34,6 +35,7 @@ Application::Application(QApplication& qt)
   // The main window decides when the application ends, not the last window.
   qt_.setQuitOnLastWindowClosed(false);
   SubstituteDesignFont();
+  InstallItalianQtTexts();
   // A session that ends, or Ctrl+C, ends the program as closing the main window does.
   termination_signals_ = std::make_unique<TerminationSignals>([this] { Terminate(); });
   instance = this;
