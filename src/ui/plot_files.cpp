@@ -86,8 +86,7 @@ bool WritePdf(const TForm2& window, QIODevice& device) {
   pdf.setCreator(QStringLiteral("grafici"));
   pdf.setTitle(window.windowTitle());
   // One pixel of the picture is one pixel at 96 per inch. PDF pages are
-  // whole points: the page takes the next whole point, in the background
-  // colour.
+  // whole points: the page takes the next whole point, on paper.
   pdf.setResolution(96);
   const QSize points(static_cast<int>(std::ceil(size.width() * kPointsPerPixel)),
                      static_cast<int>(std::ceil(size.height() * kPointsPerPixel)));
@@ -98,7 +97,7 @@ bool WritePdf(const TForm2& window, QIODevice& device) {
   if (!painter.begin(&pdf)) return false;
   painter.fillRect(
       QRectF(0, 0, points.width() / kPointsPerPixel, points.height() / kPointsPerPixel),
-      ToQColor(window.SurfaceBackground()));
+      ToQColor(kPaperColor));
   PaintPlotPicture(window, painter);
   return painter.end();
 }

@@ -22,13 +22,19 @@ QImage PlotPictureImage(const TForm2& window) {
 void PaintPlotPicture(const TForm2& window, QPainter& painter) {
   const QSize size = window.SurfaceSize();
   const KeptDrawing* drawing = window.Drawing();
-  if (size.isEmpty() || !drawing) return;
+  const RasterCanvas* surface = window.Surface();
+  if (size.isEmpty() || !drawing || !surface) return;
   painter.save();
   painter.setClipRect(QRect(QPoint(0, 0), size));
-  painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(window.SurfaceBackground()));
+  painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(kPaperColor));
   {
+    // The background is kept as the desktop colour's marker (the rectangles
+    // that wipe what a grown surface showed before): on paper it is paper.
+    const TColor background = surface->Background();
     PainterCanvas canvas(painter);
-    drawing->Replay(canvas, ResolveColor);
+    drawing->Replay(canvas, [background](TColor color) {
+      return color == background ? kPaperColor : ResolveColor(color);
+    });
   }
   painter.restore();
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QSize>
 
+#include "core/colors.h"
+
 class QPainter;
 
 namespace grafici {
@@ -19,8 +21,14 @@ QSize PlotPictureSize(const TForm2& window);
 // The picture as pixels, exactly as shown (copy, PNG).
 QImage PlotPictureImage(const TForm2& window);
 
-// The picture as vectors (PDF, printing): one unit per pixel, the
-// background as one rectangle, then the drawing's lines and rectangles.
+// Paper shows white where the window shows its background colour: a page
+// printed or saved as PDF does not flood the sheet with the desktop's
+// selection colour. Frame, axes and curve keep their colours.
+inline constexpr TColor kPaperColor = clWhite;
+
+// The picture on paper as vectors (PDF, printing): one unit per pixel, the
+// paper as one rectangle, then the drawing's lines and rectangles, every one
+// in its colour on screen except the window's background, which is paper.
 void PaintPlotPicture(const TForm2& window, QPainter& painter);
 
 }  // namespace grafici
