@@ -190,7 +190,13 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
       QStringLiteral("campioni"),
       QStringLiteral("Stampa anche le 301 ascisse e i valori campionati, una coppia per riga, "
                      "con 21 cifre significative e il punto decimale."));
-  for (const QCommandLineOption* option : {&size, &png, &svg, &samples}) parser.addOption(*option);
+  const QCommandLineOption scale(
+      QStringLiteral("scala"),
+      QStringLiteral("Disegna nelle immagini anche la scala: tacche e numeri sugli assi, "
+                     "F e [a, b] sopra il grafico."));
+  for (const QCommandLineOption* option : {&size, &png, &svg, &samples, &scale}) {
+    parser.addOption(*option);
+  }
 
   const QString refused = QStringLiteral("grafici: %1 Vedi grafici --help.\n");
   if (!parser.parse(QCoreApplication::arguments())) {
@@ -200,7 +206,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   // A word that is no option, or "--" alone.
   const QStringList words = parser.positionalArguments();
   bool without_windows = false;
-  for (const QCommandLineOption* option : {&size, &png, &svg, &samples}) {
+  for (const QCommandLineOption* option : {&size, &png, &svg, &samples, &scale}) {
     without_windows = without_windows || parser.isSet(*option);
   }
   for (const QCommandLineOption& option : fields) {
@@ -248,6 +254,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   request.raster = !outputs.png.empty();
   request.svg = !outputs.svg.empty();
   request.samples = parser.isSet(samples);
+  request.scale = parser.isSet(scale);
+  if (request.scale && !request.raster && !request.svg) {
+    Print(stderr, refused.arg(QStringLiteral("'--scala' vale solo con '--png' o '--svg'.")));
+    return kUsageError;
+  }
   return RunWithoutWindows(request, outputs);
 }
 

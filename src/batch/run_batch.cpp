@@ -45,15 +45,17 @@ class FanOutCanvas final : public Canvas {
 // The main window and its plot window, without windows.
 class BatchWindow final : public HeadlessWindow, public PlotTarget {
  public:
-  BatchWindow(int width, int height, Canvas& canvas)
-      : HeadlessWindow(width, height), canvas_(canvas) {}
+  BatchWindow(int width, int height, Canvas& canvas, PlotExtras extras)
+      : HeadlessWindow(width, height), canvas_(canvas), extras_(extras) {}
 
   PlotTarget& PlotWindow() override { return *this; }
+  PlotExtras Extras() const override { return extras_; }
   void Show() override {}
   Canvas& StartDrawing(const PlotDescription&) override { return canvas_; }
 
  private:
   Canvas& canvas_;
+  PlotExtras extras_;
 };
 
 std::string ResultLine(const char* caption, const std::string& value, const std::string& x) {
@@ -68,7 +70,7 @@ BatchResult RunBatch(const BatchRequest& request, char separator, TColor backgro
   std::optional<RasterCanvas> raster;
   std::optional<SvgCanvas> svg;
   FanOutCanvas canvas;
-  BatchWindow window(width, height, canvas);
+  BatchWindow window(width, height, canvas, {.scale = request.scale, .background = background});
   try {
     if (request.raster) canvas.Add(raster.emplace(width, height, kNeverDrawn));
     if (request.svg) canvas.Add(svg.emplace(width, height, background));

@@ -18,10 +18,6 @@ namespace {
 constexpr int kLeft = 100;
 constexpr int kTop = 40;
 
-int Bottom(const PlotDescription& plot) {
-  return static_cast<std::int32_t>(std::int64_t{plot.client_height} - 40);
-}
-
 // A value as the result boxes show it: the clip level as a marker.
 std::string ValueText(Real y, char separator) {
   if (y == -ClipLevel) return "-Inf";
@@ -37,30 +33,45 @@ PlotReading Reading(const PlotDescription& plot, Real x, Real y) {
           FormatReal(x, plot.separator),
           ValueText(y, plot.separator),
           MapToPixel(PlotLeft(plot), PlotRight(plot), s.A, s.B, x),
-          MapToPixel(Bottom(plot), kTop, s.InfY, s.SupY, y)};
+          MapToPixel(PlotBottom(plot), PlotTop(plot), s.InfY, s.SupY, y)};
 }
 
 }  // namespace
 
 int PlotLeft(const PlotDescription&) { return kLeft; }
 
+int PlotTop(const PlotDescription&) { return kTop; }
+
+int PlotBottom(const PlotDescription& plot) {
+  return static_cast<std::int32_t>(std::int64_t{plot.client_height} - 40);
+}
+
 int PlotRight(const PlotDescription& plot) {
   return static_cast<std::int32_t>(std::int64_t{plot.client_width} - 60);
 }
 
-std::optional<PlotReading> ReadingAtColumn(const PlotDescription& plot, int px) {
+std::optional<Real> AbscissaAtColumn(const PlotDescription& plot, int px) {
   const int left = PlotLeft(plot), right = PlotRight(plot);
   if (right <= left || px < left || px > right) return std::nullopt;
   const PlotState& s = plot.state;
-  const auto& c = s.Coeffs;
   try {
     const Real along = CheckedDiv(static_cast<Real>(px - left), static_cast<Real>(right - left));
     // The ends are a and b themselves, as the curve's first sample is a.
-    const Real x = px == left    ? s.A
-                   : px == right ? s.B
-                                 : CheckedAdd(s.A, CheckedMul(CheckedSub(s.B, s.A), along));
-    const Real y = RationalValue(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], x);
-    return Reading(plot, x, y);
+    return px == left    ? s.A
+           : px == right ? s.B
+                         : CheckedAdd(s.A, CheckedMul(CheckedSub(s.B, s.A), along));
+  } catch (const Exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<PlotReading> ReadingAtColumn(const PlotDescription& plot, int px) {
+  const std::optional<Real> x = AbscissaAtColumn(plot, px);
+  if (!x) return std::nullopt;
+  const auto& c = plot.state.Coeffs;
+  try {
+    const Real y = RationalValue(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], *x);
+    return Reading(plot, *x, y);
   } catch (const Exception&) {
     return std::nullopt;
   }

@@ -22,6 +22,14 @@ struct PlotReading {
 // The plot area's columns: left and right, as the drawing places them.
 int PlotLeft(const PlotDescription& plot);
 int PlotRight(const PlotDescription& plot);
+// Its rows: top and bottom.
+int PlotTop(const PlotDescription& plot);
+int PlotBottom(const PlotDescription& plot);
+
+// The abscissa under pixel column `px` of the plot area,
+// A + (B − A)·(px − left)/(right − left), a and b themselves at the ends.
+// None outside the columns left … right, or when the arithmetic faults.
+std::optional<Real> AbscissaAtColumn(const PlotDescription& plot, int px);
 
 // The reading at pixel column `px` of the plot area: the abscissa under the
 // column, A + (B − A)·(px − left)/(right − left), and F there evaluated as

@@ -7,6 +7,7 @@
 
 #include "core/colors.h"
 #include "plot/map_to_pixel.h"
+#include "plot/plot_scale.h"
 
 namespace grafici {
 namespace {
@@ -15,21 +16,35 @@ namespace {
 // arithmetic does on the 32-bit target: any client size is defined.
 int Wrap(std::int64_t value) { return static_cast<std::int32_t>(value); }
 
+// The plot area, in plot-window pixels, sized from the main window.
+ScaleArea AreaOf(int W, int H) {
+  return {.left = 100,
+          .top = 40,
+          .right = Wrap(std::int64_t{W} - 60),
+          .bottom = Wrap(std::int64_t{H} - 40),
+          .width = W,
+          .height = H};
+}
+
 }  // namespace
 
 void RenderPlot(const PlotDescription& plot, PlotTarget& target) {
   target.Show();
-  DrawPlot(plot.state, plot.client_width, plot.client_height, target.StartDrawing(plot));
+  const PlotExtras extras = target.Extras();
+  Canvas& canvas = target.StartDrawing(plot);
+  DrawPlot(plot.state, plot.client_width, plot.client_height, canvas);
+  const ScaleArea area = AreaOf(plot.client_width, plot.client_height);
+  if (extras.scale) {
+    DrawScale(plot, area, extras.background, canvas);
+  } else if (extras.clear_scale) {
+    ClearScale(area, extras.background, canvas);
+  }
 }
 
 void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas) {
   canvas.SetBrushColor(clWhite);
 
-  // The plot area, in plot-window pixels, sized from the main window.
-  const int left = 100;
-  const int top = 40;
-  const int right = Wrap(std::int64_t{W} - 60);
-  const int bottom = Wrap(std::int64_t{H} - 40);
+  const auto [left, top, right, bottom, width, height] = AreaOf(W, H);
 
   // Frame two pixels outside the plot area; its fill also wipes an earlier
   // plot of the same size.

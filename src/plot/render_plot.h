@@ -4,14 +4,26 @@
 
 #include "analysis/plot_state.h"
 #include "canvas/canvas.h"
+#include "core/colors.h"
 #include "plot/plot_description.h"
 
 namespace grafici {
+
+// What a target draws beyond frame, axes and curve.
+struct PlotExtras {
+  // The scale (DrawScale), its margins wiped to `background`.
+  bool scale = false;
+  // Without the scale, the margins an earlier scale took wiped (ClearScale).
+  bool clear_scale = false;
+  TColor background = clWhite;
+};
 
 // Where a plot is drawn: the plot window, or a test double.
 class PlotTarget {
  public:
   virtual ~PlotTarget() = default;
+  // Asked at each drawing; nothing beyond the plot unless overridden.
+  virtual PlotExtras Extras() const { return {}; }
   // Makes the target visible and brings it to the front (also when visible).
   virtual void Show() = 0;
   // Starts the drawing of the plot `description` describes: the canvas to
@@ -26,7 +38,7 @@ class PlotTarget {
 void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas);
 
 // Shows `target`, starts a drawing there with `plot` and draws plot.state at
-// the plot's client size (DrawPlot).
+// the plot's client size (DrawPlot), then what the target's extras ask for.
 void RenderPlot(const PlotDescription& plot, PlotTarget& target);
 
 }  // namespace grafici

@@ -31,6 +31,16 @@ bool PlotMenu::Run(TForm2& window, const QKeyEvent& key) {
     window.Menu().SaveImage();
   } else if (key.matches(QKeySequence::Print)) {
     RunGuarded([&window] { window.Menu().Print(); });
+  } else if (key.keyCombination() == kScaleKey) {
+    window.SetScaleShown(!window.ScaleShown());
+  } else if (key.matches(QKeySequence::Back) ||
+             (key.key() == Qt::Key_Backspace && key.modifiers() == Qt::NoModifier)) {
+    window.GoBack();
+  } else if (key.matches(QKeySequence::Forward)) {
+    window.GoForward();
+  } else if ((key.key() == Qt::Key_Plus || key.key() == Qt::Key_Minus) &&
+             !(key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+    window.ZoomAtCursor(key.key() == Qt::Key_Plus);
   } else if (key.key() == Qt::Key_Menu ||
              (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
     // From the keyboard the menu opens at the plot area's top-left corner.
@@ -46,14 +56,33 @@ QMenu& PlotMenu::Items() {
     menu_ = new QMenu(&window_);
     // The keys are shown beside the items; the window handles them itself
     // (Run), also before the menu exists.
-    menu_->addAction(QStringLiteral("Copia immagine"), QKeySequence::Copy, [this] { CopyImage(); });
-    menu_->addAction(QStringLiteral("Salva immagine…"), QKeySequence::Save,
-                     [this] { SaveImage(); });
-    menu_->addAction(QStringLiteral("Stampa…"), QKeySequence::Print,
-                     [this] { RunGuarded([this] { Print(); }); });
+    // Paper is white where the window shows its colour: the tips say
+    // which copy looks like the window and which like a page.
+    menu_->setToolTipsVisible(true);
+    menu_->addAction(QStringLiteral("Copia immagine"), QKeySequence::Copy, [this] { CopyImage(); })
+        ->setToolTip(QStringLiteral("L'immagine com'è nella finestra"));
+    menu_->addAction(QStringLiteral("Salva immagine…"), QKeySequence::Save, [this] { SaveImage(); })
+        ->setToolTip(QStringLiteral("PNG e SVG com'è nella finestra, PDF su fondo bianco"));
+    menu_
+        ->addAction(QStringLiteral("Stampa…"), QKeySequence::Print,
+                    [this] { RunGuarded([this] { Print(); }); })
+        ->setToolTip(QStringLiteral("Su fondo bianco"));
+    menu_->addSeparator();
+    // The window handles the keys itself (Run); Backspace goes back too.
+    back_ = menu_->addAction(QStringLiteral("Indietro"), QKeySequence::Back,
+                             [this] { window_.GoBack(); });
+    forward_ = menu_->addAction(QStringLiteral("Avanti"), QKeySequence::Forward,
+                                [this] { window_.GoForward(); });
+    menu_->addSeparator();
+    scale_ = menu_->addAction(QStringLiteral("Scala"), kScaleKey,
+                              [this](bool checked) { window_.SetScaleShown(checked); });
+    scale_->setCheckable(true);
   }
+  scale_->setChecked(window_.ScaleShown());
   const bool drawn = !PlotPictureSize(window_).isEmpty();
   for (QAction* action : menu_->actions()) action->setEnabled(drawn);
+  back_->setEnabled(window_.History().CanGoBack());
+  forward_->setEnabled(window_.History().CanGoForward());
   return *menu_;
 }
 

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QKeyCombination>
 #include <QString>
 
+class QAction;
 class QKeyEvent;
 class QMenu;
 class QPoint;
@@ -13,11 +15,15 @@ namespace grafici {
 class TForm2;
 
 // The plot window's commands: "Copia immagine" (Ctrl+C), "Salva immagine…"
-// (Ctrl+S), "Stampa…" (Ctrl+P), from its right-click menu (also opened by
-// the menu key and Shift+F10) or their keys.
+// (Ctrl+S), "Stampa…" (Ctrl+P), "Indietro" (Alt+Left, Backspace) and
+// "Avanti" (Alt+Right) through the intervals drawn, from its right-click
+// menu (also opened by the menu key and Shift+F10) or their keys; + and −
+// zoom around the readout's cursor; "Scala" (Ctrl+L) shows the scale or not.
 // Made when first used, so the start-up pays nothing for them.
 class PlotMenu {
  public:
+  static constexpr QKeyCombination kScaleKey{Qt::ControlModifier, Qt::Key_L};
+
   explicit PlotMenu(TForm2& window) : window_(window) {}
   ~PlotMenu();
   PlotMenu(const PlotMenu&) = delete;
@@ -45,7 +51,10 @@ class PlotMenu {
 
  private:
   TForm2& window_;
-  QMenu* menu_ = nullptr;  // owned by the window
+  QMenu* menu_ = nullptr;       // owned by the window
+  QAction* back_ = nullptr;     // owned by the menu
+  QAction* forward_ = nullptr;  // owned by the menu
+  QAction* scale_ = nullptr;    // owned by the menu
 };
 
 }  // namespace grafici

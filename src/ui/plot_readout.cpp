@@ -37,6 +37,11 @@ void PlotReadout::PointerAt(const QPoint& pos) {
   Show(ReadingAtColumn(*plot_, pos.x()), pos);
 }
 
+std::optional<Real> PlotReadout::CursorX() const {
+  if (plot_ && sample_ >= 0) return plot_->state.Xs[static_cast<std::size_t>(sample_)];
+  return at_;
+}
+
 void PlotReadout::PointerLeft() { Show(std::nullopt, {}); }
 
 bool PlotReadout::Key(const QKeyEvent& key) {
@@ -64,6 +69,7 @@ bool PlotReadout::Key(const QKeyEvent& key) {
 }
 
 void PlotReadout::Show(const std::optional<PlotReading>& reading, const QPoint& at) {
+  at_ = reading ? std::optional<Real>(reading->x) : std::nullopt;
   const QString text = reading ? TextOf(*reading) : QString();
   if (text.isEmpty()) {
     if (!text_.isEmpty()) QToolTip::hideText();

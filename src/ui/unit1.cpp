@@ -69,6 +69,12 @@ TForm1::~TForm1() {
 
 void TForm1::Button1Click() { DrawCommand(*this, DecimalSeparator()); }
 
+void TForm1::DrawInterval(const IntervalTexts& texts) {
+  Edit1->setText(QString::fromStdString(texts.a));
+  Edit2->setText(QString::fromStdString(texts.b));
+  Button1Click();
+}
+
 void TForm1::Button2Click() { Application::Instance().Terminate(); }
 
 void TForm1::Edit1Change() {

@@ -9,6 +9,7 @@
 
 #include "analysis/plot_state.h"
 #include "draw/draw_window.h"
+#include "draw/interval_history.h"
 #include "forms/form.h"
 #include "ui/edit_box_field.h"
 
@@ -33,6 +34,10 @@ class TForm1 final : public TForm, public DrawWindow {
   void Button2Click();  // "Esci": ends the application
   void Edit1Change();   // a edited: results and message go
   void Edit2Change();   // b edited: results go, the message stays
+
+  // Writes `texts` into the boxes of a and b, as if typed, and draws as
+  // "Disegna" does: a zoom, or a step through the intervals drawn.
+  void DrawInterval(const IntervalTexts& texts);
 
   // The draw command's view of this window.
   EditField& Edit(int number) override;

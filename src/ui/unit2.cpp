@@ -10,14 +10,19 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QRubberBand>
 #include <QScreen>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <new>
 
+#include "draw/plot_reading.h"
 #include "forms/control_loader.h"
+#include "forms/event_guard.h"
 #include "forms/system_colors.h"
+#include "text/decimal_separator.h"
 #include "ui/plot_menu.h"
 #include "ui/raster_image.h"
 #include "ui/unit1.h"
@@ -68,8 +73,10 @@ Canvas& TForm2::StartDrawing(const PlotDescription& description) {
     surface_.emplace(extent.width(), extent.height(), unit2::kForm2Layout.color);
     drawing_.emplace(*surface_);
   }
+  scale_drawn_ = scale_;
   DescribePlot(description);
   readout_.SetPlot(description);
+  history_.Drawn({description.a, description.b});
   // Qt paints after the click handler returns, so this one request shows all
   // that is drawn now, also when a fault ends the drawing half-way.
   update();
@@ -161,8 +168,101 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm2::mouseMoveEvent(QMouseEvent* event) {
-  readout_.PointerAt(event->position().toPoint());
+  const QPoint at = event->position().toPoint();
+  readout_.PointerAt(at);
+  if (drag_from_ && band_ && readout_.Plot()) {
+    const PlotDescription& plot = *readout_.Plot();
+    const int x = std::clamp(at.x(), PlotLeft(plot), PlotRight(plot));
+    band_->setGeometry(QRect(QPoint(std::min(*drag_from_, x), PlotTop(plot)),
+                             QPoint(std::max(*drag_from_, x), PlotBottom(plot))));
+    band_->show();
+  }
   TForm::mouseMoveEvent(event);
+}
+
+void TForm2::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const std::optional<PlotDescription>& plot = readout_.Plot();
+  if (event->button() == Qt::LeftButton && plot && at.x() >= PlotLeft(*plot) &&
+      at.x() <= PlotRight(*plot) && at.y() >= PlotTop(*plot) && at.y() <= PlotBottom(*plot)) {
+    drag_from_ = at.x();
+    if (!band_) band_ = new QRubberBand(QRubberBand::Rectangle, this);
+    return;
+  }
+  TForm::mousePressEvent(event);
+}
+
+void TForm2::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && drag_from_) {
+    const int from = *drag_from_;
+    drag_from_.reset();
+    if (band_) band_->hide();
+    // Fewer than kZoomDragPixels columns: a click, nothing new.
+    if (const std::optional<PlotDescription>& plot = readout_.Plot()) {
+      if (const auto interval = ZoomToColumns(*plot, from, event->position().toPoint().x())) {
+        ZoomTo(*interval);
+      }
+    }
+    return;
+  }
+  TForm::mouseReleaseEvent(event);
+}
+
+void TForm2::wheelEvent(QWheelEvent* event) {
+  const std::optional<PlotDescription>& plot = readout_.Plot();
+  if (!plot) return TForm::wheelEvent(event);
+  event->accept();
+  // A notch is 120 eighths of a degree; a fine wheel sends less at a time.
+  wheel_angle_ += event->angleDelta().y();
+  if (wheel_angle_ > -120 && wheel_angle_ < 120) return;
+  const bool in = wheel_angle_ > 0;
+  wheel_angle_ = 0;
+  const int column = std::clamp(event->position().toPoint().x(), PlotLeft(*plot), PlotRight(*plot));
+  if (const std::optional<Real> x = AbscissaAtColumn(*plot, column)) {
+    if (const auto interval = ZoomAround(*plot, *x, in ? Real(1) / 2 : Real(2))) ZoomTo(*interval);
+  }
+}
+
+void TForm2::ZoomAtCursor(bool in) {
+  const std::optional<PlotDescription>& plot = readout_.Plot();
+  if (!plot) return;
+  std::optional<Real> x = readout_.CursorX();
+  if (!x) {
+    const PlotState& s = plot->state;
+    x = s.A / 2 + s.B / 2;  // halves first: the sum of two huge ends stays finite
+  }
+  if (const auto interval = ZoomAround(*plot, *x, in ? Real(1) / 2 : Real(2))) ZoomTo(*interval);
+}
+
+void TForm2::ZoomTo(const ZoomInterval& interval) {
+  // The separator the draw command will read them with.
+  DrawInterval(ZoomTexts(interval, DecimalSeparator()));
+}
+
+void TForm2::GoBack() {
+  if (const auto texts = history_.Back()) DrawInterval(*texts);
+}
+
+void TForm2::GoForward() {
+  if (const auto texts = history_.Forward()) DrawInterval(*texts);
+}
+
+PlotExtras TForm2::Extras() const {
+  return {.scale = scale_,
+          .clear_scale = !scale_ && scale_drawn_,
+          .background = unit2::kForm2Layout.color};
+}
+
+void TForm2::SetScaleShown(bool shown) {
+  scale_ = shown;
+  if (const std::optional<PlotDescription> plot = readout_.Plot()) {
+    RunGuarded([this, &plot] { RenderPlot(*plot, *this); });
+  }
+}
+
+void TForm2::DrawInterval(const IntervalTexts& texts) {
+  if (!Form1) return;
+  RunGuarded([&texts] { Form1->DrawInterval(texts); });
 }
 
 void TForm2::leaveEvent(QEvent* event) {

@@ -46,6 +46,8 @@ Opzioni:
   --campioni          Stampa anche le 301 ascisse e i valori campionati, una
                       coppia per riga, con 21 cifre significative e il punto
                       decimale.
+  --scala             Disegna nelle immagini anche la scala: tacche e numeri
+                      sugli assi, F e [a, b] sopra il grafico.
 
 Con un'opzione dei campi o delle uscite calcola senza finestre, come il
 pulsante "Disegna": un campo non dato o vuoto è una casella vuota.
@@ -104,6 +106,7 @@ class CommandLine(unittest.TestCase):
             (["--version", "1"], "argomento inatteso '1'."),
             (["--"], "argomento inatteso '--'."),
             ([""], "argomento inatteso ''."),
+            (["-a", "-1", "-b", "1", "--scala"], "'--scala' vale solo con '--png' o '--svg'."),
         ]:
             with self.subTest(args=args):
                 result = run(*args)

@@ -14,13 +14,14 @@ namespace grafici::testing {
 // The plot window in tests and benchmarks: draws on the canvas it is given
 // (a RecordingCanvas to see the calls, a RasterCanvas to see the pixels),
 // logs what is asked of it, in order, and keeps the description of each
-// drawing.
+// drawing; its extras are the test's to set.
 class FakePlotTarget final : public PlotTarget {
  public:
   enum class Call { kShow, kStartDrawing };
 
   explicit FakePlotTarget(Canvas& canvas) : canvas_(canvas) {}
 
+  PlotExtras Extras() const override { return extras; }
   void Show() override { calls.push_back(Call::kShow); }
   Canvas& StartDrawing(const PlotDescription& description) override {
     calls.push_back(Call::kStartDrawing);
@@ -34,6 +35,7 @@ class FakePlotTarget final : public PlotTarget {
 
   std::vector<Call> calls;
   std::vector<PlotDescription> descriptions;
+  PlotExtras extras;  // what Extras() answers
 
  private:
   Canvas& canvas_;

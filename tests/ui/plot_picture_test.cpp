@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -109,13 +111,17 @@ std::vector<PdfPath> ExpectedStrokes() {
   return strokes;
 }
 
-// Where the picture lies on a PDF page: the rectangle of its background,
-// the last thing filled in that colour before the frame.
+// Where the picture lies on a PDF page: the rectangle of its paper, the
+// last white fill that starts where the first one does (the page's, then
+// the picture's), before the frame's white inside.
 QRectF PictureOnPage(const PdfDrawing& pdf) {
-  const QColor background = Form2->palette().color(QPalette::Window);
   QRectF picture;
   for (const PdfPath& fill : pdf.fills) {
-    if (fill.color != background) break;
+    if (fill.color != Qt::white) break;
+    if (!picture.isEmpty() && (std::abs(fill.Bounds().left() - picture.left()) > 1e-3 ||
+                               std::abs(fill.Bounds().top() - picture.top()) > 1e-3)) {
+      break;
+    }
     picture = fill.Bounds();
   }
   EXPECT_FALSE(picture.isEmpty());
@@ -251,7 +257,7 @@ TEST_F(PlotPictureTest, SavedPdfStrokesTheDrawingsLinesAtTheirCoordinates) {
   ASSERT_TRUE(Form2->Menu().SaveImageTo(path));
   const PdfDrawing pdf = ReadPdfDrawing(Contents(path));
   // The picture at 96 pixels per inch from the top-left corner, on a page
-  // of the next whole points, all of it in the window's background colour.
+  // of the next whole points, all of it white paper.
   const QSizeF points = QSizeF(Form2->SurfaceSize()) * 0.75;
   EXPECT_EQ(pdf.page, QSizeF(std::ceil(points.width()), std::ceil(points.height())));
   ASSERT_FALSE(pdf.fills.empty());
@@ -363,14 +369,23 @@ TEST_F(PlotPictureTest, MenuOffersTheThreeCommandsWithTheirKeysOnlyOnceUsed) {
     items.emplace_back(action->text(), action->shortcut());
     EXPECT_FALSE(action->isEnabled()) << "nothing drawn yet";
   }
+  // The picture's three commands, then the intervals drawn, then the scale.
   const std::vector<std::pair<QString, QKeySequence>> expected = {
       {"Copia immagine", QKeySequence("Ctrl+C")},
       {"Salva immagine…", QKeySequence("Ctrl+S")},
       {"Stampa…", QKeySequence("Ctrl+P")},
+      {"", QKeySequence()},
+      {"Indietro", QKeySequence("Alt+Left")},
+      {"Avanti", QKeySequence("Alt+Right")},
+      {"", QKeySequence()},
+      {"Scala", QKeySequence("Ctrl+L")},
   };
   EXPECT_EQ(items, expected);
   DrawTwoPlots();
-  for (const QAction* action : Form2->Menu().Items().actions()) EXPECT_TRUE(action->isEnabled());
+  // Two intervals drawn, the second shown: back, not forward.
+  for (const QAction* action : Form2->Menu().Items().actions()) {
+    EXPECT_EQ(action->isEnabled(), action->text() != "Avanti") << action->text().toStdString();
+  }
   Form2->Menu().Popup(Form2->mapToGlobal(QPoint(300, 300)));
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
   KeepForViewing(menu.grab().toImage(), "menu.png");
@@ -415,6 +430,73 @@ TEST_F(PlotPictureTest, CtrlPOpensThePrintDialog) {
   QTest::keyClick(Form2->Button1, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(title, "Stampa");
   EXPECT_EQ(orientation, QPageLayout::Landscape) << "the picture is wider than tall";
+}
+
+// A PDF page as a reader shows it: rendered to pixels at 96 per inch by
+// pdftoppm (poppler-utils), one PDF pixel per picture pixel. Null when the
+// renderer is missing outside CI (the test then skips).
+QImage RenderedPage(const QString& pdf) {
+  const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (renderer.isEmpty()) {
+    if (qEnvironmentVariableIsSet("CI")) ADD_FAILURE() << "pdftoppm is missing";
+    return {};
+  }
+  const QString stem = pdf.chopped(4) + QStringLiteral("-page");
+  QProcess process;
+  process.start(renderer, {"-r", "96", "-png", "-singlefile", pdf, stem});
+  EXPECT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  KeepFileForViewing(stem + ".png");
+  return QImage(stem + ".png", "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// Saved as PDF and printed, the page is white where the window shows its
+// colour; frame, axes and curve keep theirs. Copies and PNG keep the
+// window's look (the tests above).
+TEST_F(PlotPictureTest, PdfAndPrintedPagesAreWhiteWhereTheWindowShowsItsColour) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  ASSERT_TRUE(Form2->Menu().SaveImageTo(dir.filePath("grafico.pdf")));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("stampa.pdf"));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  ASSERT_TRUE(PaintPlotOnPage(*Form2, printer));
+
+  const QColor window = Form2->palette().color(QPalette::Window);
+  const QImage shown = FormTest::PlotPicture();
+  ASSERT_NE(shown.pixelColor(30, 300), QColor(Qt::white)) << "the window shows its colour there";
+  for (const char* name : {"grafico.pdf", "stampa.pdf"}) {
+    SCOPED_TRACE(name);
+    const QImage page = RenderedPage(dir.filePath(name));
+    if (page.isNull() && !qEnvironmentVariableIsSet("CI")) GTEST_SKIP() << "no pdftoppm";
+    ASSERT_FALSE(page.isNull());
+    // Counted by colour, with a margin for the renderer's smoothing.
+    const auto near = [](QColor a, QColor b) {
+      return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                 std::abs(a.blue() - b.blue()) <
+             24;
+    };
+    int white = 0, background = 0, blue = 0, navy = 0, red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor c = page.pixelColor(x, y);
+        white += near(c, Qt::white);
+        background += near(c, window);
+        blue += near(c, QColor(0, 0, 255));
+        navy += near(c, QColor(0, 0, 128));
+        red += near(c, QColor(255, 0, 0));
+      }
+    }
+    EXPECT_EQ(background, 0) << "no pixel in the window's colour";
+    EXPECT_GT(white, page.width() * page.height() / 2);
+    EXPECT_GT(blue, 500) << "the frames";
+    EXPECT_GT(navy, 200) << "the axes";
+    EXPECT_GT(red, 200) << "the curves";
+    // The margin left of the frame, where the window shows its colour.
+    EXPECT_TRUE(near(page.pixelColor(page.width() / 100, page.height() / 4), Qt::white));
+  }
 }
 
 // The menu key, and Shift+F10, open the menu from the keyboard.
