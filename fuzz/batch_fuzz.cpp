@@ -31,6 +31,7 @@
 #include "analysis/plot_state.h"
 #include "batch/run_batch.h"
 #include "core/fpu.h"
+#include "plot/plot_area.h"
 #include "text/parse_real.h"
 
 namespace {
@@ -126,10 +127,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         result.raster->Height() != request.client_height) {
       Fail("the raster is not of the size asked");
     }
-    // The frame runs from (98, 38) to (W - 58, H - 38); when the window is so
-    // small that it turns over, (98, 38) becomes its excluded corner.
-    if (request.client_width - 58 > 98 && request.client_height - 38 > 38 &&
-        result.raster->Pixel(98, 38) == grafici::kNeverDrawn) {
+    // When the window is so small that the frame turns over, its top-left
+    // corner becomes an excluded one.
+    const auto area = grafici::PlotArea::ForClientSize(request.client_width, request.client_height);
+    if (area.FrameRight() > area.FrameLeft() && area.FrameBottom() > area.FrameTop() &&
+        result.raster->Pixel(area.FrameLeft(), area.FrameTop()) == grafici::kNeverDrawn) {
       Fail("the frame's corner is not drawn");
     }
   }

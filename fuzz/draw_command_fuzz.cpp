@@ -29,6 +29,7 @@
 #include "core/errors.h"
 #include "core/fpu.h"
 #include "draw/draw_command.h"
+#include "plot/plot_area.h"
 #include "support/fake_main_window.h"
 #include "support/recording_canvas.h"
 #include "text/parse_real.h"
@@ -52,8 +53,6 @@ std::int32_t Int32At(const std::uint8_t* p) {
   for (int i = 3; i >= 0; --i) u = u << 8 | p[i];
   return static_cast<std::int32_t>(u);
 }
-
-int Wrap(std::int64_t v) { return static_cast<std::int32_t>(v); }
 
 // The text of the field that ends the command, with the defaults in place:
 // the first of a, b, a' … d'' that is not a number.
@@ -147,8 +146,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
   }
-  const CanvasOp frame = CanvasOp::Rect(98, 38, Wrap(std::int64_t{client_width} - 58),
-                                        Wrap(std::int64_t{client_height} - 38));
+  const auto area = grafici::PlotArea::ForClientSize(client_width, client_height);
+  const CanvasOp frame =
+      CanvasOp::Rect(area.FrameLeft(), area.FrameTop(), area.FrameRight(), area.FrameBottom());
   if (w.plot.Shown() != 1 || ops.size() < 4 || ops[2] != frame) Fail("the plot has no frame");
   // The curve: one MoveTo and 300 LineTo after the red pen.
   const auto curve = std::find(ops.begin(), ops.end(), CanvasOp::Pen(grafici::clRed));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/real.h"
+#include "plot/plot_area.h"
 #include "plot/plot_description.h"
 
 namespace grafici {
@@ -19,20 +20,8 @@ struct PlotReading {
   int px = 0, py = 0;
 };
 
-// The plot area's columns: left and right, as the drawing places them.
-int PlotLeft(const PlotDescription& plot);
-int PlotRight(const PlotDescription& plot);
-// Its rows: top and bottom.
-int PlotTop(const PlotDescription& plot);
-int PlotBottom(const PlotDescription& plot);
-
-// The abscissa under pixel column `px` of the plot area,
-// A + (B − A)·(px − left)/(right − left), a and b themselves at the ends.
-// None outside the columns left … right, or when the arithmetic faults.
-std::optional<Real> AbscissaAtColumn(const PlotDescription& plot, int px);
-
 // The reading at pixel column `px` of the plot area: the abscissa under the
-// column, A + (B − A)·(px − left)/(right − left), and F there evaluated as
+// column (PlotMap::XAtColumn: A at left, B at right), and F there evaluated as
 // the draw command evaluates it (clipped at ±20). None outside the columns
 // left … right, or when the arithmetic faults (interval ends near the end of
 // the extended range).

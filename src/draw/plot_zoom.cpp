@@ -6,7 +6,7 @@
 
 #include "core/checked.h"
 #include "core/errors.h"
-#include "draw/plot_reading.h"
+#include "plot/plot_area.h"
 #include "text/format_shortest.h"
 
 namespace grafici {
@@ -20,15 +20,17 @@ std::optional<ZoomInterval> Chosen(Real a, Real b) {
 }  // namespace
 
 std::optional<ZoomInterval> ZoomToColumns(const PlotDescription& plot, int from, int to) {
-  const int left = PlotLeft(plot), right = PlotRight(plot);
-  if (right <= left) return std::nullopt;
-  const int first = std::clamp(std::min(from, to), left, right);
-  const int last = std::clamp(std::max(from, to), left, right);
+  const PlotMap map = MapOf(plot);
+  const PlotArea& area = map.Area();
+  if (area.right <= area.left) return std::nullopt;
+  const int first = std::clamp(std::min(from, to), area.left, area.right);
+  const int last = std::clamp(std::max(from, to), area.left, area.right);
   if (last - first < kZoomDragPixels) return std::nullopt;
-  const std::optional<Real> a = AbscissaAtColumn(plot, first);
-  const std::optional<Real> b = AbscissaAtColumn(plot, last);
-  if (!a || !b) return std::nullopt;
-  return Chosen(*a, *b);
+  try {
+    return Chosen(map.XAtColumn(first), map.XAtColumn(last));
+  } catch (const Exception&) {
+    return std::nullopt;
+  }
 }
 
 std::optional<ZoomInterval> ZoomAround(const PlotDescription& plot, Real x, Real factor) {

@@ -19,7 +19,7 @@ struct ZoomInterval {
 };
 
 // The interval between two columns of a drag across the plot, each read as
-// the pointer's readout reads it (AbscissaAtColumn), a at the left column as
+// the pointer's readout reads it (PlotMap::XAtColumn), a at the left column as
 // on the plot (a reversed plot stays reversed). Columns beyond the plot
 // area count as its edges. None for a click (columns fewer than
 // kZoomDragPixels apart) or when the ends would be equal or not finite.

@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "plot/map_to_pixel.h"
 #include "plot/pixel_font.h"
+#include "plot/plot_area.h"
 #include "text/format_shortest.h"
 #include "text/parse_real.h"
 #include "text/significant_digits.h"
@@ -71,8 +72,6 @@ std::optional<std::vector<Tick>> TicksAtStep(int p0, int p1, Real w0, Real w1, i
   return ticks;
 }
 
-int Wrap(std::int64_t value) { return static_cast<std::int32_t>(value); }
-
 int RoomAlongX(std::string_view label) { return TextWidth(label) + 2 * kGlyphAdvance; }
 int RoomAlongY(std::string_view) { return 2 * kGlyphHeight; }
 
@@ -118,48 +117,46 @@ std::string ScaleTitle(const PlotState& state, char separator) {
 }
 
 // The rows of the title line, above the frame.
-static int TitleTop(const ScaleArea& area) { return area.top - 2 - 4 - kGlyphHeight; }
+static int TitleTop(const PlotArea& area) { return area.FrameTop() - 4 - kGlyphHeight; }
 
-void ClearScale(const ScaleArea& area, TColor background, Canvas& canvas) {
-  const int frame_left = Wrap(std::int64_t{area.left} - 2);
-  const int frame_top = Wrap(std::int64_t{area.top} - 2);
-  const int frame_bottom = Wrap(std::int64_t{area.bottom} + 2);
+void ClearScale(const PlotDescription& plot, TColor background, Canvas& canvas) {
+  const PlotArea area = PlotArea::ForClientSize(plot.client_width, plot.client_height);
+  const int width = plot.client_width, height = plot.client_height;
   canvas.SetPenColor(background);
   canvas.SetBrushColor(background);
-  canvas.Rectangle(0, frame_top, frame_left, area.height);
-  canvas.Rectangle(frame_left, frame_bottom, area.width, area.height);
-  canvas.Rectangle(frame_left, TitleTop(area) - 2, area.width, frame_top);
+  canvas.Rectangle(0, area.FrameTop(), area.FrameLeft(), height);
+  canvas.Rectangle(area.FrameLeft(), area.FrameBottom(), width, height);
+  canvas.Rectangle(area.FrameLeft(), TitleTop(area) - 2, width, area.FrameTop());
 }
 
-void DrawScale(const PlotDescription& plot, const ScaleArea& area, TColor background,
-               Canvas& canvas) {
-  ClearScale(area, background, canvas);
-  const int frame_left = Wrap(std::int64_t{area.left} - 2);
-  const int frame_bottom = Wrap(std::int64_t{area.bottom} + 2);
-  const int title_top = TitleTop(area);
-
+void DrawScale(const PlotDescription& plot, TColor background, Canvas& canvas) {
+  ClearScale(plot, background, canvas);
+  const PlotArea area = PlotArea::ForClientSize(plot.client_width, plot.client_height);
   const PlotState& s = plot.state;
+
   canvas.SetPenColor(clBlack);
   const std::string title = ScaleTitle(s, plot.separator);
-  const int title_room = std::max(0, (area.width - area.left) / kGlyphAdvance);
-  DrawText(canvas, area.left, title_top,
+  const int title_room = std::max(0, (plot.client_width - area.left) / kGlyphAdvance);
+  DrawText(canvas, area.left, TitleTop(area),
            std::string_view(title).substr(0, static_cast<std::size_t>(title_room)));
 
+  // The axes as PlotMap maps them: x over the columns left … right, y over
+  // the rows bottom … top.
   for (const Tick& tick :
        ChooseTicks(area.left, area.right, s.A, s.B, plot.separator, RoomAlongX)) {
     canvas.SetPenColor(clBlue);
-    canvas.MoveTo(tick.pixel, frame_bottom);
-    canvas.LineTo(tick.pixel, frame_bottom + 4);
+    canvas.MoveTo(tick.pixel, area.FrameBottom());
+    canvas.LineTo(tick.pixel, area.FrameBottom() + 4);
     canvas.SetPenColor(clBlack);
-    DrawText(canvas, tick.pixel - TextWidth(tick.label) / 2, frame_bottom + 6, tick.label);
+    DrawText(canvas, tick.pixel - TextWidth(tick.label) / 2, area.FrameBottom() + 6, tick.label);
   }
   for (const Tick& tick :
        ChooseTicks(area.bottom, area.top, s.InfY, s.SupY, plot.separator, RoomAlongY)) {
     canvas.SetPenColor(clBlue);
-    canvas.MoveTo(frame_left - 1, tick.pixel);
-    canvas.LineTo(frame_left - 5, tick.pixel);
-    const int width = TextWidth(tick.label);
-    const int x = frame_left - 7 - width, y = tick.pixel - kGlyphHeight / 2;
+    canvas.MoveTo(area.FrameLeft() - 1, tick.pixel);
+    canvas.LineTo(area.FrameLeft() - 5, tick.pixel);
+    const int x = area.FrameLeft() - 7 - TextWidth(tick.label);
+    const int y = tick.pixel - kGlyphHeight / 2;
     // A number wider than the margin, or under the button, is left out.
     if (x < 2 || y < kButtonBottom) continue;
     canvas.SetPenColor(clBlack);

@@ -32,26 +32,19 @@ struct Tick {
 std::vector<Tick> ChooseTicks(int p0, int p1, Real w0, Real w1, char separator,
                               int (*room)(std::string_view label));
 
-// The plot area as the drawing places it: columns left … right, rows
-// top … bottom, the frame two pixels outside.
-struct ScaleArea {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  int width = 0, height = 0;  // the surface: W × H
-};
-
 // The title line above the frame: F with its coefficients and [a, b],
 // numbers with `separator` ("; " between a and b when it is a comma).
 std::string ScaleTitle(const PlotState& state, char separator);
 
-// Wipes the margins a scale takes to `background`: left of the frame, below
-// it and the title's line above it.
-void ClearScale(const ScaleArea& area, TColor background, Canvas& canvas);
+// Wipes the margins a scale of `plot` takes to `background`: left of the
+// frame, below it and the title's line above it, as far as the client size.
+void ClearScale(const PlotDescription& plot, TColor background, Canvas& canvas);
 
-// Draws the scale of `plot` around `area`: tick marks on the frame's outer
-// side, their numbers in the margins and the title line above the frame;
-// first the margins are wiped to `background`, so that an earlier scale
-// does not show through. The plot area's pixels are left alone.
-void DrawScale(const PlotDescription& plot, const ScaleArea& area, TColor background,
-               Canvas& canvas);
+// Draws the scale of `plot` around its plot area (PlotArea, PlotMap): tick
+// marks on the frame's outer side at the pixels the map gives, their numbers
+// in the margins and the title line above the frame; first the margins are
+// wiped (ClearScale), so that an earlier scale does not show through. The
+// frame and the plot area's pixels are left alone.
+void DrawScale(const PlotDescription& plot, TColor background, Canvas& canvas);
 
 }  // namespace grafici

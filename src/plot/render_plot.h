@@ -33,8 +33,9 @@ class PlotTarget {
   virtual Canvas& StartDrawing(const PlotDescription& description) = 0;
 };
 
-// Draws frame, axes and curve of `state` on `canvas`; W and H are the main
-// window's client size. A fault after the frame leaves the frame and throws.
+// Draws frame, axes and curve of `state` on `canvas` in the plot area of the
+// main window's client size W × H (PlotArea::ForClientSize), each vertex
+// where PlotMap puts it. A fault after the frame leaves the frame and throws.
 void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas);
 
 // Shows `target`, starts a drawing there with `plot` and draws plot.state at

@@ -15,6 +15,7 @@
 
 #include "forms/application.h"
 #include "forms/event_guard.h"
+#include "plot/plot_area.h"
 #include "ui/plot_files.h"
 #include "ui/plot_picture.h"
 #include "ui/print_dialog.h"
@@ -44,7 +45,7 @@ bool PlotMenu::Run(TForm2& window, const QKeyEvent& key) {
   } else if (key.key() == Qt::Key_Menu ||
              (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
     // From the keyboard the menu opens at the plot area's top-left corner.
-    window.Menu().Popup(window.mapToGlobal(QPoint(100, 40)));
+    window.Menu().Popup(window.mapToGlobal(QPoint(PlotArea::kLeft, PlotArea::kTop)));
   } else {
     return false;
   }

@@ -7,18 +7,11 @@
 #include <QToolTip>
 #include <QWidget>
 #include <algorithm>
-#include <cstdint>
 
 #include "forms/window_accessibility.h"
+#include "plot/plot_area.h"
 
 namespace grafici {
-namespace {
-
-// The frame lies two pixels outside the plot area.
-constexpr int kFrame = 2;
-
-}  // namespace
-
 QString PlotReadout::TextOf(const PlotReading& reading) {
   return QStringLiteral("x= %1  F(x)= %2")
       .arg(QString::fromStdString(reading.x_text), QString::fromStdString(reading.y_text));
@@ -32,8 +25,9 @@ void PlotReadout::SetPlot(const PlotDescription& plot) {
 
 void PlotReadout::PointerAt(const QPoint& pos) {
   if (!plot_) return;
-  const std::int64_t top = 40, bottom = std::int64_t{plot_->client_height} - 40;
-  if (pos.y() < top - kFrame || pos.y() > bottom + kFrame) return Show(std::nullopt, {});
+  // Between the frame's top and bottom rows; ReadingAtColumn picks the columns.
+  const PlotArea area = PlotArea::ForClientSize(plot_->client_width, plot_->client_height);
+  if (!area.SpansRow(pos.y())) return Show(std::nullopt, {});
   Show(ReadingAtColumn(*plot_, pos.x()), pos);
 }
 

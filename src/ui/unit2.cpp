@@ -18,10 +18,11 @@
 #include <exception>
 #include <new>
 
-#include "draw/plot_reading.h"
+#include "core/errors.h"
 #include "forms/control_loader.h"
 #include "forms/event_guard.h"
 #include "forms/system_colors.h"
+#include "plot/plot_area.h"
 #include "text/decimal_separator.h"
 #include "ui/plot_menu.h"
 #include "ui/raster_image.h"
@@ -171,10 +172,10 @@ void TForm2::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   readout_.PointerAt(at);
   if (drag_from_ && band_ && readout_.Plot()) {
-    const PlotDescription& plot = *readout_.Plot();
-    const int x = std::clamp(at.x(), PlotLeft(plot), PlotRight(plot));
-    band_->setGeometry(QRect(QPoint(std::min(*drag_from_, x), PlotTop(plot)),
-                             QPoint(std::max(*drag_from_, x), PlotBottom(plot))));
+    const PlotArea area = MapOf(*readout_.Plot()).Area();
+    const int x = std::clamp(at.x(), area.left, area.right);
+    band_->setGeometry(QRect(QPoint(std::min(*drag_from_, x), area.top),
+                             QPoint(std::max(*drag_from_, x), area.bottom)));
     band_->show();
   }
   TForm::mouseMoveEvent(event);
@@ -183,8 +184,11 @@ void TForm2::mouseMoveEvent(QMouseEvent* event) {
 void TForm2::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const std::optional<PlotDescription>& plot = readout_.Plot();
-  if (event->button() == Qt::LeftButton && plot && at.x() >= PlotLeft(*plot) &&
-      at.x() <= PlotRight(*plot) && at.y() >= PlotTop(*plot) && at.y() <= PlotBottom(*plot)) {
+  const std::optional<PlotArea> area =
+      plot ? std::optional<PlotArea>(MapOf(*plot).Area()) : std::nullopt;
+  if (event->button() == Qt::LeftButton && area && area->left < area->right &&
+      at.x() >= area->left && at.x() <= area->right && at.y() >= area->top &&
+      at.y() <= area->bottom) {
     drag_from_ = at.x();
     if (!band_) band_ = new QRubberBand(QRubberBand::Rectangle, this);
     return;
@@ -217,10 +221,16 @@ void TForm2::wheelEvent(QWheelEvent* event) {
   if (wheel_angle_ > -120 && wheel_angle_ < 120) return;
   const bool in = wheel_angle_ > 0;
   wheel_angle_ = 0;
-  const int column = std::clamp(event->position().toPoint().x(), PlotLeft(*plot), PlotRight(*plot));
-  if (const std::optional<Real> x = AbscissaAtColumn(*plot, column)) {
-    if (const auto interval = ZoomAround(*plot, *x, in ? Real(1) / 2 : Real(2))) ZoomTo(*interval);
+  const PlotMap map = MapOf(*plot);
+  if (map.Area().right <= map.Area().left) return;
+  const int column = std::clamp(event->position().toPoint().x(), map.Area().left, map.Area().right);
+  std::optional<ZoomInterval> interval;
+  try {
+    interval = ZoomAround(*plot, map.XAtColumn(column), in ? Real(1) / 2 : Real(2));
+  } catch (const Exception&) {
+    return;  // no abscissa under the pointer: no zoom
   }
+  if (interval) ZoomTo(*interval);
 }
 
 void TForm2::ZoomAtCursor(bool in) {

@@ -7,14 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "analysis/rational_value.h"
 #include "plot/map_to_pixel.h"
+#include "plot/plot_area.h"
 #include "plot/render_plot.h"
 #include "support/analysis_of.h"
+#include "support/recording_canvas.h"
 
 namespace grafici::testing {
 namespace {
@@ -82,10 +87,11 @@ TEST(PlotReadingTest, EveryColumnReadsFUnderIt) {
     SCOPED_TRACE(f.name);
     const PlotDescription plot = Plot(f.a, f.b, f.coeffs, 763, 471);
     const auto& c = f.coeffs;
-    for (int px = PlotLeft(plot); px <= PlotRight(plot); ++px) {
+    const PlotArea area = MapOf(plot).Area();
+    for (int px = area.left; px <= area.right; ++px) {
       const std::optional<PlotReading> r = ReadingAtColumn(plot, px);
       ASSERT_TRUE(r) << px;
-      ASSERT_EQ(MapToPixel(PlotLeft(plot), PlotRight(plot), f.a, f.b, r->x), px);
+      ASSERT_EQ(MapToPixel(area.left, area.right, f.a, f.b, r->x), px);
       ASSERT_EQ(r->y, RationalValue(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], r->x)) << px;
       ASSERT_EQ(r->py, MapToPixel(471 - 40, 40, plot.state.InfY, plot.state.SupY, r->y));
     }
@@ -108,6 +114,32 @@ TEST(PlotReadingTest, SamplesReadWhereTheCurvePassesThem) {
   EXPECT_EQ(ReadingAtSample(plot, 0)->y_text, "-1.000");
   EXPECT_FALSE(ReadingAtSample(plot, -1));
   EXPECT_FALSE(ReadingAtSample(plot, 301));
+}
+
+// The readout's pixel for each sample is the vertex the renderer draws it at:
+// both ask one plot area and one pixel map. The sizes include one whose right
+// margin is not the usual.
+TEST(PlotReadingTest, EachSampleReadsAtTheVertexTheRendererDraws) {
+  for (const auto& [width, height] :
+       {std::pair{763, 471}, std::pair{300, 200}, std::pair{1601, 97}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    const PlotDescription plot =
+        Plot(-3, 3, {1, 0, -2, 1, 0, 1, 0, 4}, width, height);  // (x^3 - 2x + 1)/(x^2 + 4)
+    RecordingCanvas canvas;
+    DrawPlot(plot.state, width, height, canvas);
+    const auto& ops = canvas.Ops();
+    auto vertex = std::find(ops.begin(), ops.end(), CanvasOp::Pen(clRed));
+    ASSERT_NE(vertex, ops.end());
+    for (int i = 0; i < SampleCount; ++i) {
+      ++vertex;
+      ASSERT_NE(vertex, ops.end()) << i;
+      const auto r = ReadingAtSample(plot, i);
+      ASSERT_TRUE(r) << i;
+      EXPECT_EQ(vertex->x1, r->px) << i;
+      EXPECT_EQ(vertex->y1, r->py) << i;
+    }
+    EXPECT_EQ(std::next(vertex), ops.end());
+  }
 }
 
 TEST(PlotReadingTest, AFaultReadsNothing) {

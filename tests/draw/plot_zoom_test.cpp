@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "draw/interval_history.h"
-#include "draw/plot_reading.h"
+#include "plot/plot_area.h"
 #include "support/analysis_of.h"
 #include "support/real_testing.h"
 #include "support/separator.h"
@@ -71,7 +71,7 @@ TEST(PlotZoomTest, ADragChoosesTheAbscissasOfItsColumnsLeftToRight) {
 }
 
 // Random intervals, sizes and drags: the texts read back to exactly the
-// values chosen, which are the abscissas the readout gives the columns.
+// values chosen, which are the abscissas the map gives the columns.
 TEST(PlotZoomTest, TheTextsOfRandomDragsReadBackToTheChosenValues) {
   std::mt19937_64 rng(25);
   std::uniform_real_distribution<double> unit(-1, 1);
@@ -85,15 +85,16 @@ TEST(PlotZoomTest, TheTextsOfRandomDragsReadBackToTheChosenValues) {
     const int from = static_cast<int>(rng() % static_cast<unsigned>(width));
     const int to = static_cast<int>(rng() % static_cast<unsigned>(width));
     const std::optional<ZoomInterval> zoom = ZoomToColumns(plot, from, to);
-    const int left = std::clamp(std::min(from, to), PlotLeft(plot), PlotRight(plot));
-    const int right = std::clamp(std::max(from, to), PlotLeft(plot), PlotRight(plot));
+    const PlotMap map = MapOf(plot);
+    const int left = std::clamp(std::min(from, to), map.Area().left, map.Area().right);
+    const int right = std::clamp(std::max(from, to), map.Area().left, map.Area().right);
     if (right - left < kZoomDragPixels) {
       EXPECT_FALSE(zoom);
       continue;
     }
     ASSERT_TRUE(zoom);
-    ASSERT_REAL_EQ(*AbscissaAtColumn(plot, left), zoom->a);
-    ASSERT_REAL_EQ(*AbscissaAtColumn(plot, right), zoom->b);
+    ASSERT_REAL_EQ(map.XAtColumn(left), zoom->a);
+    ASSERT_REAL_EQ(map.XAtColumn(right), zoom->b);
     for (const char separator : {'.', ','}) {
       const IntervalTexts texts = ZoomTexts(*zoom, separator);
       ASSERT_REAL_EQ(zoom->a, ParseReal(texts.a, separator)) << texts.a;

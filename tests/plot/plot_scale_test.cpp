@@ -17,6 +17,7 @@
 #include "core/checked.h"
 #include "plot/map_to_pixel.h"
 #include "plot/pixel_font.h"
+#include "plot/plot_area.h"
 #include "plot/render_plot.h"
 #include "support/analysis_of.h"
 #include "support/case_name.h"
@@ -227,8 +228,15 @@ TEST(DrawScale, LeavesThePlotAloneAndMarksTheTicks) {
   }
   EXPECT_EQ(differ_inside, 0);
   EXPECT_GT(ink_outside, 500) << "numbers and title";
-  for (const Tick& tick : ChooseTicks(100, kW - 60, -1, 1, '.', RoomOfText)) {
-    EXPECT_EQ(with.Pixel(tick.pixel, kH - 38 + 1), clBlue) << tick.label;
+  // At the renderer's own map of each value, and back.
+  const PlotMap map = MapOf(plot);
+  const std::vector<Tick> ticks =
+      ChooseTicks(map.Area().left, map.Area().right, -1, 1, '.', RoomOfText);
+  ASSERT_EQ(ticks.size(), 11u);
+  for (const Tick& tick : ticks) {
+    EXPECT_EQ(map.Column(tick.value), tick.pixel) << tick.label;
+    EXPECT_EQ(map.Column(map.XAtColumn(tick.pixel)), tick.pixel) << tick.label;
+    EXPECT_EQ(with.Pixel(tick.pixel, map.Area().FrameBottom() + 1), clBlue) << tick.label;
   }
 }
 
