@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole draw command (ten fields read, sampling, four results written,
 // the plot drawn into a raster) beside the sampling pass and the drawing
-// alone, so the cost of the text conversions and the window plumbing shows.
+// alone, so the cost of the text conversions and the window plumbing shows;
+// and the draw command with the scale on, which may cost at most 1.3 times
+// as much.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +28,22 @@ void WholeDrawCommand(benchmark::State& bench) {
     DrawCommand(window, '.');
     benchmark::DoNotOptimize(raster.Pixels());
     benchmark::ClobberMemory();
+    window.plot.descriptions.clear();  // the target's log would grow with every run
+  }
+}
+
+// The same with the scale on: ticks, their numbers and the title drawn too.
+void WholeDrawCommandWithScale(benchmark::State& bench) {
+  InitFpu();
+  RasterCanvas raster = PlotRaster();
+  testing::FakeMainWindow window(raster, kW, kH);
+  window.plot.extras = {.scale = true, .background = 0x308CC6};
+  window.Type("-3", "3", {"1", "0", "-2", "1", "0", "1", "0", "4"});
+  for (auto _ : bench) {
+    DrawCommand(window, '.');
+    benchmark::DoNotOptimize(raster.Pixels());
+    benchmark::ClobberMemory();
+    window.plot.descriptions.clear();  // the target's log would grow with every run
   }
 }
 
@@ -42,6 +60,7 @@ void SamplingAndRendering(benchmark::State& bench) {
 }
 
 BENCHMARK(WholeDrawCommand)->Name("DrawCommand/833x579");
+BENCHMARK(WholeDrawCommandWithScale)->Name("DrawCommand/833x579/scale");
 BENCHMARK(SamplingAndRendering)->Name("SamplingAndRendering/833x579");
 
 }  // namespace

@@ -51,7 +51,10 @@ std::optional<std::vector<Tick>> TicksAtStep(int p0, int p1, Real w0, Real w1, i
   std::vector<Tick> ticks;
   const int lowest_pixel = std::min(p0, p1), highest_pixel = std::max(p0, p1);
   for (long long m = from; m <= to; ++m) {
-    const std::optional<Real> value = Decimal(m * d, k);
+    // The label is the multiple's exact decimal; the tick stands for the
+    // value the parser reads from it.
+    std::string label = FormatDecimal(m * d, k, separator);
+    const std::optional<Real> value = TryParseReal(label, separator);
     if (!value) continue;
     Tick tick;
     tick.value = *value;
@@ -61,7 +64,7 @@ std::optional<std::vector<Tick>> TicksAtStep(int p0, int p1, Real w0, Real w1, i
       continue;
     }
     if (tick.pixel < lowest_pixel || tick.pixel > highest_pixel) continue;
-    tick.label = FormatShortest(tick.value, separator);
+    tick.label = std::move(label);
     if (!ticks.empty()) {
       const Tick& before = ticks.back();
       const int gap = std::abs(tick.pixel - before.pixel);
@@ -116,6 +119,9 @@ std::string ScaleTitle(const PlotState& state, char separator) {
          "   [" + n(state.A) + (separator == ',' ? "; " : ", ") + n(state.B) + "]";
 }
 
+// The rows below the frame the tick marks and the numbers take.
+static constexpr int kNumbersBelow = 6 + kGlyphHeight + 2;
+
 // The rows of the title line, above the frame.
 static int TitleTop(const PlotArea& area) { return area.FrameTop() - 4 - kGlyphHeight; }
 
@@ -124,8 +130,10 @@ void ClearScale(const PlotDescription& plot, TColor background, Canvas& canvas) 
   const int width = plot.client_width, height = plot.client_height;
   canvas.SetPenColor(background);
   canvas.SetBrushColor(background);
-  canvas.Rectangle(0, area.FrameTop(), area.FrameLeft(), height);
-  canvas.Rectangle(area.FrameLeft(), area.FrameBottom(), width, height);
+  // Only the rows numbers can take: a wipe costs as much as it covers.
+  const int numbers_bottom = area.FrameBottom() + kNumbersBelow;
+  canvas.Rectangle(0, area.FrameTop(), area.FrameLeft(), std::min(area.FrameBottom(), height));
+  canvas.Rectangle(0, area.FrameBottom(), width, std::min(numbers_bottom, height));
   canvas.Rectangle(area.FrameLeft(), TitleTop(area) - 2, width, area.FrameTop());
 }
 

@@ -26,9 +26,9 @@ struct Tick {
 // (MapToPixel(p0, p1, w0, w1, ·); either may run backwards), at the
 // multiples of a step of 1, 2 or 5 × 10^k: the smallest such step at which
 // no two labels overlap, each taking `room(label)` pixels along the axis,
-// centred on its tick. Labels are the shortest texts of their values with
-// `separator`. A value the map cannot take, or that lands beyond [p0, p1],
-// has no tick; so may a whole axis, when no step fits.
+// centred on its tick. A label is the multiple's exact decimal with
+// `separator` (FormatDecimal); the tick's value is what it reads as. A value the map cannot take,
+// or that lands beyond [p0, p1], has no tick; so may a whole axis, when no step fits.
 std::vector<Tick> ChooseTicks(int p0, int p1, Real w0, Real w1, char separator,
                               int (*room)(std::string_view label));
 

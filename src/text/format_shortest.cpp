@@ -47,6 +47,19 @@ std::string Compose(bool negative, std::string_view digits, int e, char separato
 
 }  // namespace
 
+std::string FormatDecimal(long long digits, int exponent, char separator) {
+  if (digits == 0) return "0";
+  const bool negative = digits < 0;
+  std::string text = std::to_string(digits);
+  if (negative) text.erase(0, 1);
+  while (text.size() > 1 && text.back() == '0') {
+    text.pop_back();
+    ++exponent;
+  }
+  // digits × 10^exponent = 0.d1…dn × 10^(n + exponent)
+  return Compose(negative, text, static_cast<int>(text.size()) + exponent, separator);
+}
+
 std::string FormatShortest(Real value, char separator) {
   if (!IsFinite(value)) return {};
   const bool negative = SignBit(value);

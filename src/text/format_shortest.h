@@ -17,4 +17,9 @@ namespace grafici {
 // no such text: the result is empty.
 std::string FormatShortest(Real value, char separator);
 
+// The exact decimal digits × 10^exponent as text in the same notation: the
+// shorter of plain and exponent form, the plain one on a tie (5, -4 gives
+// 5E-4; 25, -1 gives 2,5). Its value is whatever the parser reads.
+std::string FormatDecimal(long long digits, int exponent, char separator);
+
 }  // namespace grafici

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/unit1.h"
 
+#include <QSignalBlocker>
+
 #include "draw/draw_command.h"
 #include "forms/application.h"
 #include "forms/control_loader.h"
@@ -70,9 +72,22 @@ TForm1::~TForm1() {
 void TForm1::Button1Click() { DrawCommand(*this, DecimalSeparator()); }
 
 void TForm1::DrawInterval(const IntervalTexts& texts) {
-  Edit1->setText(QString::fromStdString(texts.a));
-  Edit2->setText(QString::fromStdString(texts.b));
-  Button1Click();
+  // As typed, a and b would hide the results and the message before the
+  // draw shows them again; hiding and showing four boxes costs more than the
+  // draw. The same end: the message goes, the draw writes the results, and
+  // a draw that fails leaves them hidden.
+  {
+    const QSignalBlocker block_a(Edit1), block_b(Edit2);
+    Edit1->setText(QString::fromStdString(texts.a));
+    Edit2->setText(QString::fromStdString(texts.b));
+  }
+  Edit15->hide();
+  try {
+    Button1Click();
+  } catch (...) {
+    HideResults();
+    throw;
+  }
 }
 
 void TForm1::Button2Click() { Application::Instance().Terminate(); }
