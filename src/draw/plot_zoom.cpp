@@ -8,6 +8,8 @@
 #include "core/errors.h"
 #include "plot/plot_area.h"
 #include "text/format_shortest.h"
+#include "text/parse_real.h"
+#include "text/significant_digits.h"
 
 namespace grafici {
 namespace {
@@ -19,6 +21,22 @@ std::optional<ZoomInterval> Chosen(Real a, Real b) {
 
 }  // namespace
 
+Real ColumnAbscissa(const PlotMap& map, int px) {
+  const Real x = map.XAtColumn(px);
+  if (x == Real(0) || !IsFinite(x)) return x;
+  // Up to 18 digits fit a long long; beyond, the abscissa itself.
+  char digits[18];
+  for (int count = 1; count <= 18; ++count) {
+    const int e = SignificantDigits(Abs(x), count, digits);
+    long long n = 0;
+    for (int i = 0; i < count; ++i) n = n * 10 + (digits[i] - '0');
+    const std::optional<Real> v =
+        TryParseReal(FormatDecimal(SignBit(x) ? -n : n, e - count, '.'), '.');
+    if (v && map.Column(*v) == px) return *v;
+  }
+  return x;
+}
+
 std::optional<ZoomInterval> ZoomToColumns(const PlotDescription& plot, int from, int to) {
   const PlotMap map = MapOf(plot);
   const PlotArea& area = map.Area();
@@ -27,7 +45,7 @@ std::optional<ZoomInterval> ZoomToColumns(const PlotDescription& plot, int from,
   const int last = std::clamp(std::max(from, to), area.left, area.right);
   if (last - first < kZoomDragPixels) return std::nullopt;
   try {
-    return Chosen(map.XAtColumn(first), map.XAtColumn(last));
+    return Chosen(ColumnAbscissa(map, first), ColumnAbscissa(map, last));
   } catch (const Exception&) {
     return std::nullopt;
   }

@@ -6,6 +6,7 @@
 
 #include "core/real.h"
 #include "draw/interval_history.h"
+#include "plot/plot_area.h"
 #include "plot/plot_description.h"
 
 namespace grafici {
@@ -18,9 +19,15 @@ struct ZoomInterval {
   Real a{}, b{};
 };
 
+// The abscissa a zoom chooses for column `px`: of the values the map puts
+// in that column, the one with the fewest significant digits (nearest the
+// column's own abscissa, PlotMap::XAtColumn, among those); that abscissa
+// itself when no shorter one does. Throws as the map does.
+Real ColumnAbscissa(const PlotMap& map, int px);
+
 // The interval between two columns of a drag across the plot, each read as
-// the pointer's readout reads it (PlotMap::XAtColumn), a at the left column as
-// on the plot (a reversed plot stays reversed). Columns beyond the plot
+// ColumnAbscissa, a at the left column as on the plot (a reversed plot
+// stays reversed). Columns beyond the plot
 // area count as its edges. None for a click (columns fewer than
 // kZoomDragPixels apart) or when the ends would be equal or not finite.
 std::optional<ZoomInterval> ZoomToColumns(const PlotDescription& plot, int from, int to);

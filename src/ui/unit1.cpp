@@ -80,6 +80,9 @@ void TForm1::DrawInterval(const IntervalTexts& texts) {
     const QSignalBlocker block_a(Edit1), block_b(Edit2);
     Edit1->setText(QString::fromStdString(texts.a));
     Edit2->setText(QString::fromStdString(texts.b));
+    // A long text shows its start, as a typed one does after Home.
+    Edit1->setCursorPosition(0);
+    Edit2->setCursorPosition(0);
   }
   Edit15->hide();
   try {

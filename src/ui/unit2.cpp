@@ -226,7 +226,7 @@ void TForm2::wheelEvent(QWheelEvent* event) {
   const int column = std::clamp(event->position().toPoint().x(), map.Area().left, map.Area().right);
   std::optional<ZoomInterval> interval;
   try {
-    interval = ZoomAround(*plot, map.XAtColumn(column), in ? Real(1) / 2 : Real(2));
+    interval = ZoomAround(*plot, ColumnAbscissa(map, column), in ? Real(1) / 2 : Real(2));
   } catch (const Exception&) {
     return;  // no abscissa under the pointer: no zoom
   }

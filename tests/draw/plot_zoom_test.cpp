@@ -18,6 +18,7 @@
 #include "support/analysis_of.h"
 #include "support/real_testing.h"
 #include "support/separator.h"
+#include "text/format_shortest.h"
 #include "text/parse_real.h"
 
 namespace grafici::testing {
@@ -71,7 +72,7 @@ TEST(PlotZoomTest, ADragChoosesTheAbscissasOfItsColumnsLeftToRight) {
 }
 
 // Random intervals, sizes and drags: the texts read back to exactly the
-// values chosen, which are the abscissas the map gives the columns.
+// values chosen, which lie in the columns the drag ended on.
 TEST(PlotZoomTest, TheTextsOfRandomDragsReadBackToTheChosenValues) {
   std::mt19937_64 rng(25);
   std::uniform_real_distribution<double> unit(-1, 1);
@@ -93,8 +94,12 @@ TEST(PlotZoomTest, TheTextsOfRandomDragsReadBackToTheChosenValues) {
       continue;
     }
     ASSERT_TRUE(zoom);
-    ASSERT_REAL_EQ(map.XAtColumn(left), zoom->a);
-    ASSERT_REAL_EQ(map.XAtColumn(right), zoom->b);
+    ASSERT_REAL_EQ(ColumnAbscissa(map, left), zoom->a);
+    ASSERT_REAL_EQ(ColumnAbscissa(map, right), zoom->b);
+    // In their columns, no longer than the columns' own abscissas.
+    ASSERT_EQ(map.Column(zoom->a), left);
+    ASSERT_EQ(map.Column(zoom->b), right);
+    ASSERT_LE(FormatShortest(zoom->a, '.').size(), FormatShortest(map.XAtColumn(left), '.').size());
     for (const char separator : {'.', ','}) {
       const IntervalTexts texts = ZoomTexts(*zoom, separator);
       ASSERT_REAL_EQ(zoom->a, ParseReal(texts.a, separator)) << texts.a;

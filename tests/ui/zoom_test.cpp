@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/plot_zoom.h"
 #include "form_fixture.h"
 #include "plot/plot_area.h"
 #include "support/real_testing.h"
@@ -50,8 +51,8 @@ using Expected = std::function<std::pair<std::string, std::string>(const PlotDes
 Expected Columns(int from, int to) {
   return [from, to](const PlotDescription& before) {
     const PlotMap map = MapOf(before);
-    return std::pair(FormatShortest(map.XAtColumn(from), DecimalSeparator()),
-                     FormatShortest(map.XAtColumn(to), DecimalSeparator()));
+    return std::pair(FormatShortest(ColumnAbscissa(map, from), DecimalSeparator()),
+                     FormatShortest(ColumnAbscissa(map, to), DecimalSeparator()));
   };
 }
 
@@ -84,9 +85,9 @@ TEST_F(ZoomTest, ZoomsAndTheHistoryAsAUserMeetsThem) {
       {"a drag of two pixels is a click", [] { Drag(300, 302); }, nullptr},
       {"a drag from right to left", [] { Drag(600, 150); }, Columns(150, 600)},
       {"the wheel forwards zooms in around the pointer", [] { Wheel(250, 1); },
-       Around([](const PlotDescription& p) { return MapOf(p).XAtColumn(250); }, Real(1) / 2)},
+       Around([](const PlotDescription& p) { return ColumnAbscissa(MapOf(p), 250); }, Real(1) / 2)},
       {"the wheel backwards zooms out", [] { Wheel(500, -1); },
-       Around([](const PlotDescription& p) { return MapOf(p).XAtColumn(500); }, 2)},
+       Around([](const PlotDescription& p) { return ColumnAbscissa(MapOf(p), 500); }, 2)},
       {"+ with no cursor zooms in around the middle", key(Qt::Key_Plus),
        Around(middle, Real(1) / 2)},
       {"- zooms out", key(Qt::Key_Minus), Around(middle, 2)},
