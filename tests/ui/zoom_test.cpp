@@ -3,7 +3,10 @@
 // Zooming in the plot window: a drag, the wheel, + and −, each writing the
 // new a and b into the main window's boxes and drawing as Disegna does; the
 // history walked with Backspace, Alt+Left and Alt+Right; the scale.
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRubberBand>
+#include <QTimer>
 #include <QWheelEvent>
 #include <functional>
 #include <string>
@@ -134,6 +137,32 @@ TEST_F(ZoomTest, ZoomsAndTheHistoryAsAUserMeetsThem) {
   shows(drawn[1]);
   Form2->GoForward();
   shows({drawn[1].first, "0.5"});
+}
+
+// A zoom whose draw faults: the error box as for Disegna, the new texts in
+// a and b, the results hidden as after typing them.
+TEST_F(ZoomTest, AZoomWhoseDrawFaultsLeavesTheResultsHidden) {
+  // F(x) = 1E4931·x³ on [-1, 1]: at |x| = 4 its value overflows.
+  FormTest::Enter("-1", "1", {"1E4931", "", "", "", "", "", "", ""});
+  Form1->Button1->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  Form2->ZoomAtCursor(false);  // [-2, 2]: 8E4931 still fits
+  EXPECT_TRUE(Form1->Edit3->isVisible());
+  QString message;
+  QTimer::singleShot(0, [&message] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      message = box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  Form2->ZoomAtCursor(false);  // [-4, 4]
+  EXPECT_TRUE(message.endsWith("Floating point overflow.")) << message.toStdString();
+  EXPECT_EQ(Text(Form1->Edit1), "-4");
+  EXPECT_EQ(Text(Form1->Edit2), "4");
+  for (QLineEdit* result : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+    EXPECT_FALSE(result->isVisible());
+  }
+  EXPECT_FALSE(Form1->Edit15->isVisible());
 }
 
 // The band follows the pointer during a drag, over the plot area's rows.
