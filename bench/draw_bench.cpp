@@ -26,7 +26,7 @@ void WholeDrawCommand(benchmark::State& bench) {
   window.Type("-3", "3", {"1", "0", "-2", "1", "0", "1", "0", "4"});
   for (auto _ : bench) {
     DrawCommand(window, '.');
-    benchmark::DoNotOptimize(raster.Pixels());
+    benchmark::DoNotOptimize(raster.Indices());
     benchmark::ClobberMemory();
     window.plot.descriptions.clear();  // the target's log would grow with every run
   }
@@ -41,7 +41,7 @@ void WholeDrawCommandWithScale(benchmark::State& bench) {
   window.Type("-3", "3", {"1", "0", "-2", "1", "0", "1", "0", "4"});
   for (auto _ : bench) {
     DrawCommand(window, '.');
-    benchmark::DoNotOptimize(raster.Pixels());
+    benchmark::DoNotOptimize(raster.Indices());
     benchmark::ClobberMemory();
     window.plot.descriptions.clear();  // the target's log would grow with every run
   }
@@ -54,7 +54,7 @@ void SamplingAndRendering(benchmark::State& bench) {
   for (auto _ : bench) {
     SampleInterval(s);
     DrawPlot(s, kW, kH, raster);
-    benchmark::DoNotOptimize(raster.Pixels());
+    benchmark::DoNotOptimize(raster.Indices());
     benchmark::ClobberMemory();
   }
 }

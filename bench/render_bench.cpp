@@ -24,7 +24,7 @@ void RenderPlotIntoRaster(benchmark::State& bench) {
   RasterCanvas raster = PlotRaster();
   for (auto _ : bench) {
     DrawPlot(s, kW, kH, raster);
-    benchmark::DoNotOptimize(raster.Pixels());
+    benchmark::DoNotOptimize(raster.Indices());
     benchmark::ClobberMemory();
   }
 }

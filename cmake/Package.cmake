@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: cpack -G DEB in the build folder (scripts/package).
 set(CPACK_PACKAGE_NAME grafici)
+# Where the program is configured for: it holds the print module's folder.
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_PACKAGE_VENDOR "Grafici maintainers")
 set(CPACK_PACKAGE_CONTACT
     "Grafici maintainers <maintainers@users.noreply.c-seed-3a48b198.example>")

@@ -11,13 +11,15 @@
 #include <cstdio>
 #include <string>
 
-#include "app/png_file.h"
+#include "app/raw_option.h"
 #include "app/standard_output.h"
-#include "batch/atomic_file.h"
 #include "batch/batch_request.h"
 #include "batch/run_batch.h"
 #include "core/fpu.h"
 #include "draw/draw_window.h"
+#include "files/output_files.h"
+#include "files/png_encoder.h"
+#include "files/temporary_files.h"
 #include "text/decimal_separator.h"
 #include "ui/unit2.h"
 
@@ -110,35 +112,41 @@ bool ParseSize(const QString& text, int& width, int& height) {
   return width >= 1 && height >= 1 && width <= kLargestSide && height <= kLargestSide;
 }
 
-// What the options ask, without windows.
+// What the options ask, without windows: the names as the arguments hold
+// them, bytes that need not be text.
 struct Outputs {
   std::string png, svg;
 };
 
 int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
-  // Qt's own PNG writer is built in: without this, writing an image first
-  // loads every image-format plugin there is (SVG, JPEG, …), which costs more
-  // than the whole run.
-  QCoreApplication::setLibraryPaths({});
+  QCoreApplication::setLibraryPaths({});  // no plugin is needed: loading them costs time
   InitFpu();
   LoadDecimalSeparator();
   const TColor background = DefaultPlotBackground();
   BatchResult result = RunBatch(request, DecimalSeparator(), background);
-  // The pictures first: when the results are printed, the files are there.
-  const auto write = [&result](const std::string& path, const std::optional<std::string>& error) {
-    if (!error) return true;
-    result.status = kExitWriteError;
-    result.out.clear();
-    result.err = "grafici: impossibile scrivere '" + path + "': " + *error + "\n";
-    return false;
-  };
+  // The pictures first, all or none: when the results are printed, the
+  // files are there.
+  std::vector<FileOutput> files;
   if (result.status == kExitOk && !outputs.svg.empty()) {
-    write(outputs.svg, WriteFileAtomically(outputs.svg, result.svg));
+    files.push_back({outputs.svg, [&result](ByteSink& sink) { return sink.Write(result.svg); }});
   }
   if (result.status == kExitOk && result.raster) {
-    write(outputs.png, WritePng(outputs.png, *result.raster, background));
+    const auto shown = [background](TColor c) { return c == kNeverDrawn ? background : c; };
+    files.push_back({outputs.png, [&result, shown](ByteSink& sink) {
+                       return EncodePng(*result.raster, shown, sink);
+                     }});
   }
-  Write(stdout, result.out);
+  const bool picture_on_standard_output =
+      result.status == kExitOk && (IsStandardOutput(outputs.png) || IsStandardOutput(outputs.svg));
+  if (const auto failed = WriteOutputs(files)) {
+    result.status = kExitWriteError;
+    result.out.clear();
+    result.err =
+        "grafici: impossibile scrivere '" + failed->path + "': " + Describe(failed->failure) + "\n";
+  }
+  // A picture on standard output is the stream alone.
+  if (picture_on_standard_output) result.out.clear();
+  WriteStandardOutput(result.out);
   Write(stderr, result.err);
   return CloseStandardOutput() ? result.status : kExitWriteError;
 }
@@ -149,6 +157,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   if (argc <= 1) return std::nullopt;  // the usual start costs nothing here
 
   GuardStandardOutput();
+  RemoveTemporaryFilesOnSignals();
   QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("grafici"));
   QCoreApplication::setApplicationVersion(QStringLiteral(GRAFICI_VERSION));
@@ -240,11 +249,13 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
                                   .arg(kLargestSide)));
     return kUsageError;
   }
+  std::vector<std::string_view> with_values{"dimensioni", "png", "svg"};
+  for (const FieldOption& f : kFieldOptions) with_values.emplace_back(f.name);
   Outputs outputs;
   for (const auto& [option, path] :
        {std::pair{&png, &outputs.png}, std::pair{&svg, &outputs.svg}}) {
     if (!parser.isSet(*option)) continue;
-    *path = parser.value(*option).toStdString();
+    *path = RawOptionValue(argc, argv, option->names().constFirst().toStdString(), with_values);
     if (path->empty()) {
       Print(stderr, refused.arg(QStringLiteral("manca il nome del file dopo '--%1'.")
                                     .arg(option->names().constFirst())));

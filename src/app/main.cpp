@@ -1,8 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Grafici maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
 #include "app/command_line.h"
 #include "app/open_display.h"
 #include "app/program_identity.h"
+#include "batch/batch_request.h"
 #include "core/fpu.h"
 #include "forms/application.h"
 #include "forms/high_dpi.h"
@@ -14,7 +20,12 @@
 #include "ui/unit2_layout.h"
 
 int main(int argc, char** argv) {
-  if (const auto exit_code = grafici::AnswerCommandLine(argc, argv)) return *exit_code;
+  try {
+    if (const auto exit_code = grafici::AnswerCommandLine(argc, argv)) return *exit_code;
+  } catch (const std::bad_alloc&) {  // too little memory for the parser or the results
+    std::fprintf(stderr, "grafici: %s\n", std::strerror(ENOMEM));
+    return grafici::kExitInputError;
+  }
 
   grafici::InitFpu();
   grafici::LoadDecimalSeparator();

@@ -8,11 +8,19 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace grafici {
 namespace {
 bool closed_at_start = false;
+int first_error = 0;  // of a write that failed before the close
 }  // namespace
+
+void WriteStandardOutput(std::string_view bytes) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() && first_error == 0) {
+    first_error = errno;
+  }
+}
 
 void GuardStandardOutput() {
   if (fcntl(STDOUT_FILENO, F_GETFD) != -1 || errno != EBADF) return;
@@ -24,9 +32,9 @@ bool CloseStandardOutput() {
   const bool failed_earlier = std::ferror(stdout) != 0;  // a write that failed before
   errno = 0;
   const bool flushed = std::fflush(stdout) == 0;
-  int error = closed_at_start ? EBADF : errno;
+  int error = closed_at_start ? EBADF : first_error != 0 ? first_error : errno;
   const bool closed = std::fclose(stdout) == 0;
-  if (flushed && !closed_at_start) error = errno;
+  if (flushed && !closed_at_start && first_error == 0) error = errno;
   if (!closed_at_start && !failed_earlier && flushed && closed) return true;
   // errno tells nothing about a write that failed before this call.
   std::fprintf(stderr, "grafici: impossibile scrivere lo standard output: %s\n",

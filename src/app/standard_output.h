@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string_view>
+
 namespace grafici {
 
 // Call before anything opens a file: when the program was started with
@@ -9,6 +11,10 @@ namespace grafici {
 // receive the output. The descriptor is held on /dev/null instead, and the
 // output counts as failed.
 void GuardStandardOutput();
+
+// Writes every byte (NULs included) to standard output; a failure is kept
+// for CloseStandardOutput to report, with the system's reason.
+void WriteStandardOutput(std::string_view bytes);
 
 // Flushes and closes standard output, the last step of every command-line
 // answer: a full disk, a closed pipe or a closed descriptor shows only here.

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/run_batch.h"
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <exception>
+#include <new>
 #include <vector>
 
 #include "core/errors.h"
@@ -80,7 +83,11 @@ BatchResult RunBatch(const BatchRequest& request, char separator, TColor backgro
     result.status = kExitInputError;
     result.err = ErrorBoxText(error) + "\n";
     return result;
-  } catch (const std::exception& error) {  // out of memory for a picture
+  } catch (const std::bad_alloc&) {  // no memory for a picture
+    result.status = kExitInputError;
+    result.err = std::string("grafici: ") + std::strerror(ENOMEM) + "\n";
+    return result;
+  } catch (const std::exception& error) {
     result.status = kExitInputError;
     result.err = std::string("grafici: ") + error.what() + "\n";
     return result;

@@ -3,8 +3,11 @@
 #include "canvas/raster_canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <utility>
 
 namespace grafici {
@@ -15,12 +18,13 @@ using u64 = std::uint64_t;
 
 int NonNegative(int n) { return n < 0 ? 0 : n; }
 
-// width × height pixels of `color`. A size no vector can hold is memory that
-// cannot be had: std::bad_alloc, as for a size the system refuses.
-std::vector<TColor> PixelBuffer(int width, int height, TColor color) {
+// width × height pixels of palette entry 0, the background. A size no vector
+// can hold is memory that cannot be had: std::bad_alloc, as for a size the
+// system refuses.
+std::vector<std::uint8_t> PixelBuffer(int width, int height) {
   const u64 count = static_cast<u64>(width) * static_cast<u64>(height);  // < 2^62
-  if (count > std::vector<TColor>().max_size()) throw std::bad_alloc();
-  return std::vector<TColor>(static_cast<std::size_t>(count), color);
+  if (count > std::vector<std::uint8_t>().max_size()) throw std::bad_alloc();
+  return std::vector<std::uint8_t>(static_cast<std::size_t>(count), 0);
 }
 
 // One line walked along its major axis; the strides turn a (major, minor)
@@ -33,7 +37,7 @@ struct LineWalk {
   std::size_t major_stride, minor_stride;
 };
 
-void Walk(const LineWalk& w, TColor color, TColor* pixels) {
+void Walk(const LineWalk& w, std::uint8_t color, std::uint8_t* pixels) {
   const u64 major_length = static_cast<u64>(w.major_delta < 0 ? -w.major_delta : w.major_delta);
   const u64 minor_length = static_cast<u64>(w.minor_delta < 0 ? -w.minor_delta : w.minor_delta);
   // major_length < 2^32, minor_length ≤ major_length
@@ -86,14 +90,35 @@ void Walk(const LineWalk& w, TColor color, TColor* pixels) {
 RasterCanvas::RasterCanvas(int width, int height, TColor background)
     : width_(NonNegative(width)),
       height_(NonNegative(height)),
-      background_(background),
-      pixels_(PixelBuffer(width_, height_, background)) {}
+      palette_{background},
+      pixels_(PixelBuffer(width_, height_)) {}
+
+std::uint8_t RasterCanvas::EntryOf(TColor color) {
+  if (color == last_colour_) return last_entry_;
+  auto found = std::find(palette_.begin(), palette_.end(), color);
+  if (found == palette_.end() && palette_.size() == kMostColours) {
+    // Full: an entry no pixel holds any more (the background's stays) is free.
+    std::array<bool, kMostColours> used{};
+    used[0] = true;
+    used[last_entry_] = true;  // a pen looked up for the same drawing
+    for (const std::uint8_t p : pixels_) used[p] = true;
+    const auto unused = std::find(used.begin(), used.end(), false);
+    if (unused == used.end()) throw std::length_error("RasterCanvas: more than 256 colours");
+    found = palette_.begin() + (unused - used.begin());
+    *found = color;
+  } else if (found == palette_.end()) {
+    found = palette_.insert(found, color);
+  }
+  last_colour_ = color;
+  last_entry_ = static_cast<std::uint8_t>(found - palette_.begin());
+  return last_entry_;
+}
 
 void RasterCanvas::Resize(int width, int height) {
   const int new_width = NonNegative(width);
   const int new_height = NonNegative(height);
   if (new_width == width_ && new_height == height_) return;
-  std::vector<TColor> resized = PixelBuffer(new_width, new_height, background_);
+  std::vector<std::uint8_t> resized = PixelBuffer(new_width, new_height);
   const int kept_width = std::min(width_, new_width);
   const int kept_height = std::min(height_, new_height);
   for (int y = 0; y < kept_height; ++y) {
@@ -117,25 +142,16 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const auto stride = static_cast<std::size_t>(width_);
   auto row = [&](i64 y) { return pixels_.data() + static_cast<std::size_t>(y) * stride + x0; };
 
-  // Each kind of row is filled once and copied to the rows like it: memcpy
-  // moves whole vectors, while a fill loop of 32-bit values stays one store
-  // per pixel at -O2.
-  const TColor* edge_row = nullptr;
-  const TColor* inner_row = nullptr;
+  const std::uint8_t pen = EntryOf(pen_);
+  const std::uint8_t brush = EntryOf(brush_);
   for (i64 y = y0; y < y_end; ++y) {
-    TColor* const pixels = row(y);
-    const bool edge = y == t || y == b - 1;
-    const TColor* const model = edge ? edge_row : inner_row;
-    if (model) {
-      std::memcpy(pixels, model, count * sizeof(TColor));
-    } else if (edge) {
-      std::fill_n(pixels, count, pen_);
-      edge_row = pixels;
+    std::uint8_t* const pixels = row(y);
+    if (y == t || y == b - 1) {
+      std::memset(pixels, pen, count);
     } else {
-      std::fill_n(pixels, count, brush_);
-      if (l == x0) pixels[0] = pen_;             // the left column is inside the buffer
-      if (r == x_end) pixels[count - 1] = pen_;  // and the right one
-      inner_row = pixels;
+      std::memset(pixels, brush, count);
+      if (l == x0) pixels[0] = pen;             // the left column is inside the buffer
+      if (r == x_end) pixels[count - 1] = pen;  // and the right one
     }
   }
 }
@@ -151,9 +167,9 @@ void RasterCanvas::LineTo(int x, int y) {
   const std::size_t row = static_cast<std::size_t>(width_);
   // Diagonals walk along y.
   if ((dx < 0 ? -dx : dx) > (dy < 0 ? -dy : dy)) {
-    Walk({pen_x_, dx, pen_y_, dy, width_, height_, 1, row}, pen_, pixels_.data());
+    Walk({pen_x_, dx, pen_y_, dy, width_, height_, 1, row}, EntryOf(pen_), pixels_.data());
   } else {
-    Walk({pen_y_, dy, pen_x_, dx, height_, width_, row, 1}, pen_, pixels_.data());
+    Walk({pen_y_, dy, pen_x_, dx, height_, width_, row, 1}, EntryOf(pen_), pixels_.data());
   }
   pen_x_ = x;
   pen_y_ = y;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "canvas/canvas.h"
@@ -10,9 +11,11 @@
 
 namespace grafici {
 
-// A canvas that draws into its own buffer of TColor pixels, row-major with
-// no padding: pixel (x, y) is Pixels()[y * Width() + x]. In memory each pixel
-// is the bytes R, G, B, 0.
+// A canvas that draws into its own buffer of pixels, row-major with no
+// padding, one byte each: pixel (x, y) is Palette()[Indices()[y * Width() + x]].
+// A picture has a handful of colours, and a byte per pixel is a quarter of
+// the memory of a colour per pixel. The palette holds the background first,
+// then each colour as a drawing first uses it; up to 256 at once.
 //
 // Pixel rules: Rectangle leaves out its right and bottom edges, LineTo leaves
 // out its end point, and a line picks for each step along its longer axis the
@@ -21,7 +24,8 @@ namespace grafici {
 class RasterCanvas final : public Canvas {
  public:
   // Negative sizes count as 0. Throws std::bad_alloc when the memory cannot
-  // be had.
+  // be had. A drawing in a 257th colour while all 256 are on the raster
+  // throws std::length_error.
   RasterCanvas(int width, int height, TColor background);
 
   void SetPenColor(TColor color) override { pen_ = color; }
@@ -38,23 +42,32 @@ class RasterCanvas final : public Canvas {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  TColor Background() const { return background_; }
+  TColor Background() const { return palette_.front(); }
   int PenX() const { return pen_x_; }
   int PenY() const { return pen_y_; }
 
   // (x, y) must lie inside the buffer.
   TColor Pixel(int x, int y) const {
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                   static_cast<std::size_t>(x)];
+    return palette_[pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                            static_cast<std::size_t>(x)]];
   }
-  // Width() * Height() pixels; valid until the next Resize.
-  const TColor* Pixels() const { return pixels_.data(); }
+  // Width() * Height() palette indices; valid until the next Resize.
+  const std::uint8_t* Indices() const { return pixels_.data(); }
+  // The colours of the indices; valid until the next drawing.
+  const std::vector<TColor>& Palette() const { return palette_; }
 
  private:
+  static constexpr std::size_t kMostColours = 256;
+
+  // The palette entry of `color`, added when new.
+  std::uint8_t EntryOf(TColor color);
+
   int width_;
   int height_;
-  TColor background_;
-  std::vector<TColor> pixels_;
+  std::vector<TColor> palette_;  // [0] is the background
+  std::vector<std::uint8_t> pixels_;
+  TColor last_colour_ = palette_.front();
+  std::uint8_t last_entry_ = 0;
   TColor pen_ = clBlack;
   TColor brush_ = clWhite;
   int pen_x_ = 0;

@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 namespace grafici {
@@ -42,9 +43,24 @@ void RewriteVariable(const char* name, const FactorRule& rule) {
   qputenv(name, items.join(';'));
 }
 
+// Qt takes any number for QT_SCALE_FACTOR: 0, NaN or infinity give no
+// window at all and a process that idles for ever, a negative one a window
+// of one pixel. Such a value counts as 1, which leaving it unset means.
+void DropInvalidScaleFactor() {
+  if (!qEnvironmentVariableIsSet(kScaleFactor)) return;
+  const QByteArray text = qgetenv(kScaleFactor);
+  bool ok = false;
+  const double factor = text.trimmed().toDouble(&ok);
+  if (ok && std::isfinite(factor) && factor > 0) return;
+  std::fprintf(stderr, "grafici: %s='%s' ignorato: serve un numero positivo.\n", kScaleFactor,
+               text.constData());
+  qunsetenv(kScaleFactor);
+}
+
 }  // namespace
 
 void UseWholeDevicePixelRatios() {
+  DropInvalidScaleFactor();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   const FactorRule whole = [](double factor) { return std::max(1.0, std::round(factor)); };
   RewriteVariable(kScaleFactor, whole);

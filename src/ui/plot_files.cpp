@@ -2,18 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plot_files.h"
 
-#include <QDir>
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <new>
 #include <string>
 
+#include "files/output_files.h"
+#include "files/png_encoder.h"
 #include "forms/system_colors.h"
 #include "svg/svg_canvas.h"
 #include "ui/plot_picture.h"
@@ -25,34 +28,16 @@ namespace {
 // Points per pixel: the picture is measured at 96 pixels per inch.
 constexpr double kPointsPerPixel = 72.0 / 96.0;
 
-// Why the file could not be opened for writing; `error_number` is errno
-// after the failed open.
-QString OpenFailure(const QString& path, const QSaveFile& file, int error_number) {
-  const QFileInfo info(path);
-  const QFileInfo folder(info.absolutePath());
-  if (!folder.exists()) return QStringLiteral("la cartella non esiste");
-  if (!folder.isDir()) return QStringLiteral("il percorso non porta a una cartella");
-  switch (error_number) {
+// Why the file was not written, to follow "Impossibile salvare l'immagine in …: ".
+QString Reason(const FileFailure& failure) {
+  if (failure.refusal != Refusal::kNone) return QString::fromStdString(Describe(failure));
+  switch (failure.error_number) {
+    case ENOENT:
+      return QStringLiteral("la cartella non esiste");
+    case ENOTDIR:
+      return QStringLiteral("il percorso non porta a una cartella");
     case EROFS:
       return QStringLiteral("il disco è di sola lettura");
-    case ENOSPC:
-      return QStringLiteral("il disco è pieno");
-    case EACCES:
-    case EPERM:
-      return QStringLiteral("permesso negato");
-    default:
-      break;
-  }
-  if (file.error() == QFileDevice::PermissionsError || !folder.isWritable()) {
-    return QStringLiteral("permesso negato");
-  }
-  return QStringLiteral("il file non si può creare");
-}
-
-// Why writing failed after the file was opened, from the error the system
-// gave for the write (`error_number`, errno then).
-QString WriteFailure(int error_number) {
-  switch (error_number) {
     case ENOSPC:
       return QStringLiteral("il disco è pieno");
     case EDQUOT:
@@ -61,27 +46,39 @@ QString WriteFailure(int error_number) {
       return QStringLiteral("il file supera la dimensione consentita");
     case EIO:
       return QStringLiteral("errore del dispositivo");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("permesso negato");
+    case ENOMEM:
+      return QStringLiteral("memoria insufficiente");
     default:
       return QStringLiteral("la scrittura non è riuscita");
   }
 }
 
-bool WriteSvg(const TForm2& window, QIODevice& device) {
+bool WriteBytes(ByteSink& sink, const QByteArray& bytes) {
+  return sink.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+bool WriteSvg(const TForm2& window, ByteSink& sink) {
   const QSize size = PlotPictureSize(window);
   SvgCanvas svg(size.width(), size.height(), window.SurfaceBackground());
   window.Drawing()->Replay(svg, ResolveColor);
-  const std::string document = svg.Document();
-  return device.write(document.data(), static_cast<qint64>(document.size())) ==
-         static_cast<qint64>(document.size());
+  return sink.Write(svg.Document());
 }
 
-bool WritePng(const TForm2& window, QIODevice& device) {
-  const QImage image = PlotPictureImage(window);
-  return !image.isNull() && image.save(&device, "PNG");
+// The pixels as shown, through the command line's encoder: the same
+// drawing at the same size gives the same file.
+bool WritePng(const TForm2& window, ByteSink& sink) {
+  const RasterCanvas* surface = window.Surface();
+  return surface && EncodePng(*surface, ResolveColor, sink);
 }
 
-bool WritePdf(const TForm2& window, QIODevice& device) {
+bool WritePdf(const TForm2& window, ByteSink& sink) {
   const QSize size = PlotPictureSize(window);
+  QByteArray bytes;
+  QBuffer device(&bytes);
+  if (!device.open(QIODevice::WriteOnly)) return false;
   QPdfWriter pdf(&device);
   pdf.setCreator(QStringLiteral("grafici"));
   pdf.setTitle(window.windowTitle());
@@ -99,36 +96,49 @@ bool WritePdf(const TForm2& window, QIODevice& device) {
       QRectF(0, 0, points.width() / kPointsPerPixel, points.height() / kPointsPerPixel),
       ToQColor(kPaperColor));
   PaintPlotPicture(window, painter);
-  return painter.end();
+  return painter.end() && WriteBytes(sink, bytes);
+}
+
+QString Written(const std::optional<OutputFailure>& failed) {
+  return failed ? Reason(failed->failure) : QString();
 }
 
 }  // namespace
 
 QString WritePlotFile(const TForm2& window, const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
-  bool (*write)(const TForm2&, QIODevice&) = nullptr;
+  bool (*write)(const TForm2&, ByteSink&) = nullptr;
   if (suffix == QLatin1String("png")) write = WritePng;
   if (suffix == QLatin1String("svg")) write = WriteSvg;
   if (suffix == QLatin1String("pdf")) write = WritePdf;
   if (!write) return QStringLiteral("il nome deve finire in .png, .svg o .pdf");
   if (PlotPictureSize(window).isEmpty()) return QStringLiteral("non c'è ancora un grafico");
-  if (QFileInfo(path).isDir()) return QStringLiteral("è una cartella");
-
-  QSaveFile file(path);
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) return OpenFailure(path, file, errno);
-  errno = 0;
-  // The flush comes first: a write that fails while commit() flushes the
-  // buffer is not noticed by QSaveFile (Qt 6.4) and would leave a cut file.
-  if (!write(window, file) || !file.flush() || file.error() != QFileDevice::NoError) {
-    const QString why = WriteFailure(errno);
-    file.cancelWriting();  // the temporary file goes
-    return why;
+  try {
+    return Written(
+        WriteOutputs({{QFile::encodeName(path).toStdString(),
+                       [&window, write](ByteSink& sink) { return write(window, sink); }}}));
+  } catch (const std::bad_alloc&) {
+    return Reason({Refusal::kNone, ENOMEM});
   }
-  // The temporary file takes the name only once it is complete.
-  errno = 0;
-  if (!file.commit()) return WriteFailure(errno);
-  return {};
+}
+
+QString PrintPlotToFile(const TForm2& window, const QString& path, const QPageLayout& page,
+                        int resolution) {
+  try {
+    return Written(WriteOutputs({{QFile::encodeName(path).toStdString(), [&](ByteSink& sink) {
+                                    QByteArray bytes;
+                                    QBuffer device(&bytes);
+                                    if (!device.open(QIODevice::WriteOnly)) return false;
+                                    QPdfWriter pdf(&device);
+                                    pdf.setCreator(QStringLiteral("grafici"));
+                                    pdf.setTitle(window.windowTitle());
+                                    pdf.setResolution(resolution);
+                                    pdf.setPageLayout(page);
+                                    return PaintPlotOnPage(window, pdf) && WriteBytes(sink, bytes);
+                                  }}}));
+  } catch (const std::bad_alloc&) {
+    return Reason({Refusal::kNone, ENOMEM});
+  }
 }
 
 bool PaintPlotOnPage(const TForm2& window, QPagedPaintDevice& device) {

@@ -3,8 +3,10 @@
 #include "ui/plot_menu.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -22,6 +24,36 @@
 #include "ui/unit2.h"
 
 namespace grafici {
+namespace {
+
+// Each type with its extension, which a name without one gets.
+const std::pair<QString, QString> kTypes[] = {
+    {QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("png")},
+    {QStringLiteral("Disegno SVG (*.svg)"), QStringLiteral("svg")},
+    {QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")},
+};
+
+QString SuffixOf(const QString& filter) {
+  for (const auto& type : kTypes) {
+    if (type.first == filter) return type.second;
+  }
+  return kTypes[0].second;
+}
+
+// The save dialog adds the chosen type's extension to a name without one
+// before it asks whether to replace a file: the question is about the file
+// written.
+class SaveDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    setDefaultSuffix(SuffixOf(selectedNameFilter()));
+    QFileDialog::accept();
+  }
+};
+
+}  // namespace
 
 PlotMenu::~PlotMenu() = default;
 
@@ -96,31 +128,38 @@ void PlotMenu::CopyImage() {
 
 void PlotMenu::SaveImage() {
   if (PlotPictureSize(window_).isEmpty()) return;
-  // Each type with its extension, which a name without one gets.
-  const std::pair<QString, QString> types[] = {
-      {QStringLiteral("Immagine PNG (*.png)"), QStringLiteral(".png")},
-      {QStringLiteral("Disegno SVG (*.svg)"), QStringLiteral(".svg")},
-      {QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral(".pdf")},
-  };
   QStringList filters;
-  for (const auto& type : types) filters << type.first;
-  QString chosen = types[0].first;
-  QString path = QFileDialog::getSaveFileName(&window_, QStringLiteral("Salva immagine"),
-                                              QDir::home().filePath(QStringLiteral("grafico.png")),
-                                              filters.join(QStringLiteral(";;")), &chosen);
-  if (path.isEmpty()) return;
-  if (std::none_of(std::begin(types), std::end(types), [&path](const auto& type) {
-        return path.endsWith(type.second, Qt::CaseInsensitive);
+  for (const auto& type : kTypes) filters << type.first;
+  SaveDialog dialog(&window_, QStringLiteral("Salva immagine"),
+                    QDir::home().filePath(QStringLiteral("grafico.png")));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(filters);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  QString path = dialog.selectedFiles().constFirst();
+  if (std::none_of(std::begin(kTypes), std::end(kTypes), [&path](const auto& type) {
+        return path.endsWith(QLatin1Char('.') + type.second, Qt::CaseInsensitive);
       })) {
-    for (const auto& type : types) {
-      if (type.first == chosen) path += type.second;
+    // Another extension ("grafico.v2"): the type's is added, and the
+    // question asked again about that name, in the dialog's own words.
+    path += QLatin1Char('.') + SuffixOf(dialog.selectedNameFilter());
+    if (QFileInfo::exists(path) &&
+        QMessageBox::warning(&window_, dialog.windowTitle(),
+                             QCoreApplication::translate(
+                                 "QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(path).fileName()),
+                             QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No) != QMessageBox::Yes) {
+      return;
     }
   }
   SaveImageTo(path);
 }
 
 bool PlotMenu::SaveImageTo(const QString& path) {
-  const QString why = WritePlotFile(window_, path);
+  return Saved(path, WritePlotFile(window_, path));
+}
+
+bool PlotMenu::Saved(const QString& path, const QString& why) {
   if (why.isEmpty()) return true;
   QMessageBox box(QMessageBox::Warning, Application::Instance().Title(),
                   QStringLiteral("Impossibile salvare l'immagine in \"%1\": %2.")
@@ -134,12 +173,17 @@ bool PlotMenu::SaveImageTo(const QString& path) {
 void PlotMenu::Print() {
   const QSize size = PlotPictureSize(window_);
   if (size.isEmpty()) return;
-  const PaintPages paint = [](QPagedPaintDevice& device, void* window) {
-    PaintPlotOnPage(*static_cast<const TForm2*>(window), device);
-  };
+  const PrintJob job{[](QPagedPaintDevice& device, void* menu) {
+                       PaintPlotOnPage(static_cast<PlotMenu*>(menu)->window_, device);
+                     },
+                     [](const QString& path, const QPageLayout& page, int resolution, void* menu) {
+                       auto* self = static_cast<PlotMenu*>(menu);
+                       self->Saved(path, PrintPlotToFile(self->window_, path, page, resolution));
+                     },
+                     this};
   // A picture wider than tall fills more of a page turned sideways; the
   // dialog can turn it back.
-  PrintWithDialog(&window_, window_.windowTitle(), size.width() > size.height(), paint, &window_);
+  PrintWithDialog(&window_, window_.windowTitle(), size.width() > size.height(), job);
 }
 
 }  // namespace grafici

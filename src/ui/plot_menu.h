@@ -50,6 +50,9 @@ class PlotMenu {
   void Print();
 
  private:
+  // True when `why` is empty; else shows the save error box for `path`.
+  bool Saved(const QString& path, const QString& why);
+
   TForm2& window_;
   QMenu* menu_ = nullptr;       // owned by the window
   QAction* back_ = nullptr;     // owned by the menu

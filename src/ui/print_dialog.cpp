@@ -2,21 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/print_dialog.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibrary>
 #include <stdexcept>
 
 namespace grafici {
+
+bool TrustedModuleFolder(const QByteArray& path) {
+  struct stat status {};
+  if (!path.startsWith('/') || ::stat(path.constData(), &status) != 0) return false;
+  return S_ISDIR(status.st_mode) && (status.st_uid == 0 || status.st_uid == ::geteuid()) &&
+         (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 namespace {
 
-// Where to look for the module, in order.
+// Where to look for the module, in order: $GRAFICI_PRINT_MODULE_DIR when
+// trusted (the tests' build tree), the folder it is installed in, beside
+// the program (the build tree).
 QStringList ModuleFolders() {
   QStringList folders;
-  const QString chosen = qEnvironmentVariable("GRAFICI_PRINT_MODULE_DIR");
-  if (!chosen.isEmpty()) folders << chosen;
-  const QDir program(QCoreApplication::applicationDirPath());
-  folders << program.path() << program.filePath(QStringLiteral(GRAFICI_PRINT_MODULE_FROM_BINDIR));
+  const QByteArray chosen = qgetenv("GRAFICI_PRINT_MODULE_DIR");
+  if (TrustedModuleFolder(chosen)) folders << QFile::decodeName(chosen);
+  folders << QStringLiteral(GRAFICI_PRINT_MODULE_DIR) << QCoreApplication::applicationDirPath();
   return folders;
 }
 
@@ -35,9 +48,9 @@ PrintWithDialogFunction* LoadModule() {
 
 }  // namespace
 
-bool PrintWithDialog(QWidget* parent, const QString& document, bool landscape, PaintPages paint,
-                     void* context) {
-  return LoadModule()(parent, document, landscape, paint, context);
+bool PrintWithDialog(QWidget* parent, const QString& document, bool landscape,
+                     const PrintJob& job) {
+  return LoadModule()(parent, document, landscape, job);
 }
 
 }  // namespace grafici

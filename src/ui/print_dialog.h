@@ -2,30 +2,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+class QPageLayout;
 class QPagedPaintDevice;
 class QWidget;
 
 namespace grafici {
 
-// Draws the pages of a print on `device`.
-using PaintPages = void (*)(QPagedPaintDevice& device, void* context);
+// What a print does once the user has chosen: draw the pages on a printer's
+// `device`, or, when the user chose to print to a file, write that file
+// (`path`, its page and resolution) as every file of the program is written.
+struct PrintJob {
+  void (*paint)(QPagedPaintDevice& device, void* context);
+  void (*to_file)(const QString& path, const QPageLayout& page, int resolution, void* context);
+  void* context;
+};
 
 // Printing lives in a module of its own (grafici-print), loaded on the first
 // print: Qt's print support then costs the start-up nothing. The module's
 // one function asks for a printer in the print dialog (the page turned
-// sideways when `landscape`) and, when the user accepts, prints by calling
-// `paint` on it. False when cancelled.
+// sideways when `landscape`) and, when the user accepts, runs `job` for it.
+// False when cancelled.
 using PrintWithDialogFunction = bool(QWidget* parent, const QString& document, bool landscape,
-                                     PaintPages paint, void* context);
+                                     const PrintJob& job);
 inline constexpr char kPrintWithDialogSymbol[] = "GraficiPrintWithDialog";
 
 // Loads the module and runs its function; false when cancelled. Throws
 // std::runtime_error, with an Italian message, when the module cannot be
-// had. The module is looked for in $GRAFICI_PRINT_MODULE_DIR, beside the
-// program, then where it is installed.
-bool PrintWithDialog(QWidget* parent, const QString& document, bool landscape, PaintPages paint,
-                     void* context);
+// had. The module is looked for in $GRAFICI_PRINT_MODULE_DIR when that is an
+// absolute path to a folder only root or the user can change, then where it
+// is installed, then beside the program.
+bool PrintWithDialog(QWidget* parent, const QString& document, bool landscape, const PrintJob& job);
+
+// Whether the module may be loaded from `path`: an absolute path to a folder
+// that only root or the user running the program can change. A relative
+// path would load whatever lies in the current folder.
+bool TrustedModuleFolder(const QByteArray& path);
 
 }  // namespace grafici

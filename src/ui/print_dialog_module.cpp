@@ -8,14 +8,19 @@
 #include "ui/print_dialog.h"
 
 extern "C" Q_DECL_EXPORT bool GraficiPrintWithDialog(QWidget* parent, const QString& document,
-                                                     bool landscape, grafici::PaintPages paint,
-                                                     void* context) {
+                                                     bool landscape, const grafici::PrintJob& job) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(document);
   printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Stampa"));
   if (dialog.exec() != QDialog::Accepted) return false;
-  paint(printer, context);
+  // A file is not left to the printer, which would empty the old one first
+  // and leave whatever it got to.
+  if (!printer.outputFileName().isEmpty()) {
+    job.to_file(printer.outputFileName(), printer.pageLayout(), printer.resolution(), job.context);
+  } else {
+    job.paint(printer, job.context);
+  }
   return true;
 }

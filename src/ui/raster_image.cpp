@@ -3,7 +3,9 @@
 #include "ui/raster_image.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace grafici {
 namespace {
@@ -15,16 +17,18 @@ constexpr TColor kOpaque = 0xFF000000;  // the fourth byte in memory
 QImage RasterImage(const RasterCanvas& raster, const QRect& area, TColor background) {
   QImage image(area.size(), QImage::Format_RGBX8888);
   if (image.isNull()) return image;
-  const TColor never_drawn = raster.Background();
+  // A colour in memory is the bytes R, G, B, 0; RGBX8888 wants R, G, B, 255.
+  std::array<TColor, 256> shown{};
+  const std::vector<TColor>& palette = raster.Palette();
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    shown[i] = (i == 0 ? background : palette[i]) | kOpaque;
+  }
   const auto width = static_cast<std::size_t>(raster.Width());
   for (int y = 0; y < area.height(); ++y) {
-    const TColor* from = raster.Pixels() + static_cast<std::size_t>(area.y() + y) * width +
-                         static_cast<std::size_t>(area.x());
-    // Pixels are the bytes R, G, B, 0 in memory; RGBX8888 wants R, G, B, 255.
+    const std::uint8_t* from = raster.Indices() + static_cast<std::size_t>(area.y() + y) * width +
+                               static_cast<std::size_t>(area.x());
     auto* to = reinterpret_cast<TColor*>(image.scanLine(y));
-    std::transform(from, from + area.width(), to, [never_drawn, background](TColor p) {
-      return (p == never_drawn ? background : p) | kOpaque;
-    });
+    std::transform(from, from + area.width(), to, [&shown](std::uint8_t p) { return shown[p]; });
   }
   return image;
 }

@@ -12,9 +12,14 @@ would abort for want of a display.
 Usage: command_line_test.py PATH_TO_GRAFICI VERSION"""
 
 import os
+import pathlib
 import subprocess
 import sys
 import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+sys.dont_write_bytecode = True  # keep the source tree clean
+import full_disk  # noqa: E402
 
 PROGRAM = VERSION = None
 
@@ -70,11 +75,13 @@ scrittura.
 OPTIONS = " Vedi grafici --help.\n"
 
 
-def run(*args, stdout=subprocess.PIPE, close_stdout=False):
+def run(*args, stdout=subprocess.PIPE, close_stdout=False, full_disk_stdout=False):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env["LC_ALL"] = "C.UTF-8"  # the system's error texts in English
     command = [PROGRAM, *args]
+    if full_disk_stdout:
+        return full_disk.run_with_full_standard_output(command, text=True, timeout=30, env=env)
     if close_stdout:
         command = ["/bin/sh", "-c", '"$0" "$@" >&-', *command]
     return subprocess.run(command, stdout=stdout, stderr=subprocess.PIPE, text=True, timeout=30,
@@ -119,15 +126,24 @@ class CommandLine(unittest.TestCase):
         reason = "grafici: impossibile scrivere lo standard output: "
         for args in (["--help"], ["--version"]):
             for stdout, cause in [
-                ("/dev/full", "No space left on device"),
+                ("full disk", "No space left on device"),
                 ("closed", "Bad file descriptor"),
+                ("closed pipe", "Broken pipe"),
             ]:
                 with self.subTest(args=args, stdout=stdout):
                     if stdout == "closed":  # as `grafici --help >&-` runs it
                         result = run(*args, stdout=None, close_stdout=True)
+                    elif stdout == "closed pipe":  # as `grafici --help | true` runs it
+                        read_end, write_end = os.pipe()
+                        os.close(read_end)
+                        result = run(*args, stdout=write_end)
+                        os.close(write_end)
+                    elif full_disk.available():
+                        result = run(*args, full_disk_stdout=True)
                     else:
-                        with open(stdout, "w") as target:
-                            result = run(*args, stdout=target)
+                        print("skipped: no private mount namespace for a full disk here",
+                              file=sys.stderr)
+                        continue
                     self.assertEqual((result.returncode, result.stderr),
                                      (4, reason + cause + "\n"))
 

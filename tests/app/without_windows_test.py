@@ -26,6 +26,8 @@ EXPECTED = HERE.parent / "batch" / "expected"
 sys.path.insert(0, str(HERE.parent / "e2e"))
 sys.dont_write_bytecode = True  # keep the source tree clean
 from png_image import PngImage  # noqa: E402
+sys.path.insert(0, str(HERE))
+import full_disk  # noqa: E402
 
 PROGRAM = None
 UPDATE = os.environ.get("GRAFICI_UPDATE_EXPECTED") == "1"
@@ -33,10 +35,15 @@ PICTURES = ("png", "svg")
 RECIPROCAL = ["-a", "-1", "-b", "1", "--d1", "1", "--c2", "1", "--d2", "0"]
 
 
-def run(args, env_extra=None, stdout=subprocess.PIPE, cwd=None):
+def environment(env_extra=None):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env.update(env_extra or {})
+    return env
+
+
+def run(args, env_extra=None, stdout=subprocess.PIPE, cwd=None):
+    env = environment(env_extra)
     return subprocess.run([PROGRAM, *args], stdout=stdout, stderr=subprocess.PIPE, timeout=30,
                           env=env, cwd=cwd)
 
@@ -208,9 +215,12 @@ class WriteErrors(unittest.TestCase):
         self.assertEqual(1, result.stderr.count(b"\n"), result.stderr)
 
     def test_full_standard_output(self):
-        with open("/dev/full", "wb") as full:
-            result = run(RECIPROCAL + ["--campioni"], stdout=full)
-        self.assert_one_line(result, "grafici: impossibile scrivere lo standard output: ")
+        if not full_disk.available():
+            self.skipTest("no private mount namespace for a full disk here")
+        result = full_disk.run_with_full_standard_output(
+            [PROGRAM, *RECIPROCAL, "--campioni"], timeout=30, env=environment())
+        self.assert_one_line(result, "grafici: impossibile scrivere lo standard output: "
+                                     "No space left on device")
 
     def test_pictures_where_they_cannot_go(self):
         with tempfile.TemporaryDirectory() as folder:

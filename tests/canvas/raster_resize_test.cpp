@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <new>
+#include <stdexcept>
+#include <vector>
 
 #include "canvas/raster_canvas.h"
 #include "raster_picture.h"
@@ -19,20 +22,47 @@ TEST(RasterCanvas, StartsFilledWithTheBackground) {
   const RasterCanvas canvas(3, 2, 0x123456);
   ASSERT_EQ(3, canvas.Width());
   ASSERT_EQ(2, canvas.Height());
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(0x123456u, canvas.Pixels()[i]);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(0u, canvas.Indices()[i]);
+  EXPECT_EQ(std::vector<TColor>{0x123456}, canvas.Palette());
 }
 
-TEST(RasterCanvas, PixelsAreRowMajorTColors) {
+TEST(RasterCanvas, PixelsAreRowMajorBytesIndexingThePaletteInTheOrderColoursAreUsed) {
   RasterCanvas canvas(3, 2, 0);
   canvas.SetPenColor(0x00332211);
+  canvas.SetBrushColor(0x00445566);  // set, never drawn: no entry
+  canvas.SetPenColor(0x00AABBCC);
   canvas.MoveTo(2, 1);
   canvas.LineTo(3, 1);
-  EXPECT_EQ(0x00332211u, canvas.Pixels()[1 * 3 + 2]);
-  // Red in the lowest byte, so the bytes in memory are R, G, B, 0.
-  const auto* bytes = reinterpret_cast<const unsigned char*>(canvas.Pixels() + 5);
-  EXPECT_EQ(0x11, bytes[0]);
-  EXPECT_EQ(0x22, bytes[1]);
-  EXPECT_EQ(0x33, bytes[2]);
+  canvas.SetPenColor(0x00332211);
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(2, 0);
+  EXPECT_EQ((std::vector<TColor>{0, 0x00AABBCC, 0x00332211}), canvas.Palette());
+  const std::uint8_t* pixels = canvas.Indices();
+  EXPECT_EQ((std::vector<int>{2, 2, 0, 0, 0, 1}), std::vector<int>(pixels, pixels + 6));
+  EXPECT_EQ(0x00AABBCCu, canvas.Pixel(2, 1));
+}
+
+// A palette entry no pixel holds any more is reused; 256 colours on the
+// raster at once are the most.
+TEST(RasterCanvas, HoldsUpTo256ColoursAtOnce) {
+  RasterCanvas canvas(16, 16, 0);
+  for (int i = 0; i < 255; ++i) {
+    canvas.SetPenColor(static_cast<TColor>(i + 1));
+    canvas.MoveTo(i % 16, i / 16);
+    canvas.LineTo(i % 16 + 1, i / 16);
+  }
+  EXPECT_EQ(256u, canvas.Palette().size());
+  canvas.SetPenColor(0x00ABCDEF);
+  EXPECT_THROW(canvas.LineTo(canvas.PenX(), canvas.PenY() + 1), std::length_error);
+  canvas.SetPenColor(7);  // 7 was at (6, 0): now every pixel is 7's
+  canvas.SetBrushColor(7);
+  canvas.Rectangle(0, 0, 16, 16);
+  canvas.SetPenColor(0x00ABCDEF);
+  canvas.MoveTo(3, 3);
+  canvas.LineTo(4, 3);
+  EXPECT_EQ(0x00ABCDEFu, canvas.Pixel(3, 3));
+  EXPECT_EQ(7u, canvas.Pixel(15, 15));
+  EXPECT_EQ(256u, canvas.Palette().size());
 }
 
 TEST(RasterCanvas, NegativeSizeIsAnEmptyRasterThatIgnoresDrawing) {

@@ -77,14 +77,15 @@ TEST_F(OutOfMemoryTest, PaintWithoutMemoryShowsTheBackgroundAndTheNextPaintThePl
   Form2->repaint();
   EXPECT_EQ(OnScreen(Form2).pixelColor(98, 38), kBlue);
 
-  // A larger window without memory for its larger surface: the surface
-  // stays as it was. (Qt's own buffer for the window fails too and is made
-  // again at the next resize.)
+  // A larger window without memory for its larger surface (a byte a pixel:
+  // the screen's 1920 x 1200, more than the 1 MiB left): the surface stays as
+  // it was. (Qt's own buffer for the window fails too and is made again at
+  // the next resize.)
   const QSize surface = Form2->SurfaceSize();
   {
     const AddressSpaceLimit limit(1 << 20);
     ASSERT_TRUE(limit.Set());
-    Form2->resize(1000, 700);
+    Form2->resize(2000, 1400);
     QApplication::processEvents();
   }
   EXPECT_EQ(Form2->SurfaceSize(), surface);

@@ -3,9 +3,12 @@
 // The plot leaves the window: copied, saved as PNG or PDF, printed, always
 // the picture the window shows.
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -22,6 +25,7 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <csignal>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +36,7 @@
 #include "support/recording_canvas.h"
 #include "ui/plot_files.h"
 #include "ui/plot_menu.h"
+#include "ui/print_dialog.h"
 
 namespace grafici::testing {
 namespace {
@@ -224,6 +229,45 @@ void AnswerMessageBox(QString& text) {
   });
 }
 
+// Answers the next message box, once it shows (it may come after other
+// dialogs): its text into `text`, then `button`.
+void AnswerNextMessageBox(QString& text, QMessageBox::StandardButton button) {
+  auto* poll = new QTimer;
+  auto deadline = std::make_shared<QDeadlineTimer>(10000);
+  QObject::connect(poll, &QTimer::timeout, [poll, deadline, &text, button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box && !deadline->hasExpired()) return;
+    poll->stop();
+    poll->deleteLater();
+    if (!box) return;
+    text = box->text();
+    box->button(button)->click();
+  });
+  poll->start(10);
+}
+
+// A file size limit for the test's lifetime: writes beyond it fail, as on a
+// full disk (SIGXFSZ ignored).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit small = before_;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*old_handler_)(int);
+};
+
 using PlotPictureTest = FormTest;
 
 TEST_F(PlotPictureTest, CopiedImageIsThePictureShown) {
@@ -248,6 +292,38 @@ TEST_F(PlotPictureTest, SavedPngIsThePictureShown) {
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(DifferentPixels(saved), 0);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"grafico.png"});
+}
+
+// The window and the command line share one PNG encoder: the same drawing
+// at the same size is the same file, byte for byte.
+TEST_F(PlotPictureTest, SavedPngIsTheCommandLinesFile) {
+  // The command line's picture is the plot window's surface for a main
+  // window of that client size: here the plot window's size on screen.
+  Form2->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  const QSize size = Form2->size();
+  FormTest::SetClientSize(size.width(), size.height());
+  FormTest::EnterReciprocal();
+  Form1->Button1->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  ASSERT_EQ(Form2->SurfaceSize(), size);
+  QTemporaryDir dir;
+  ASSERT_TRUE(Form2->Menu().SaveImageTo(dir.filePath("finestra.png")));
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(GRAFICI_PROGRAM),
+                {"-a", "-1", "-b", "1", "--d1", "1", "--c2", "1", "--d2", "0", "--dimensioni",
+                 QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), "--png",
+                 dir.filePath("riga_di_comando.png")});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  const QByteArray window = Contents(dir.filePath("finestra.png"));
+  EXPECT_FALSE(window.isEmpty());
+  EXPECT_TRUE(window == Contents(dir.filePath("riga_di_comando.png")));
 }
 
 TEST_F(PlotPictureTest, SavedPdfStrokesTheDrawingsLinesAtTheirCoordinates) {
@@ -412,6 +488,111 @@ TEST_F(PlotPictureTest, CtrlSSavesUnderTheNameGivenInTheTypeChosen) {
   EXPECT_EQ(filters, "Immagine PNG (*.png);;Disegno SVG (*.svg);;Documento PDF (*.pdf)");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"grafico.svg"});
   EXPECT_TRUE(Contents(dir.filePath("grafico.svg")).startsWith("<?xml"));
+}
+
+// The question whether to replace a file is about the file written: a name
+// typed without the type's extension gets it before the question.
+TEST_F(PlotPictureTest, CtrlSAsksBeforeReplacingTheFileItWrites) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  const struct {
+    QString typed, written;
+    QMessageBox::StandardButton answer;
+  } cases[] = {
+      {"senza", "senza.png", QMessageBox::No},
+      {"senza", "senza.png", QMessageBox::Yes},
+      {"dati.v2", "dati.v2.png", QMessageBox::No},  // an extension that is no type's
+      {"dati.v2", "dati.v2.png", QMessageBox::Yes},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.typed + " " + QString::number(c.answer)).toStdString());
+    const QString written = dir.filePath(c.written);
+    QFile old(written);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QString question;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialog->selectNameFilter("Immagine PNG (*.png)");
+      dialog->selectFile(dir.filePath(c.typed));
+      AnswerNextMessageBox(question, c.answer);
+      static_cast<QDialog*>(dialog)->accept();
+      if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();  // answered No
+    });
+    QTest::keyClick(Form2->Button1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(question.startsWith(c.written + " ")) << question.toStdString();
+    EXPECT_EQ(Contents(written).startsWith("\x89PNG"), c.answer == QMessageBox::Yes);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(c.typed)));
+  }
+}
+
+// Printing to a file writes it as every file is written: a disk that fills
+// up shows the save error box and leaves the old file as it was.
+TEST_F(PlotPictureTest, PrintToAFullDiskKeepsTheOldFileAndSaysWhy) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("stampa.pdf");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  QString message;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    dialog->printer()->setOutputFileName(path);
+    AnswerNextMessageBox(message, QMessageBox::Ok);
+    dialog->done(QDialog::Accepted);  // as accepted, with the file chosen above
+  });
+  {
+    const FileSizeLimit full(512);  // the PDF takes several kilobytes
+    QTest::keyClick(Form2->Button1, Qt::Key_P, Qt::ControlModifier);
+  }
+  EXPECT_EQ(message, "Impossibile salvare l'immagine in \"" + QDir::toNativeSeparators(path) +
+                         "\": il file supera la dimensione consentita.");
+  EXPECT_EQ(Contents(path), "old");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"stampa.pdf"});
+  // With room, the file is the print.
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    dialog->printer()->setOutputFileName(path);
+    dialog->done(QDialog::Accepted);
+  });
+  QTest::keyClick(Form2->Button1, Qt::Key_P, Qt::ControlModifier);
+  const PdfDrawing pdf = ReadPdfDrawing(Contents(path));
+  ExpectStrokesOfTheDrawing(pdf);
+}
+
+// The print module is code the program runs: it comes only from a folder no
+// one but root or the user may change, named by an absolute path.
+TEST(PrintModuleFolder, OnlyAnAbsoluteFolderOfRootOrTheUserThatNoOneElseMayWrite) {
+  QTemporaryDir dir;
+  const QByteArray base = QFile::encodeName(dir.path());
+  QDir(dir.path()).mkpath("own");
+  QDir(dir.path()).mkpath("shared");
+  QDir(dir.path()).mkpath("others");
+  ASSERT_EQ(chmod(base + "/own", 0755), 0);
+  ASSERT_EQ(chmod(base + "/shared", 0775), 0);
+  ASSERT_EQ(chmod(base + "/others", 0755), 0);
+  // A folder of another user's (as root, a user's; as a user, root's own
+  // folders would pass).
+  const bool chowned = geteuid() == 0 && chown(base + "/others", 65534, 65534) == 0;
+  EXPECT_TRUE(TrustedModuleFolder(base + "/own"));
+  EXPECT_FALSE(TrustedModuleFolder(base + "/shared"));
+  if (chowned) {
+    EXPECT_FALSE(TrustedModuleFolder(base + "/others"));
+  }
+  EXPECT_FALSE(TrustedModuleFolder(base + "/missing"));
+  EXPECT_FALSE(TrustedModuleFolder(""));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  EXPECT_FALSE(TrustedModuleFolder("own"));  // relative
+  EXPECT_FALSE(TrustedModuleFolder("."));
+  QDir::setCurrent(before);
 }
 
 // Ctrl+P opens the print dialog, the page turned to the picture's shape;

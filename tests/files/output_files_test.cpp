@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/output_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace grafici {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OutputFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ =
+        fs::temp_directory_path() /
+        ("grafici-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  static std::string Read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+  }
+  std::size_t Entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), {}));
+  }
+  static FileOutput Bytes(const fs::path& path, std::string bytes) {
+    return {path.string(), [bytes](ByteSink& sink) { return sink.Write(bytes); }};
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(OutputFiles, WritesEveryByteAndReplacesAnOldFile) {
+  const fs::path path = folder_ / "out.svg";
+  const std::string bytes("a\0b\nc", 5);
+  EXPECT_EQ(std::nullopt, WriteOutputs({Bytes(path, "old")}));
+  EXPECT_EQ(std::nullopt, WriteOutputs({Bytes(path, bytes)}));
+  EXPECT_EQ(bytes, Read(path));
+  EXPECT_EQ(1u, Entries());  // no temporary file left
+}
+
+TEST_F(OutputFiles, FailureLeavesNothingAndSaysWhy) {
+  const auto missing_folder = WriteOutputs({Bytes(folder_ / "no" / "out.png", "x")});
+  ASSERT_TRUE(missing_folder);
+  EXPECT_EQ(ENOENT, missing_folder->failure.error_number);
+  EXPECT_EQ("No such file or directory", Describe(missing_folder->failure));
+  fs::create_directory(folder_ / "taken");
+  fs::create_directory(folder_ / "taken" / "inside");
+  const auto folder = WriteOutputs({Bytes(folder_ / "taken", "x")});
+  ASSERT_TRUE(folder);
+  EXPECT_EQ(Refusal::kFolder, folder->failure.refusal);
+  EXPECT_EQ("è una cartella", Describe(folder->failure));
+  EXPECT_EQ(1u, Entries());
+  EXPECT_TRUE(fs::is_directory(folder_ / "taken" / "inside"));
+}
+
+// With several outputs, one that fails leaves every other as it was, and
+// says which it was.
+TEST_F(OutputFiles, AllOrNothing) {
+  const fs::path first = folder_ / "a.svg", second = folder_ / "b.png";
+  std::ofstream(first) << "old a";
+  std::ofstream(second) << "old b";
+  const auto cannot = [](ByteSink&) { return false; };
+  for (const auto& outputs : {
+           std::vector<FileOutput>{Bytes(first, "new a"), {second.string(), cannot}},
+           std::vector<FileOutput>{Bytes(first, "new a"), Bytes(folder_ / "no" / "c", "c")},
+       }) {
+    const auto failed = WriteOutputs(outputs);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(outputs.back().path, failed->path);
+    EXPECT_EQ("old a", Read(first));
+    EXPECT_EQ("old b", Read(second));
+    EXPECT_EQ(2u, Entries());
+  }
+  EXPECT_EQ(ENOMEM, WriteOutputs({{second.string(), cannot}})->failure.error_number);
+  EXPECT_EQ(std::nullopt, WriteOutputs({Bytes(first, "new a"), Bytes(second, "new b")}));
+  EXPECT_EQ("new a", Read(first));
+  EXPECT_EQ("new b", Read(second));
+}
+
+// A writer that throws (out of memory) leaves nothing behind either.
+TEST_F(OutputFiles, AThrowingWriterLeavesNothing) {
+  const fs::path path = folder_ / "a.svg";
+  std::ofstream(path) << "old";
+  EXPECT_THROW(WriteOutputs({{path.string(),
+                              [](ByteSink& sink) -> bool {
+                                sink.Write("new");
+                                throw std::bad_alloc();
+                              }}}),
+               std::bad_alloc);
+  EXPECT_EQ("old", Read(path));
+  EXPECT_EQ(1u, Entries());
+}
+
+}  // namespace
+}  // namespace grafici
