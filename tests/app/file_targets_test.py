@@ -362,17 +362,22 @@ class SignalsAndLimits(unittest.TestCase):
     def test_too_little_memory(self):
         """An address space too small for the largest picture, at several
         sizes: status 1 or 4 and one line, never a signal, no file. Below
-        some size the system cannot even load the program's libraries: that
-        is the dynamic loader's message, not the program's."""
-        failed = 0
-        for mib in (80, 90, 100, 120, 140, 200, 400):
+        some size the program cannot even start: the dynamic loader fails to
+        map a library, or a library's own initialisation runs out of memory
+        before the program's first line (Qt's GUI library throws there). A
+        size where `--version` does not succeed is such a size, and shows
+        nothing about the program."""
+        failed = started = 0
+        for mib in (80, 84, 88, 92, 96, 100, 110, 120, 140, 200, 400):
             with self.subTest(limit_mib=mib), tempfile.TemporaryDirectory() as folder:
+                limits = [(resource.RLIMIT_AS, mib << 20)]
+                if run(["--version"], limits=limits).returncode != 0:
+                    continue
+                started += 1
                 result = run(RECIPROCAL + ["--dimensioni", "8192x8192", "--png",
                                            os.path.join(folder, "big.png"), "--svg",
                                            os.path.join(folder, "big.svg")],
-                             limits=[(resource.RLIMIT_AS, mib << 20)], timeout=120)
-                if b"error while loading shared libraries" in result.stderr:
-                    continue
+                             limits=limits, timeout=120)
                 self.assertIn(result.returncode, (0, 1, 4), result.stderr)
                 if result.returncode == 0:
                     self.assertEqual(["big.png", "big.svg"], sorted(os.listdir(folder)))
@@ -382,6 +387,9 @@ class SignalsAndLimits(unittest.TestCase):
                 self.assertTrue(result.stderr.startswith(b"grafici: "), result.stderr)
                 self.assertTrue(result.stderr.endswith(b"Cannot allocate memory\n"), result.stderr)
                 self.assertEqual([], os.listdir(folder))
+        if not started:
+            # A sanitizer's build reserves terabytes of shadow address space.
+            self.skipTest("the program starts under none of these limits")
         self.assertGreater(failed, 0, "no limit was too small: the test shows nothing")
 
 if __name__ == "__main__":
