@@ -19,8 +19,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# CTest and test discovery run the arm64 binaries through the emulator.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# CTest and test discovery run the arm64 binaries through the emulator, on
+# one arm64 system: the multiarch loader with the multiarch libraries. (The
+# cross prefix's loader with the multiarch C library, a slightly different
+# release, hangs the first thread a test starts.)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /)
 
 # No arm64 GoogleTest package is installed: build it from Debian's sources.
 set(GRAFICI_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")

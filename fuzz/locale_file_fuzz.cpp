@@ -28,11 +28,11 @@ namespace {
   std::abort();
 }
 
-// One file for the whole run, removed at exit.
+// One file name for the whole run; the file is removed after each input, as
+// the fuzzer ends its run without the exit handlers.
 const std::string& FilePath() {
   static const std::string path = [] {
     const char* dir = std::getenv("TMPDIR");
-    std::atexit([] { std::remove(FilePath().c_str()); });
     return std::string(dir && *dir ? dir : "/tmp") + "/grafici_locale_fuzz." +
            std::to_string(::getpid());
   }();
@@ -78,5 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char separator = grafici::ReadDecimalSeparator({FilePath()});
   if (!Usable(separator)) Fail("a separator that is not punctuation");
   if (!read && separator != '.') Fail("an unread file gave a separator");
+  std::remove(FilePath().c_str());
   return 0;
 }

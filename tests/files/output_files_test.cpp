@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/temporary_folder.h"
+
 namespace grafici {
 namespace {
 
@@ -18,16 +20,6 @@ namespace fs = std::filesystem;
 
 class OutputFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        fs::temp_directory_path() /
-        ("grafici-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   static std::string Read(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
@@ -41,7 +33,8 @@ class OutputFiles : public ::testing::Test {
     return {path.string(), [bytes](ByteSink& sink) { return sink.Write(bytes); }};
   }
 
-  fs::path folder_;
+  const testing::TemporaryFolder temporary_{"grafici-files"};
+  const fs::path& folder_ = temporary_.path();
 };
 
 TEST_F(OutputFiles, WritesEveryByteAndReplacesAnOldFile) {

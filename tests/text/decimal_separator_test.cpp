@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "support/separator.h"
+#include "support/temporary_folder.h"
 
 namespace grafici {
 namespace {
@@ -56,14 +60,6 @@ TEST(NumericLocaleName, EmptyNumericSettingFallsBackToTheLanguage) {
 
 class LocaleFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("grafici_locale_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string Write(const std::string& name, const std::string& text) {
     const auto path = (dir_ / name).string();
     std::ofstream(path) << text;
@@ -71,7 +67,8 @@ class LocaleFiles : public ::testing::Test {
   }
   std::string Missing() const { return (dir_ / "missing").string(); }
 
-  std::filesystem::path dir_;
+  const testing::TemporaryFolder folder_{"grafici-locale"};
+  const std::filesystem::path& dir_ = folder_.path();
 };
 
 TEST_F(LocaleFiles, FirstFileThatNamesALocaleDecides) {
@@ -136,7 +133,8 @@ class MadeLocales : public LocaleFiles {
     const std::string source = Write(std::string(name) + ".src", numeric);
     // The other categories are missing: -c writes the locale all the same.
     const std::string command = "localedef -c -i '" + source + "' -f '" + charmap_ + "' '" +
-                                (dir_ / name).string() + "' >/dev/null 2>&1";
+                                (dir_ / name).string() + "' >'" +
+                                (dir_ / "localedef.log").string() + "' 2>&1";
     [[maybe_unused]] const int status = std::system(command.c_str());
     return name;
   }
@@ -193,8 +191,11 @@ TEST_F(MadeLocales, AFifoIsPassedOverWithoutBlocking) {
 
 TEST_F(MadeLocales, ADeviceIsPassedOver) {
   const std::string comma = Write("locale.conf", "LC_NUMERIC=" + Make(',') + "\n");
+  // A device of its own (the kernel's zero device, numbers 1, 5) made in the
+  // test's folder: only root may make one.
+  if (::geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
   const std::string zero = (dir_ / "locale").string();
-  std::filesystem::create_symlink("/dev/zero", zero);
+  ASSERT_EQ(0, ::mknod(zero.c_str(), S_IFCHR | 0600, makedev(1, 5))) << std::strerror(errno);
   EXPECT_EQ(std::nullopt, ReadLocaleFile(zero));
   EXPECT_EQ(',', ReadDecimalSeparator({zero, comma}));
 }
