@@ -114,12 +114,21 @@ std::vector<Tick> ChooseTicks(const PlotMap& map, ScaleAxis axis_of_map, char se
   const AxisMap& axis = *maybe_axis;
   const int pixels = std::abs(axis.p1 - axis.p0);
   if (pixels == 0 || !IsFinite(axis.w0) || !IsFinite(axis.w1) || axis.w0 == axis.w1) return {};
-  // The span per pixel, halved first so that it cannot overflow; its decade
-  // is where steps start.
-  const Real per_pixel = Abs(axis.w1 / 2 - axis.w0 / 2) / static_cast<Real>(pixels);
-  if (!(per_pixel > 0) || !IsFinite(per_pixel)) return {};
+  // Half the span per pixel, halved first so that it cannot overflow.
+  const Real half_per_pixel = Abs(axis.w1 / 2 - axis.w0 / 2) / static_cast<Real>(pixels);
+  if (!(half_per_pixel > 0) || !IsFinite(half_per_pixel)) return {};
+  // Two ticks a step apart lie at most step / per pixel + 1 pixels apart,
+  // and labels take at least room("") each: a step below
+  // (room("") − 1) · per pixel cannot fit when the axis holds two of its
+  // multiples, as it does when the step is at most half the span (one
+  // pixel more is left for the rounding). The decade of the smallest step
+  // that might fit is where steps start.
+  const Real half_span = Abs(axis.w1 / 2 - axis.w0 / 2);
+  const int least_room = room(std::string_view());
+  const Real crowded = half_per_pixel * 2 * static_cast<Real>(std::max(1, least_room - 2));
+  const Real smallest_step = IsFinite(crowded) ? std::min(crowded, half_span) : half_span;
   char digit;
-  const int decade = SignificantDigits(per_pixel, 1, &digit) - 1;
+  const int decade = SignificantDigits(smallest_step, 1, &digit) - 1;
   for (int k = decade; k < decade + kDecadesTried; ++k) {
     for (const int d : {1, 2, 5}) {
       if (k > 4930 || k < -4960) return {};  // beyond the extended range
