@@ -101,7 +101,7 @@ int TitleTop(const PlotArea& area) { return area.FrameTop() - 4 - kGlyphHeight; 
 }  // namespace
 
 int RoomAlongX(std::string_view label) { return TextWidth(label) + 2 * kGlyphAdvance; }
-int RoomAlongY(std::string_view) { return 2 * kGlyphHeight; }
+int RoomAlongY(std::string_view) { return 3 * kGlyphHeight; }
 
 std::vector<Tick> ChooseTicks(const PlotMap& map, ScaleAxis axis_of_map, char separator,
                               int (*room)(std::string_view label)) {

@@ -39,7 +39,8 @@ std::vector<Tick> ChooseTicks(const PlotMap& map, ScaleAxis axis, char separator
                               int (*room)(std::string_view label));
 
 // The room a number takes along each axis: its width and a glyph's advance on
-// either side along x, two glyph heights along y.
+// either side along x; along y three glyph heights, so that a column of
+// numbers reads as a column of lines, not a block of text.
 int RoomAlongX(std::string_view label);
 int RoomAlongY(std::string_view label);
 

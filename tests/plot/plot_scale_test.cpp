@@ -317,11 +317,13 @@ TEST(DrawScale, LeavesThePlotAloneAndMarksTheTicks) {
     EXPECT_EQ(map.Column(map.XAtColumn(tick.pixel)), tick.pixel) << tick.label;
     EXPECT_EQ(with.Pixel(tick.pixel, map.Area().FrameBottom() + 1), clBlue) << tick.label;
   }
-  // The rows of the clip levels, where the pole's column ends: -20 … 20.
+  // The rows of the clip levels, where the pole's column ends: -20 … 20 by
+  // 5, as 2 would put them under 21 rows apart.
   const std::vector<Tick> rows = ChooseTicks(map, ScaleAxis::kY, '.', RoomAlongY);
-  ASSERT_EQ(rows.size(), 21u);
-  EXPECT_EQ(rows.front().label, "-20");
-  EXPECT_EQ(rows.back().label, "20");
+  std::vector<std::string> labels;
+  for (const Tick& tick : rows) labels.push_back(tick.label);
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"-20", "-15", "-10", "-5", "0", "5", "10", "15", "20"}));
   for (const Tick& tick : rows) {
     EXPECT_EQ(map.Row(tick.value), tick.pixel) << tick.label;
     EXPECT_EQ(map.Row(map.YAtRow(tick.pixel)), tick.pixel) << tick.label;
