@@ -3,7 +3,9 @@
 #include "plot/plot_scale.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -42,8 +44,28 @@ struct AxisMap {
   int Pixel(Real v) const { return axis == ScaleAxis::kX ? map.Column(v) : map.Row(v); }
 };
 
-// digits × 10^exponent as the parser reads it; none beyond the range.
+// 10^n for 0 ≤ n ≤ kExactPowers, each exact in the extended format (5^27 < 2^64).
+constexpr int kExactPowers = 27;
+const std::array<Real, kExactPowers + 1>& PowersOfTen() {
+  static const std::array<Real, kExactPowers + 1> powers = [] {
+    std::array<Real, kExactPowers + 1> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+  }();
+  return powers;
+}
+
+// digits × 10^exponent as the parser reads it (the nearest extended value,
+// ties to even); none beyond the range. Within 10^±27 that is one rounded
+// product or quotient of two exact numbers, which the parser's correctly
+// rounded reading equals; beyond, the parser reads it.
 std::optional<Real> Decimal(long long digits, int exponent) {
+  if (exponent >= -kExactPowers && exponent <= kExactPowers) {
+    const Real power = PowersOfTen()[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
+    // |digits| < 2^63: exact as an extended value.
+    return exponent < 0 ? static_cast<Real>(digits) / power : static_cast<Real>(digits) * power;
+  }
   return TryParseReal(std::to_string(digits) + "E" + std::to_string(exponent), '.');
 }
 
@@ -69,10 +91,9 @@ std::optional<std::vector<Tick>> TicksAtStep(const AxisMap& axis, int d, int k, 
   const int lowest = std::min(axis.p0, axis.p1), highest = std::max(axis.p0, axis.p1);
   for (long long m = from; m <= to; ++m) {
     // The label is the multiple's exact decimal; the tick stands for the
-    // value the parser reads from it.
-    std::string label = FormatDecimal(m * d, k, separator);
-    const std::optional<Real> value = TryParseReal(label, separator);
-    if (!value) continue;
+    // value it reads as (the tests read every label back).
+    const std::optional<Real> value = Decimal(m * d, k);
+    if (!value || !IsFinite(*value)) continue;
     Tick tick;
     tick.value = *value;
     try {
@@ -81,7 +102,7 @@ std::optional<std::vector<Tick>> TicksAtStep(const AxisMap& axis, int d, int k, 
       continue;
     }
     if (tick.pixel < lowest || tick.pixel > highest) continue;
-    tick.label = std::move(label);
+    tick.label = FormatDecimal(m * d, k, separator);
     if (!ticks.empty()) {
       const Tick& before = ticks.back();
       const int gap = std::abs(tick.pixel - before.pixel);
@@ -133,7 +154,7 @@ std::vector<Tick> ChooseTicks(const PlotMap& map, ScaleAxis axis_of_map, char se
     for (const int d : {1, 2, 5}) {
       if (k > 4930 || k < -4960) return {};  // beyond the extended range
       // The first step that fits; a larger one's multiples are among its.
-      if (auto ticks = TicksAtStep(axis, d, k, separator, room)) return *ticks;
+      if (auto ticks = TicksAtStep(axis, d, k, separator, room)) return std::move(*ticks);
     }
   }
   return {};
@@ -141,17 +162,31 @@ std::vector<Tick> ChooseTicks(const PlotMap& map, ScaleAxis axis_of_map, char se
 
 std::string ScaleTitle(const PlotState& state, char separator) {
   const auto n = [separator](Real v) { return FormatShortest(v, separator); };
-  const auto& c = state.Coeffs;
-  // A term after the first: its sign as the operator (" - 1x", not " + -1x").
-  const auto term = [&n](Real coefficient, const char* power) {
-    const std::string text = n(coefficient);
-    return (text.starts_with('-') ? " - " + text.substr(1) : " + " + text) + power;
+  // F's part changes far less often than [a, b] (a zoom keeps it): the last
+  // one is kept, for the coefficients' bits and the separator it was made with.
+  struct Kept {
+    std::array<unsigned char, sizeof(state.Coeffs)> bits{};
+    char separator = 0;
+    std::string text;
   };
-  const auto cubic = [&n, &term](Real a, Real b, Real cc, Real d) {
-    return "(" + n(a) + "x^3" + term(b, "x^2") + term(cc, "x") + term(d, "") + ")";
-  };
-  return "F(x) = " + cubic(c[0], c[1], c[2], c[3]) + " / " + cubic(c[4], c[5], c[6], c[7]) +
-         "   [" + n(state.A) + (separator == ',' ? "; " : ", ") + n(state.B) + "]";
+  thread_local Kept kept;
+  std::array<unsigned char, sizeof(state.Coeffs)> bits;
+  std::memcpy(bits.data(), state.Coeffs.data(), bits.size());
+  if (kept.text.empty() || kept.bits != bits || kept.separator != separator) {
+    const auto& c = state.Coeffs;
+    // A term after the first: its sign as the operator (" - 1x", not " + -1x").
+    const auto term = [&n](Real coefficient, const char* power) {
+      const std::string text = n(coefficient);
+      return (text.starts_with('-') ? " - " + text.substr(1) : " + " + text) + power;
+    };
+    const auto cubic = [&n, &term](Real a, Real b, Real cc, Real d) {
+      return "(" + n(a) + "x^3" + term(b, "x^2") + term(cc, "x") + term(d, "") + ")";
+    };
+    kept.text = "F(x) = " + cubic(c[0], c[1], c[2], c[3]) + " / " + cubic(c[4], c[5], c[6], c[7]);
+    kept.bits = bits;
+    kept.separator = separator;
+  }
+  return kept.text + "   [" + n(state.A) + (separator == ',' ? "; " : ", ") + n(state.B) + "]";
 }
 
 void ClearScale(const PlotDescription& plot, TColor background, Canvas& canvas) {
