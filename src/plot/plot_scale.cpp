@@ -162,7 +162,7 @@ std::vector<Tick> ChooseTicks(const PlotMap& map, ScaleAxis axis_of_map, char se
 
 std::string ScaleTitle(const PlotState& state, char separator) {
   const auto n = [separator](Real v) { return FormatShortest(v, separator); };
-  // F's part changes far less often than [a, b] (a zoom keeps it): the last
+  // The text of F changes far less often than [a, b] (a zoom keeps it): the last
   // one is kept, for the coefficients' bits and the separator it was made with.
   struct Kept {
     std::array<unsigned char, sizeof(state.Coeffs)> bits{};
