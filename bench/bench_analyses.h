@@ -22,6 +22,6 @@ inline PlotState SmoothAnalysis() { return testing::Unsampled(-3, 3, {1, 0, -2, 
 inline PlotState ClippingAnalysis() { return testing::Unsampled(-1, 1, {0, 0, 0, 1, 0, 0, 1, 0}); }
 
 // The plot window's surface at its designed size.
-inline RasterCanvas PlotRaster() { return RasterCanvas(kW, kH, clBlack); }
+inline RasterCanvas PlotRaster() { return RasterCanvas(kW, kH, kBlack); }
 
 }  // namespace grafici

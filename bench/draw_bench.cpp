@@ -11,8 +11,8 @@
 
 #include "analysis/sample_interval.h"
 #include "bench_analyses.h"
+#include "command/draw_command.h"
 #include "core/fpu.h"
-#include "draw/draw_command.h"
 #include "plot/render_plot.h"
 #include "support/canvas_plot_target.h"
 

@@ -30,15 +30,15 @@ void RenderPlotIntoRaster(benchmark::State& bench) {
 }
 
 void FillFrameRectangle(benchmark::State& bench) {
-  std::vector<TColor> raster(kW * kH, clBlack);
-  TColor* const pixels = raster.data();
+  std::vector<Color> raster(kW * kH, kBlack);
+  Color* const pixels = raster.data();
   for (auto _ : bench) {
     // The fastest plain fill: one row, then whole-row copies (memcpy moves
     // vectors where a 32-bit fill loop stays one store per pixel at -O2).
-    TColor* const first = pixels + 38 * kW + 98;
-    std::fill_n(first, 775 - 98, clWhite);
+    Color* const first = pixels + 38 * kW + 98;
+    std::fill_n(first, 775 - 98, kWhite);
     for (int y = 39; y < 541; ++y)
-      std::memcpy(pixels + y * kW + 98, first, (775 - 98) * sizeof(TColor));
+      std::memcpy(pixels + y * kW + 98, first, (775 - 98) * sizeof(Color));
     benchmark::DoNotOptimize(pixels);
     benchmark::ClobberMemory();
   }

@@ -29,8 +29,8 @@ struct Samples {
 template <class T>
 T Checked(T v) {
   if (!IsFinite(v)) [[unlikely]] {
-    if (IsNan(v)) throw EInvalidOp();
-    throw EOverflow();
+    if (IsNan(v)) throw InvalidOperationError();
+    throw OverflowError();
   }
   return v;
 }

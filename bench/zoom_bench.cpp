@@ -13,11 +13,11 @@
 #include <QWheelEvent>
 
 #include "core/fpu.h"
-#include "forms/application.h"
-#include "forms/high_dpi.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
+#include "ui/main_window.h"
+#include "ui/plot_window.h"
 #include "ui/windows.h"
+#include "widgets/application.h"
+#include "widgets/high_dpi.h"
 
 namespace grafici {
 namespace {
@@ -35,9 +35,10 @@ Windows& BenchWindows() {
     static Application application(qt);
     static Windows made = CreateWindows(application);
     const char* texts[] = {"-3", "3", "1", "0", "-2", "1", "0", "1", "0", "4"};
-    TForm1& main = made.main;
-    QLineEdit* boxes[] = {main.Edit1,  main.Edit2,  main.Edit7,  main.Edit8,  main.Edit9,
-                          main.Edit10, main.Edit11, main.Edit12, main.Edit13, main.Edit14};
+    MainWindow& main = made.main;
+    QLineEdit* boxes[] = {main.a_box,     main.b_box,     main.num_a_box, main.num_b_box,
+                          main.num_c_box, main.num_d_box, main.den_a_box, main.den_b_box,
+                          main.den_c_box, main.den_d_box};
     for (int i = 0; i < 10; ++i) boxes[i]->setText(QString::fromLatin1(texts[i]));
     return &made;
   }();
@@ -46,18 +47,18 @@ Windows& BenchWindows() {
 }
 
 void Disegna(benchmark::State& bench) {
-  TForm1& main = BenchWindows().main;
-  main.Edit1->setText(QStringLiteral("-3"));
-  main.Edit2->setText(QStringLiteral("3"));
-  for (auto _ : bench) main.Button1->click();
+  MainWindow& main = BenchWindows().main;
+  main.a_box->setText(QStringLiteral("-3"));
+  main.b_box->setText(QStringLiteral("3"));
+  for (auto _ : bench) main.draw_button->click();
 }
 
 // In and out in turn around the same column, so that the interval stays.
 void WheelZoomStep(benchmark::State& bench) {
   Windows& windows = BenchWindows();
-  windows.main.Edit1->setText(QStringLiteral("-3"));
-  windows.main.Edit2->setText(QStringLiteral("3"));
-  windows.main.Button1->click();
+  windows.main.a_box->setText(QStringLiteral("-3"));
+  windows.main.b_box->setText(QStringLiteral("3"));
+  windows.main.draw_button->click();
   int notches = 1;
   for (auto _ : bench) {
     const QPointF at(300, 200);

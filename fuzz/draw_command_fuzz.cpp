@@ -3,7 +3,7 @@
 // Fuzz target for the whole draw command and the drawing of its plot: the ten
 // input texts, of any bytes and any length, and the main window's client size
 // over the whole int range. What must hold:
-//  - the command ends normally, or with EConvertError or an arithmetic fault;
+//  - the command ends normally, or with ConvertError or an arithmetic fault;
 //    nothing else (no crash, no other exception, no undefined behaviour);
 //  - a rejected text is named in the message, shortened when long, and the
 //    message stays short whatever the text's length;
@@ -26,9 +26,9 @@
 #include <string_view>
 
 #include "canvas/raster_canvas.h"
+#include "command/draw_command.h"
 #include "core/errors.h"
 #include "core/fpu.h"
-#include "draw/draw_command.h"
 #include "plot/plot_area.h"
 #include "plot/render_plot.h"
 #include "support/fake_plot_target.h"
@@ -123,13 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (outcome.fault) {
     try {
       std::rethrow_exception(outcome.fault);
-    } catch (const grafici::EConvertError& e) {
+    } catch (const grafici::ConvertError& e) {
       if (!rejected) Fail("a text was rejected that is a number");
       const std::string message =
           "'" + grafici::QuotedText(*rejected) + "' is not a valid floating point value";
       if (e.Message() != message) Fail("the message does not name the rejected text");
       if (e.Message().size() > 4 * grafici::kQuotedTextLimit + 64) Fail("the message is long");
-    } catch (const grafici::EMathError&) {
+    } catch (const grafici::MathError&) {
       // only with magnitudes near the end of the extended range
     } catch (const std::exception& e) {
       Fail(std::string("unexpected exception: ") + e.what());
@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FakePlotTarget target(canvas);
   try {
     grafici::RenderPlot(outcome.plot, target);
-  } catch (const grafici::EMathError&) {
+  } catch (const grafici::MathError&) {
     // the pixel map of magnitudes near the end of the extended range
     if (canvas.Ops().size() < 3) Fail("a fault while drawing came before the frame");
     return 0;
@@ -166,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CanvasOp::Rect(area.FrameLeft(), area.FrameTop(), area.FrameRight(), area.FrameBottom());
   if (target.Shown() != 1 || ops.size() < 4 || ops[2] != frame) Fail("the plot has no frame");
   // The curve: one MoveTo and 300 LineTo after the red pen.
-  const auto curve = std::find(ops.begin(), ops.end(), CanvasOp::Pen(grafici::clRed));
+  const auto curve = std::find(ops.begin(), ops.end(), CanvasOp::Pen(grafici::kRed));
   const auto count = [&](CanvasOp::Kind kind) {
     return std::count_if(curve, ops.end(), [kind](const CanvasOp& op) { return op.kind == kind; });
   };

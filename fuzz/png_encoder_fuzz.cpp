@@ -24,7 +24,7 @@
 namespace {
 
 using grafici::kNeverDrawn;
-constexpr grafici::TColor kShownBackground = 0x00C6'8C30;
+constexpr grafici::Color kShownBackground = 0x00C6'8C30;
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "%s\n", what.c_str());
@@ -40,7 +40,7 @@ class StringSink final : public grafici::ByteSink {
   std::string bytes_;
 };
 
-grafici::TColor Shown(grafici::TColor c) { return c == kNeverDrawn ? kShownBackground : c; }
+grafici::Color Shown(grafici::Color c) { return c == kNeverDrawn ? kShownBackground : c; }
 
 }  // namespace
 
@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto at = [data](std::size_t i) { return static_cast<int>(data[i]) - 8; };
   for (std::size_t i = 2; i + 6 <= size; i += 6) {
     // 300 colours, some of them the background's value or its shown colour.
-    const grafici::TColor colour = data[i + 1] == 255   ? kNeverDrawn
-                                   : data[i + 1] == 254 ? kShownBackground
-                                                        : data[i + 1] * 0x010101u + data[i] / 8;
+    const grafici::Color colour = data[i + 1] == 255   ? kNeverDrawn
+                                  : data[i + 1] == 254 ? kShownBackground
+                                                       : data[i + 1] * 0x010101u + data[i] / 8;
     try {
       if (data[i] % 2 == 0) {
         raster.SetPenColor(colour);
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const grafici::testing::PngRead read = grafici::testing::ReadPalettePng(sink.bytes_);
   if (!read.error.empty()) Fail("unreadable PNG: " + read.error);
   if (read.width != width || read.height != height) Fail("wrong size");
-  std::set<grafici::TColor> colours(read.pixels.begin(), read.pixels.end());
+  std::set<grafici::Color> colours(read.pixels.begin(), read.pixels.end());
   if (colours.size() != read.palette_size) Fail("palette entries unused or alike");
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {

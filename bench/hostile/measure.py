@@ -71,7 +71,7 @@ try:
         click(main, 60, 136)
         t = time.monotonic()
         x("xdotool", "key", "ctrl+v")
-        # Away from Edit1: its blinking cursor repaints the whole text, so the
+        # Away from a_box: its blinking cursor repaints the whole text, so the
         # program would never be idle.
         click(main, 60, 176)
         idle(app.pid)

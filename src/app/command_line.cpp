@@ -21,7 +21,7 @@
 #include "files/png_encoder.h"
 #include "files/temporary_files.h"
 #include "text/decimal_separator.h"
-#include "ui/unit2.h"
+#include "ui/plot_window.h"
 
 namespace grafici {
 
@@ -108,7 +108,7 @@ int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
   QCoreApplication::setLibraryPaths({});  // no plugin is needed: loading them costs time
   InitFpu();
   LoadDecimalSeparator();
-  const TColor background = DefaultPlotBackground();
+  const Color background = DefaultPlotBackground();
   BatchResult result = RunBatch(request, DecimalSeparator(), background);
   // The pictures first, all or none: when the results are printed, the
   // files are there.
@@ -117,7 +117,7 @@ int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
     files.push_back({outputs.svg, [&result](ByteSink& sink) { return sink.Write(result.svg); }});
   }
   if (result.status == kExitOk && result.raster) {
-    const auto shown = [background](TColor c) { return c == kNeverDrawn ? background : c; };
+    const auto shown = [background](Color c) { return c == kNeverDrawn ? background : c; };
     files.push_back({outputs.png, [&result, shown](ByteSink& sink) {
                        return EncodePng(*result.raster, shown, sink);
                      }});

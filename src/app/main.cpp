@@ -10,11 +10,11 @@
 #include "app/program_identity.h"
 #include "batch/batch_request.h"
 #include "core/fpu.h"
-#include "forms/application.h"
-#include "forms/high_dpi.h"
-#include "forms/regional_settings_watcher.h"
 #include "text/decimal_separator.h"
 #include "ui/windows.h"
+#include "widgets/application.h"
+#include "widgets/high_dpi.h"
+#include "widgets/regional_settings_watcher.h"
 
 int main(int argc, char** argv) {
   try {

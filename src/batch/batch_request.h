@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "draw/designed_size.h"
-#include "draw/draw_command.h"
+#include "command/designed_size.h"
+#include "command/draw_command.h"
 
 namespace grafici {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "draw/draw_command.h"
+#include "command/draw_command.h"
 
 namespace grafici {
 

@@ -9,8 +9,8 @@
 #include <new>
 #include <vector>
 
+#include "command/draw_command.h"
 #include "core/errors.h"
-#include "draw/draw_command.h"
 #include "plot/render_plot.h"
 #include "study/function_study.h"
 #include "study/study_records.h"
@@ -26,10 +26,10 @@ class FanOutCanvas final : public Canvas {
  public:
   void Add(Canvas& canvas) { targets_.push_back(&canvas); }
 
-  void SetPenColor(TColor color) override {
+  void SetPenColor(Color color) override {
     for (Canvas* c : targets_) c->SetPenColor(color);
   }
-  void SetBrushColor(TColor color) override {
+  void SetBrushColor(Color color) override {
     for (Canvas* c : targets_) c->SetBrushColor(color);
   }
   void Rectangle(int x1, int y1, int x2, int y2) override {
@@ -68,7 +68,7 @@ BatchResult Failed(const std::exception_ptr& fault) {
 
 }  // namespace
 
-BatchResult RunBatch(const BatchRequest& request, char separator, TColor background) {
+BatchResult RunBatch(const BatchRequest& request, char separator, Color background) {
   const int width = request.client_width, height = request.client_height;
   std::optional<RasterCanvas> raster;
   std::optional<SvgCanvas> svg;

@@ -34,6 +34,6 @@ struct BatchResult {
 //    kExitNoPicture and a line on `err`;
 //  - a text that is not a number or an arithmetic fault (also one while
 //    drawing): the error box's text on `err`, nothing on `out`, kExitInputError.
-BatchResult RunBatch(const BatchRequest& request, char separator, TColor background);
+BatchResult RunBatch(const BatchRequest& request, char separator, Color background);
 
 }  // namespace grafici

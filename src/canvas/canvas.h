@@ -12,8 +12,8 @@ namespace grafici {
 class Canvas {
  public:
   virtual ~Canvas() = default;
-  virtual void SetPenColor(TColor color) = 0;
-  virtual void SetBrushColor(TColor color) = 0;
+  virtual void SetPenColor(Color color) = 0;
+  virtual void SetBrushColor(Color color) = 0;
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
   virtual void MoveTo(int x, int y) = 0;
   virtual void LineTo(int x, int y) = 0;

@@ -33,12 +33,12 @@ bool Inside(const Box& inner, const Box& outer) {
 
 }  // namespace
 
-void KeptDrawing::SetPenColor(TColor color) {
+void KeptDrawing::SetPenColor(Color color) {
   pen_ = color;
   surface_.SetPenColor(color);
 }
 
-void KeptDrawing::SetBrushColor(TColor color) {
+void KeptDrawing::SetBrushColor(Color color) {
   brush_ = color;
   surface_.SetBrushColor(color);
 }
@@ -77,7 +77,7 @@ void KeptDrawing::Keep(const Shape& shape) {
   shapes_.push_back(shape);
 }
 
-void KeptDrawing::Grew(int width, int height, TColor background) {
+void KeptDrawing::Grew(int width, int height, Color background) {
   // Two background rectangles cover all that lies beyond: right of the
   // width, and below the height.
   width = std::max(width, 0);
@@ -86,10 +86,10 @@ void KeptDrawing::Grew(int width, int height, TColor background) {
   Keep({true, INT_MIN, height, width, INT_MAX, background, background});
 }
 
-void KeptDrawing::Replay(Canvas& canvas, const std::function<TColor(TColor)>& shown) const {
+void KeptDrawing::Replay(Canvas& canvas, const std::function<Color(Color)>& shown) const {
   // Colours and positions are set only when they change, so that a polyline
   // comes out as the one MoveTo and the LineTo calls it was drawn with.
-  std::optional<TColor> pen, brush;
+  std::optional<Color> pen, brush;
   bool at_end = false;  // of the last line, at (x, y)
   int x = 0, y = 0;
   for (const Shape& s : shapes_) {

@@ -87,13 +87,13 @@ void Walk(const LineWalk& w, std::uint8_t color, std::uint8_t* pixels) {
 
 }  // namespace
 
-RasterCanvas::RasterCanvas(int width, int height, TColor background)
+RasterCanvas::RasterCanvas(int width, int height, Color background)
     : width_(NonNegative(width)),
       height_(NonNegative(height)),
       palette_{background},
       pixels_(PixelBuffer(width_, height_)) {}
 
-std::uint8_t RasterCanvas::EntryOf(TColor color) {
+std::uint8_t RasterCanvas::EntryOf(Color color) {
   if (color == last_colour_) return last_entry_;
   auto found = std::find(palette_.begin(), palette_.end(), color);
   if (found == palette_.end() && palette_.size() == kMostColours) {

@@ -8,14 +8,14 @@
 namespace grafici {
 
 void RaiseFaultOf(Real result) {
-  if (IsNan(result)) throw EInvalidOp();
-  throw EOverflow();
+  if (IsNan(result)) throw InvalidOperationError();
+  throw OverflowError();
 }
 
 std::int32_t RoundToInt32(Real v) {
 #if GRAFICI_SOFT_REAL
   const Real r = RoundToIntegral(v);
-  if (!(r >= -2147483648.0L && r <= 2147483647.0L)) throw EInvalidOp();
+  if (!(r >= -2147483648.0L && r <= 2147483647.0L)) throw InvalidOperationError();
   return static_cast<std::int32_t>(r);
 #else
   // One x87 integer store in the rounding mode InitFpu sets (nearest, ties to
@@ -25,7 +25,7 @@ std::int32_t RoundToInt32(Real v) {
   const long long r = std::llrintl(v);
   if (r < std::numeric_limits<std::int32_t>::min() ||
       r > std::numeric_limits<std::int32_t>::max()) {
-    throw EInvalidOp();
+    throw InvalidOperationError();
   }
   return static_cast<std::int32_t>(r);
 #endif

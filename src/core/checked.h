@@ -34,8 +34,8 @@ inline Real CheckedMul(Real a, Real b) { return Checked(a * b); }
 // 0/0 is an invalid operation, x/0 a division by zero.
 inline Real CheckedDiv(Real a, Real b) {
   if (b == 0) [[unlikely]] {
-    if (a == 0) throw EInvalidOp();
-    throw EZeroDivide();
+    if (a == 0) throw InvalidOperationError();
+    throw ZeroDivideError();
   }
   return Checked(a / b);
 }

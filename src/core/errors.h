@@ -32,28 +32,28 @@ class Exception : public std::runtime_error {
 };
 
 // Arithmetic faults of the extended-precision environment.
-class EMathError : public Exception {
+class MathError : public Exception {
  public:
   using Exception::Exception;
 };
 
-class EOverflow : public EMathError {
+class OverflowError : public MathError {
  public:
-  EOverflow() : EMathError("Floating point overflow") {}
+  OverflowError() : MathError("Floating point overflow") {}
 };
 
-class EZeroDivide : public EMathError {
+class ZeroDivideError : public MathError {
  public:
-  EZeroDivide() : EMathError("Floating point division by zero") {}
+  ZeroDivideError() : MathError("Floating point division by zero") {}
 };
 
-class EInvalidOp : public EMathError {
+class InvalidOperationError : public MathError {
  public:
-  EInvalidOp() : EMathError("Invalid floating point operation") {}
+  InvalidOperationError() : MathError("Invalid floating point operation") {}
 };
 
 // A text that is not a number.
-class EConvertError : public Exception {
+class ConvertError : public Exception {
  public:
   using Exception::Exception;
 };

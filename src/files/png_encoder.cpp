@@ -36,11 +36,11 @@ bool WriteChunk(ByteSink& sink, const char (&type)[5], std::string_view data) {
 // The picture's colours in order of first appearance, and for each of the
 // raster's palette entries its index among them.
 struct ShownPalette {
-  std::vector<TColor> colours;
+  std::vector<Color> colours;
   std::array<std::uint8_t, 256> index_of{};
 };
 
-ShownPalette ShownColours(const RasterCanvas& raster, const std::function<TColor(TColor)>& shown) {
+ShownPalette ShownColours(const RasterCanvas& raster, const std::function<Color(Color)>& shown) {
   ShownPalette palette;
   std::array<bool, 256> seen{};
   const std::uint8_t* pixel = raster.Indices();
@@ -52,7 +52,7 @@ ShownPalette ShownColours(const RasterCanvas& raster, const std::function<TColor
     if (entry == previous || seen[entry]) continue;
     previous = entry;
     seen[entry] = true;
-    const TColor colour = shown(raster.Palette()[entry]) & 0xFFFFFF;
+    const Color colour = shown(raster.Palette()[entry]) & 0xFFFFFF;
     std::size_t n = 0;
     while (n < palette.colours.size() && palette.colours[n] != colour) ++n;
     if (n == palette.colours.size()) palette.colours.push_back(colour);
@@ -112,7 +112,7 @@ class IdatStream {
 
 }  // namespace
 
-bool EncodePng(const RasterCanvas& raster, const std::function<TColor(TColor)>& shown,
+bool EncodePng(const RasterCanvas& raster, const std::function<Color(Color)>& shown,
                ByteSink& sink) {
   const ShownPalette palette = ShownColours(raster, shown);
   const auto width = static_cast<std::size_t>(raster.Width());
@@ -123,7 +123,7 @@ bool EncodePng(const RasterCanvas& raster, const std::function<TColor(TColor)>& 
   PutBigEndian(header, static_cast<std::uint32_t>(height));
   header += std::string("\x08\x03\x00\x00\x00", 5);  // 8 bits, palette, deflate, no interlace
   std::string colours;
-  for (const TColor c : palette.colours) {
+  for (const Color c : palette.colours) {
     colours += static_cast<char>(RedOf(c));
     colours += static_cast<char>(GreenOf(c));
     colours += static_cast<char>(BlueOf(c));

@@ -18,7 +18,7 @@ namespace grafici {
 // pieces of the file are in memory. The same raster and colours give the
 // same bytes. False when a write failed, or the memory for the compressor
 // could not be had (errno ENOMEM).
-bool EncodePng(const RasterCanvas& raster, const std::function<TColor(TColor)>& shown,
+bool EncodePng(const RasterCanvas& raster, const std::function<Color(Color)>& shown,
                ByteSink& sink);
 
 }  // namespace grafici

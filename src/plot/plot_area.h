@@ -49,8 +49,8 @@ struct PlotArea {
 // bottom … top (upwards). Value → pixel is MapToPixel, in extended precision
 // and rounded to nearest with ties to even, exactly as the renderer places
 // every vertex; pixel → value is the inverse line, with the area's ends
-// giving the interval's ends themselves. Every call may throw EOverflow,
-// EZeroDivide or EInvalidOp (ends near the end of the extended range, a
+// giving the interval's ends themselves. Every call may throw OverflowError,
+// ZeroDivideError or InvalidOperationError (ends near the end of the extended range, a
 // zero-width range).
 class PlotMap {
  public:
@@ -69,7 +69,7 @@ class PlotMap {
 
   // The abscissa under column `px`: A + (B − A)·(px − left)/(right − left),
   // exactly A at left and B at right. Meant for left ≤ px ≤ right; columns
-  // outside extrapolate. Throws EZeroDivide when right = left.
+  // outside extrapolate. Throws ZeroDivideError when right = left.
   Real XAtColumn(int px) const;
   // The value at row `py`: InfY + (SupY − InfY)·(bottom − py)/(bottom − top),
   // exactly InfY at bottom and SupY at top.

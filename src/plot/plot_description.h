@@ -15,7 +15,7 @@ namespace grafici {
 // with the plot area of `client_width` × `client_height`).
 struct PlotDescription {
   // The main window's texts as it shows them (UTF-8): a and b as typed
-  // (Edit1, Edit2), the results as written (Edit3 … Edit6), "-Inf" and
+  // (a_box, b_box), the results as written (inf_box … sup_x_box), "-Inf" and
   // "+Inf" included.
   std::string a{}, b{};
   std::string inf{}, x_of_inf{};

@@ -189,7 +189,7 @@ std::string ScaleTitle(const PlotState& state, char separator) {
   return kept.text + "   [" + n(state.A) + (separator == ',' ? "; " : ", ") + n(state.B) + "]";
 }
 
-void ClearScale(const PlotDescription& plot, TColor background, Canvas& canvas) {
+void ClearScale(const PlotDescription& plot, Color background, Canvas& canvas) {
   const PlotArea area = PlotArea::ForClientSize(plot.client_width, plot.client_height);
   const int width = plot.client_width, height = plot.client_height;
   canvas.SetPenColor(background);
@@ -205,28 +205,28 @@ void DrawScale(const PlotDescription& plot, Canvas& canvas) {
   const PlotMap map = MapOf(plot);
   const PlotArea& area = map.Area();
 
-  canvas.SetPenColor(clBlack);
+  canvas.SetPenColor(kBlack);
   const std::string title = ScaleTitle(plot.state, plot.separator);
   const int title_room = std::max(0, (plot.client_width - area.left) / kGlyphAdvance);
   DrawText(canvas, area.left, TitleTop(area),
            std::string_view(title).substr(0, static_cast<std::size_t>(title_room)));
 
   for (const Tick& tick : ChooseTicks(map, ScaleAxis::kX, plot.separator, RoomAlongX)) {
-    canvas.SetPenColor(clBlue);
+    canvas.SetPenColor(kBlue);
     canvas.MoveTo(tick.pixel, area.FrameBottom());
     canvas.LineTo(tick.pixel, area.FrameBottom() + 4);
-    canvas.SetPenColor(clBlack);
+    canvas.SetPenColor(kBlack);
     DrawText(canvas, tick.pixel - TextWidth(tick.label) / 2, area.FrameBottom() + 6, tick.label);
   }
   for (const Tick& tick : ChooseTicks(map, ScaleAxis::kY, plot.separator, RoomAlongY)) {
-    canvas.SetPenColor(clBlue);
+    canvas.SetPenColor(kBlue);
     canvas.MoveTo(area.FrameLeft() - 1, tick.pixel);
     canvas.LineTo(area.FrameLeft() - 5, tick.pixel);
     const int x = area.FrameLeft() - 7 - TextWidth(tick.label);
     const int y = tick.pixel - kGlyphHeight / 2;
     // A number wider than the margin, or under the button, is left out.
     if (x < 2 || y < kScaleNumbersTop) continue;
-    canvas.SetPenColor(clBlack);
+    canvas.SetPenColor(kBlack);
     DrawText(canvas, x, y, tick.label);
   }
 }

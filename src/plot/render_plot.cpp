@@ -23,16 +23,16 @@ void DrawPicture(const PlotDescription& plot, const PlotLayers& layers, Canvas& 
 }
 
 void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas) {
-  canvas.SetBrushColor(clWhite);
+  canvas.SetBrushColor(kWhite);
 
   const PlotMap map(PlotArea::ForClientSize(W, H), state);
   const PlotArea& area = map.Area();
 
   // The frame's fill also wipes an earlier plot of the same size.
-  canvas.SetPenColor(clBlue);
+  canvas.SetPenColor(kBlue);
   canvas.Rectangle(area.FrameLeft(), area.FrameTop(), area.FrameRight(), area.FrameBottom());
 
-  canvas.SetPenColor(clNavy);
+  canvas.SetPenColor(kNavy);
   // Inclusive tests: an end at 0 still draws the axis. A reversed interval
   // (A > B) never does.
   if (state.A <= 0 && state.B >= 0) {
@@ -47,7 +47,7 @@ void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas) {
   }
 
   // The curve goes over the axes.
-  canvas.SetPenColor(clRed);
+  canvas.SetPenColor(kRed);
   for (std::size_t i = 0; i < SampleCount; ++i) {
     const int px = map.Column(state.Xs[i]);
     const int py = map.Row(state.Ys[i]);

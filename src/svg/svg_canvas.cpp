@@ -18,7 +18,7 @@ std::string Centre(long long n) {
   return n >= 0 ? Integer(n) + ".5" : "-" + Integer(-n - 1) + ".5";
 }
 
-std::string Hex(TColor color) {
+std::string Hex(Color color) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string s = "#";
   for (const std::uint8_t byte : {RedOf(color), GreenOf(color), BlueOf(color)}) {
@@ -30,13 +30,13 @@ std::string Hex(TColor color) {
 
 }  // namespace
 
-SvgCanvas::SvgCanvas(int width, int height, TColor background)
+SvgCanvas::SvgCanvas(int width, int height, Color background)
     : width_(NonNegative(width)), height_(NonNegative(height)) {
   shapes_ = "<rect width=\"" + Integer(width_) + "\" height=\"" + Integer(height_) + "\" fill=\"" +
             Hex(background) + "\"/>\n";
 }
 
-void SvgCanvas::SetPenColor(TColor color) {
+void SvgCanvas::SetPenColor(Color color) {
   if (color != pen_) EndPath();
   pen_ = color;
 }

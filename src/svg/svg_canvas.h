@@ -19,16 +19,16 @@ namespace grafici {
 //    covers exactly the raster's pixels (right and bottom edges left out);
 //  - MoveTo and LineTo become paths through pixel centres, one unit wide;
 //    consecutive lines of one colour make one path.
-// Colours are the TColor values as #rrggbb; coordinates are whole numbers
+// Colours are the Color values as #rrggbb; coordinates are whole numbers
 // plus one half, written in plain decimal: the bytes are the same on every
 // processor and under any locale. Shapes outside the picture are clipped.
 class SvgCanvas final : public Canvas {
  public:
   // Negative sizes count as 0.
-  SvgCanvas(int width, int height, TColor background);
+  SvgCanvas(int width, int height, Color background);
 
-  void SetPenColor(TColor color) override;
-  void SetBrushColor(TColor color) override { brush_ = color; }
+  void SetPenColor(Color color) override;
+  void SetBrushColor(Color color) override { brush_ = color; }
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
@@ -43,8 +43,8 @@ class SvgCanvas final : public Canvas {
   int height_;
   std::string shapes_;  // every finished shape, one per line
   std::string path_;    // the path being drawn: "M… L… L…", empty when none
-  TColor pen_ = clBlack;
-  TColor brush_ = clWhite;
+  Color pen_ = kBlack;
+  Color brush_ = kWhite;
   long long pen_x_ = 0;
   long long pen_y_ = 0;
   bool path_at_pen_ = false;  // the open path ends at the pen position

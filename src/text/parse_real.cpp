@@ -102,7 +102,7 @@ std::optional<Real> TryParseReal(std::string_view text, char separator) {
 Real ParseReal(std::string_view text, char separator) {
   if (const auto value = TryParseReal(text, separator)) return *value;
   const std::string quoted = QuotedText(text);
-  throw EConvertError("'" + quoted + "' is not a valid floating point value", {1, quoted.size()});
+  throw ConvertError("'" + quoted + "' is not a valid floating point value", {1, quoted.size()});
 }
 
 }  // namespace grafici

@@ -21,7 +21,7 @@ namespace grafici {
 // The value of `text`, or nothing when it is not a number.
 std::optional<Real> TryParseReal(std::string_view text, char separator);
 
-// The value of `text`; throws EConvertError naming the text as typed (a long
+// The value of `text`; throws ConvertError naming the text as typed (a long
 // one shortened, see QuotedText).
 Real ParseReal(std::string_view text, char separator);
 

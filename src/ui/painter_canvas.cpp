@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "canvas/pixel_grid.h"
-#include "forms/system_colors.h"
+#include "widgets/system_colors.h"
 
 namespace grafici {
 namespace {
@@ -17,12 +17,12 @@ QPointF CentreOf(int x, int y) { return {x + 0.5, y + 0.5}; }
 
 }  // namespace
 
-void PainterCanvas::SetPenColor(TColor color) {
+void PainterCanvas::SetPenColor(Color color) {
   Finish();
   pen_ = ToQColor(color);
 }
 
-void PainterCanvas::SetBrushColor(TColor color) { brush_ = ToQColor(color); }
+void PainterCanvas::SetBrushColor(Color color) { brush_ = ToQColor(color); }
 
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Finish();

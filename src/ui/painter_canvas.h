@@ -22,8 +22,8 @@ class PainterCanvas final : public Canvas {
   PainterCanvas(const PainterCanvas&) = delete;
   PainterCanvas& operator=(const PainterCanvas&) = delete;
 
-  void SetPenColor(TColor color) override;
-  void SetBrushColor(TColor color) override;
+  void SetPenColor(Color color) override;
+  void SetBrushColor(Color color) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;

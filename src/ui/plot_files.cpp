@@ -17,10 +17,10 @@
 
 #include "files/output_files.h"
 #include "files/png_encoder.h"
-#include "forms/system_colors.h"
 #include "svg/svg_canvas.h"
 #include "ui/plot_picture.h"
-#include "ui/unit2.h"
+#include "ui/plot_window.h"
+#include "widgets/system_colors.h"
 
 namespace grafici {
 namespace {
@@ -61,7 +61,7 @@ bool WriteBytes(ByteSink& sink, const QByteArray& bytes) {
   return sink.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-bool WriteSvg(const TForm2& window, ByteSink& sink) {
+bool WriteSvg(const PlotWindow& window, ByteSink& sink) {
   const QSize size = PlotPictureSize(window);
   SvgCanvas svg(size.width(), size.height(), window.SurfaceBackground());
   window.Drawing()->Replay(svg, ResolveColor);
@@ -70,18 +70,18 @@ bool WriteSvg(const TForm2& window, ByteSink& sink) {
 
 // The pixels as shown, through the command line's encoder: the same
 // drawing at the same size gives the same file.
-bool WritePng(const TForm2& window, ByteSink& sink) {
+bool WritePng(const PlotWindow& window, ByteSink& sink) {
   const RasterCanvas* surface = window.Surface();
-  const TColor background = window.SurfaceBackground();
-  const auto shown = [background](TColor c) { return c == kNeverDrawn ? background : c; };
+  const Color background = window.SurfaceBackground();
+  const auto shown = [background](Color c) { return c == kNeverDrawn ? background : c; };
   return surface && EncodePng(*surface, shown, sink);
 }
 
 // A PDF of the window's title on `page`, painted by `paint` into memory and
 // then given to the writer whole.
 template <typename Paint>
-bool WritePdfDocument(const TForm2& window, ByteSink& sink, int resolution, const QPageLayout& page,
-                      Paint paint) {
+bool WritePdfDocument(const PlotWindow& window, ByteSink& sink, int resolution,
+                      const QPageLayout& page, Paint paint) {
   QByteArray bytes;
   QBuffer device(&bytes);
   if (!device.open(QIODevice::WriteOnly)) return false;
@@ -93,7 +93,7 @@ bool WritePdfDocument(const TForm2& window, ByteSink& sink, int resolution, cons
   return paint(pdf) && WriteBytes(sink, bytes);
 }
 
-bool WritePdf(const TForm2& window, ByteSink& sink) {
+bool WritePdf(const PlotWindow& window, ByteSink& sink) {
   const QSize size = PlotPictureSize(window);
   // One pixel of the picture is one pixel at 96 per inch. PDF pages are
   // whole points: the page takes the next whole point, on paper.
@@ -118,9 +118,9 @@ QString Written(const std::optional<OutputFailure>& failed) {
 
 }  // namespace
 
-QString WritePlotFile(const TForm2& window, const QString& path) {
+QString WritePlotFile(const PlotWindow& window, const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
-  bool (*write)(const TForm2&, ByteSink&) = nullptr;
+  bool (*write)(const PlotWindow&, ByteSink&) = nullptr;
   if (suffix == QLatin1String("png")) write = WritePng;
   if (suffix == QLatin1String("svg")) write = WriteSvg;
   if (suffix == QLatin1String("pdf")) write = WritePdf;
@@ -135,7 +135,7 @@ QString WritePlotFile(const TForm2& window, const QString& path) {
   }
 }
 
-QString PrintPlotToFile(const TForm2& window, const QString& path, const QPageLayout& page,
+QString PrintPlotToFile(const PlotWindow& window, const QString& path, const QPageLayout& page,
                         int resolution) {
   try {
     return Written(WriteOutputs({{QFile::encodeName(path).toStdString(), [&](ByteSink& sink) {
@@ -149,7 +149,7 @@ QString PrintPlotToFile(const TForm2& window, const QString& path, const QPageLa
   }
 }
 
-bool PaintPlotOnPage(const TForm2& window, QPagedPaintDevice& device) {
+bool PaintPlotOnPage(const PlotWindow& window, QPagedPaintDevice& device) {
   const QSize size = PlotPictureSize(window);
   QPainter painter;
   if (size.isEmpty() || !painter.begin(&device)) return false;

@@ -16,14 +16,14 @@
 #include <iterator>
 #include <utility>
 
-#include "forms/application.h"
-#include "forms/event_guard.h"
 #include "plot/plot_area.h"
 #include "ui/plot_files.h"
 #include "ui/plot_picture.h"
+#include "ui/plot_window.h"
 #include "ui/print_dialog.h"
 #include "ui/study_window.h"
-#include "ui/unit2.h"
+#include "widgets/application.h"
+#include "widgets/event_guard.h"
 
 namespace grafici {
 namespace {

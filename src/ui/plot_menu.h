@@ -12,7 +12,7 @@ class QPoint;
 
 namespace grafici {
 
-class TForm2;
+class PlotWindow;
 
 // The plot window's commands: "Copia immagine" (Ctrl+C), "Salva immagine…"
 // (Ctrl+S), "Stampa…" (Ctrl+P), "Studio della funzione…" (Ctrl+T),
@@ -37,7 +37,7 @@ class PlotMenu {
   };
 
   // The menu of the plot window `window`: its picture, its zoom, its scale.
-  explicit PlotMenu(TForm2& window) : window_(window) {}
+  explicit PlotMenu(PlotWindow& window) : window_(window) {}
   ~PlotMenu();
   PlotMenu(const PlotMenu&) = delete;
   PlotMenu& operator=(const PlotMenu&) = delete;
@@ -70,7 +70,7 @@ class PlotMenu {
   // True when `why` is empty; else shows the save error box for `path`.
   bool Saved(const QString& path, const QString& why);
 
-  TForm2& window_;
+  PlotWindow& window_;
   QMenu* menu_ = nullptr;       // owned by the window
   QAction* back_ = nullptr;     // owned by the menu
   QAction* forward_ = nullptr;  // owned by the menu

@@ -4,22 +4,22 @@
 
 #include <QPainter>
 
-#include "forms/system_colors.h"
 #include "ui/painter_canvas.h"
+#include "ui/plot_window.h"
 #include "ui/raster_image.h"
-#include "ui/unit2.h"
+#include "widgets/system_colors.h"
 
 namespace grafici {
 
-QSize PlotPictureSize(const TForm2& window) { return window.SurfaceSize(); }
+QSize PlotPictureSize(const PlotWindow& window) { return window.SurfaceSize(); }
 
-QImage PlotPictureImage(const TForm2& window) {
+QImage PlotPictureImage(const PlotWindow& window) {
   const RasterCanvas* surface = window.Surface();
   if (!surface) return {};
   return RasterImage(*surface, window.SurfaceBackground());
 }
 
-void PaintPlotPicture(const TForm2& window, QPainter& painter) {
+void PaintPlotPicture(const PlotWindow& window, QPainter& painter) {
   const QSize size = window.SurfaceSize();
   const KeptDrawing* drawing = window.Drawing();
   const RasterCanvas* surface = window.Surface();
@@ -30,9 +30,9 @@ void PaintPlotPicture(const TForm2& window, QPainter& painter) {
   {
     // The background is kept as the desktop colour's marker (the rectangles
     // that wipe what a grown surface showed before): on paper it is paper.
-    const TColor background = surface->Background();
+    const Color background = surface->Background();
     PainterCanvas canvas(painter);
-    drawing->Replay(canvas, [background](TColor color) {
+    drawing->Replay(canvas, [background](Color color) {
       return color == background ? kPaperColor : ResolveColor(color);
     });
   }

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "forms/window_accessibility.h"
 #include "plot/plot_area.h"
+#include "widgets/window_accessibility.h"
 
 namespace grafici {
 QString PlotReadout::TextOf(const PlotReading& reading) {

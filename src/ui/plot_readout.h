@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "draw/plot_reading.h"
+#include "command/plot_reading.h"
 #include "plot/plot_description.h"
 
 class QKeyEvent;

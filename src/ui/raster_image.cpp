@@ -10,16 +10,16 @@
 namespace grafici {
 namespace {
 
-constexpr TColor kOpaque = 0xFF000000;  // the fourth byte in memory
+constexpr Color kOpaque = 0xFF000000;  // the fourth byte in memory
 
 }  // namespace
 
-QImage RasterImage(const RasterCanvas& raster, const QRect& area, TColor background) {
+QImage RasterImage(const RasterCanvas& raster, const QRect& area, Color background) {
   QImage image(area.size(), QImage::Format_RGBX8888);
   if (image.isNull()) return image;
   // A colour in memory is the bytes R, G, B, 0; RGBX8888 wants R, G, B, 255.
-  std::array<TColor, 256> shown{};
-  const std::vector<TColor>& palette = raster.Palette();
+  std::array<Color, 256> shown{};
+  const std::vector<Color>& palette = raster.Palette();
   for (std::size_t i = 0; i < palette.size(); ++i) {
     shown[i] = (i == 0 ? background : palette[i]) | kOpaque;
   }
@@ -27,13 +27,13 @@ QImage RasterImage(const RasterCanvas& raster, const QRect& area, TColor backgro
   for (int y = 0; y < area.height(); ++y) {
     const std::uint8_t* from = raster.Indices() + static_cast<std::size_t>(area.y() + y) * width +
                                static_cast<std::size_t>(area.x());
-    auto* to = reinterpret_cast<TColor*>(image.scanLine(y));
+    auto* to = reinterpret_cast<Color*>(image.scanLine(y));
     std::transform(from, from + area.width(), to, [&shown](std::uint8_t p) { return shown[p]; });
   }
   return image;
 }
 
-QImage RasterImage(const RasterCanvas& raster, TColor background) {
+QImage RasterImage(const RasterCanvas& raster, Color background) {
   return RasterImage(raster, QRect(0, 0, raster.Width(), raster.Height()), background);
 }
 

@@ -15,9 +15,9 @@ namespace grafici {
 // drawn, those still holding raster.Background(), in `background`. For that
 // the raster's background must be a value no drawing uses: kNeverDrawn
 // (core/colors.h). A null image when the memory cannot be had.
-QImage RasterImage(const RasterCanvas& raster, const QRect& area, TColor background);
+QImage RasterImage(const RasterCanvas& raster, const QRect& area, Color background);
 
 // The whole raster so.
-QImage RasterImage(const RasterCanvas& raster, TColor background);
+QImage RasterImage(const RasterCanvas& raster, Color background);
 
 }  // namespace grafici

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
-#include "forms/on_screen.h"
 #include "study/function_study.h"
 #include "study/study_records.h"
+#include "widgets/on_screen.h"
 
 namespace grafici {
 namespace {

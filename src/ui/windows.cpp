@@ -2,25 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows.h"
 
-#include "forms/application.h"
-#include "ui/unit1.h"
-#include "ui/unit1_layout.h"
-#include "ui/unit2.h"
-#include "ui/unit2_layout.h"
+#include "ui/main_window.h"
+#include "ui/main_window_layout.h"
+#include "ui/plot_window.h"
+#include "ui/plot_window_layout.h"
+#include "widgets/application.h"
 
 namespace grafici {
 
 Windows CreateWindows(Application& application) {
-  TForm2& plot = application.CreateForm<TForm2>();
+  PlotWindow& plot = application.Create<PlotWindow>();
   PlotTarget& target = plot;
-  TForm1& main = application.CreateMainForm<TForm1>(target);
+  MainWindow& main = application.CreateMain<MainWindow>(target);
   plot.SetMainWindow(main);  // a zoom draws from the main window's boxes
   return {main, plot};
 }
 
 QSize LargestDesignedWindow() {
-  return QSize(unit1::kForm1Layout.width, unit1::kForm1Layout.height)
-      .expandedTo(QSize(unit2::kForm2Layout.width, unit2::kForm2Layout.height));
+  return QSize(main_window_layout::kLayout.width, main_window_layout::kLayout.height)
+      .expandedTo(QSize(plot_window_layout::kLayout.width, plot_window_layout::kLayout.height));
 }
 
 }  // namespace grafici

@@ -7,15 +7,15 @@
 namespace grafici {
 
 class Application;
-class TForm1;
-class TForm2;
+class MainWindow;
+class PlotWindow;
 
 // The program's two windows, each made with its partner: the plot window
 // first, hidden, then the main window, shown, which draws on it ("Ritorna"
 // goes back to the application's main window).
 struct Windows {
-  TForm1& main;
-  TForm2& plot;
+  MainWindow& main;
+  PlotWindow& plot;
 };
 
 // Makes both windows, owned by `application` (its main window is `main`).

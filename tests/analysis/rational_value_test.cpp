@@ -93,7 +93,7 @@ using RationalValueFaults = ::testing::TestWithParam<FaultCase>;
 
 TEST_P(RationalValueFaults, RaiseOverflow) {
   const auto& p = GetParam();
-  EXPECT_THROW(Eval(p.c, p.x), EOverflow) << p.name;
+  EXPECT_THROW(Eval(p.c, p.x), OverflowError) << p.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

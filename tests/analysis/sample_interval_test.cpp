@@ -120,14 +120,14 @@ TEST(SampleIntervalTest, AllSamplesAtMinusTwentyLeaveSupAtItsSentinel) {
 
 TEST(SampleIntervalTest, DifferenceOfEndsOverflows) {
   PlotState s = Unsampled(-1e4932L, 1e4932L, {0, 0, 0, 0, 0, 0, 0, 1});
-  EXPECT_THROW(SampleInterval(s), EOverflow);
+  EXPECT_THROW(SampleInterval(s), OverflowError);
   EXPECT_REAL_EQ(0, s.Xs[0]);  // the pass never started
 }
 
 TEST(SampleIntervalTest, FaultInsideThePassEndsIt) {
   // x³ overflows from the second sample.
   PlotState s = Unsampled(0, 1e4000L, {1, 0, 0, 0, 0, 0, 0, 1});
-  EXPECT_THROW(SampleInterval(s), EOverflow);
+  EXPECT_THROW(SampleInterval(s), OverflowError);
   EXPECT_REAL_EQ(0, s.Ys[0]);
   EXPECT_REAL_EQ(s.Step, s.Xs[1]);
   EXPECT_REAL_EQ(0, s.Xs[2]);
@@ -136,7 +136,7 @@ TEST(SampleIntervalTest, FaultInsideThePassEndsIt) {
 TEST(SampleIntervalTest, AccumulatedAbscissaOverflows) {
   // From the largest Real: the first step back pushes past it.
   PlotState s = Unsampled(0x1.fffffffffffffffep16383L, 0, {0, 0, 0, 0, 0, 0, 0, 1});
-  EXPECT_THROW(SampleInterval(s), EOverflow);
+  EXPECT_THROW(SampleInterval(s), OverflowError);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 // The plot window's background in the default palette (#308cc6), as the
 // windows' tests find it in Qt's Fusion palette.
-constexpr TColor kBackground = 0xC68C30;
+constexpr Color kBackground = 0xC68C30;
 
 struct Case {
   std::string name;

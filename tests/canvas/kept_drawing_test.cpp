@@ -15,7 +15,7 @@
 namespace grafici::testing {
 namespace {
 
-TColor Same(TColor c) { return c; }
+Color Same(Color c) { return c; }
 
 // The surface's picture drawn again on a raster of its size.
 std::string Replayed(const KeptDrawing& kept, const RasterCanvas& surface) {
@@ -28,7 +28,7 @@ std::string Replayed(const KeptDrawing& kept, const RasterCanvas& surface) {
 // three test colours.
 void Scribble(Canvas& canvas, std::mt19937& random, int shapes) {
   std::uniform_int_distribution<int> x(-5, 45), y(-5, 35), kind(0, 3), colour(0, 2);
-  const TColor colours[] = {kInk, kFill, kPaper};
+  const Color colours[] = {kInk, kFill, kPaper};
   for (int i = 0; i < shapes; ++i) {
     canvas.SetPenColor(colours[colour(random)]);
     canvas.SetBrushColor(colours[colour(random)]);

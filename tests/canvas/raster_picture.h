@@ -14,16 +14,16 @@
 
 namespace grafici::testing {
 
-inline constexpr TColor kPaper = 0x101010;  // background of test rasters
-inline constexpr TColor kInk = 0xA0A0A0;    // pen
-inline constexpr TColor kFill = 0x505050;   // brush
+inline constexpr Color kPaper = 0x101010;  // background of test rasters
+inline constexpr Color kInk = 0xA0A0A0;    // pen
+inline constexpr Color kFill = 0x505050;   // brush
 
 // '.' background, 'P' pen, 'b' brush, '?' anything else; rows end in '\n'.
 inline std::string Picture(const RasterCanvas& c) {
   std::string s;
   for (int y = 0; y < c.Height(); ++y) {
     for (int x = 0; x < c.Width(); ++x) {
-      const TColor p = c.Pixel(x, y);
+      const Color p = c.Pixel(x, y);
       s += p == kPaper ? '.' : p == kInk ? 'P' : p == kFill ? 'b' : '?';
     }
     s += '\n';

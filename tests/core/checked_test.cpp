@@ -24,11 +24,11 @@ enum class Fault { kNone, kOverflow, kZeroDivide, kInvalid };
 Fault FaultOf(const std::function<void()>& op) {
   try {
     op();
-  } catch (const EOverflow&) {
+  } catch (const OverflowError&) {
     return Fault::kOverflow;
-  } catch (const EZeroDivide&) {
+  } catch (const ZeroDivideError&) {
     return Fault::kZeroDivide;
-  } catch (const EInvalidOp&) {
+  } catch (const InvalidOperationError&) {
     return Fault::kInvalid;
   }
   return Fault::kNone;
@@ -98,17 +98,17 @@ TEST(RoundToInt32, OutsideTheRangeIsInvalid) {
   for (Real v : std::initializer_list<Real>{2147483647.5L, 2147483648.0L, -2147483648.5000001L,
                                             -2147483649.0L, 1e30L, -kMax, kNaN,
                                             std::numeric_limits<Real>::infinity()}) {
-    EXPECT_THROW(RoundToInt32(v), EInvalidOp) << static_cast<double>(v);
+    EXPECT_THROW(RoundToInt32(v), InvalidOperationError) << static_cast<double>(v);
   }
 }
 
 TEST(FaultMessages, AreTheProgramsTexts) {
-  EXPECT_EQ(EOverflow().Message(), "Floating point overflow");
-  EXPECT_EQ(EZeroDivide().Message(), "Floating point division by zero");
-  EXPECT_EQ(EInvalidOp().Message(), "Invalid floating point operation");
-  EXPECT_EQ(EConvertError("x").Message(), "x");
+  EXPECT_EQ(OverflowError().Message(), "Floating point overflow");
+  EXPECT_EQ(ZeroDivideError().Message(), "Floating point division by zero");
+  EXPECT_EQ(InvalidOperationError().Message(), "Invalid floating point operation");
+  EXPECT_EQ(ConvertError("x").Message(), "x");
   // One base class carries the message for all of them.
-  const Exception& e = EOverflow();
+  const Exception& e = OverflowError();
   EXPECT_STREQ(e.what(), "Floating point overflow");
 }
 

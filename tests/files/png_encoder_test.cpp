@@ -42,22 +42,22 @@ testing::PngRead Decode(const std::string& png) {
   return read;
 }
 
-constexpr TColor kNever = 0xFF000000;
-TColor Shown(TColor c) { return c == kNever ? 0x00C0C0C0 : c; }
+constexpr Color kNever = 0xFF000000;
+Color Shown(Color c) { return c == kNever ? 0x00C0C0C0 : c; }
 
 // Two rasters with the same pixels whose palettes were filled in another order.
 RasterCanvas Drawn(bool blue_first, int width, int height) {
   RasterCanvas raster(width, height, kNever);
-  const auto line = [&raster](TColor colour, int y) {
+  const auto line = [&raster](Color colour, int y) {
     raster.SetPenColor(colour);
     raster.MoveTo(0, y);
     raster.LineTo(raster.Width(), y);
   };
-  if (blue_first) line(clBlue, 3);
-  raster.SetPenColor(clRed);
-  raster.SetBrushColor(clWhite);
+  if (blue_first) line(kBlue, 3);
+  raster.SetPenColor(kRed);
+  raster.SetBrushColor(kWhite);
   raster.Rectangle(1, 1, width - 1, height - 1);
-  line(clBlue, 3);
+  line(kBlue, 3);
   line(0x00C0C0C0, 4);  // the shown background's colour, drawn
   return raster;
 }

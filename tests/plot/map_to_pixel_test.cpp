@@ -36,13 +36,13 @@ TEST_P(MapToPixelTest, MapsOrFaults) {
   }
   switch (std::get<Fault>(c.expected)) {
     case Fault::kOverflow:
-      EXPECT_THROW(map(), EOverflow);
+      EXPECT_THROW(map(), OverflowError);
       break;
     case Fault::kZeroDivide:
-      EXPECT_THROW(map(), EZeroDivide);
+      EXPECT_THROW(map(), ZeroDivideError);
       break;
     case Fault::kInvalid:
-      EXPECT_THROW(map(), EInvalidOp);
+      EXPECT_THROW(map(), InvalidOperationError);
       break;
   }
 }

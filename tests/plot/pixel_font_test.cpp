@@ -22,8 +22,8 @@ TEST(PixelFont, DrawsExactlyTheGlyphsPixels) {
   const std::string text = std::string(kKnown) + " ?a";  // and three it does not know
   constexpr int kX = 3, kY = 2;
   const int width = kX + TextWidth(text) + 4, height = kY + kGlyphHeight + 3;
-  RasterCanvas raster(width, height, clWhite);
-  raster.SetPenColor(clBlack);
+  RasterCanvas raster(width, height, kWhite);
+  raster.SetPenColor(kBlack);
   DrawText(raster, kX, kY, text);
   int ink = 0;
   for (int y = 0; y < height; ++y) {
@@ -31,7 +31,7 @@ TEST(PixelFont, DrawsExactlyTheGlyphsPixels) {
       const int cell = (x - kX) / kGlyphAdvance, col = (x - kX) % kGlyphAdvance;
       const bool inside = x >= kX && cell < static_cast<int>(text.size());
       const bool set = inside && GlyphPixel(text[static_cast<std::size_t>(cell)], col, y - kY);
-      EXPECT_EQ(raster.Pixel(x, y) == clBlack, set) << "at " << x << ", " << y;
+      EXPECT_EQ(raster.Pixel(x, y) == kBlack, set) << "at " << x << ", " << y;
       ink += set;
     }
   }

@@ -65,10 +65,10 @@ TEST(PlotAreaTest, ValuesToPixelsAndBack) {
 
 TEST(PlotAreaTest, ARangeOfNoWidthFaults) {
   const PlotMap flat(PlotArea::ForClientSize(560, 480), 1, 1, 0, 0);
-  EXPECT_THROW(flat.Column(1), EMathError);
-  EXPECT_THROW(flat.Row(0), EMathError);
+  EXPECT_THROW(flat.Column(1), MathError);
+  EXPECT_THROW(flat.Row(0), MathError);
   const PlotMap one_column(PlotArea::ForClientSize(160, 480), -1, 1, 0, 1);
-  EXPECT_THROW(one_column.XAtColumn(99), EMathError);
+  EXPECT_THROW(one_column.XAtColumn(99), MathError);
 }
 
 }  // namespace

@@ -292,7 +292,7 @@ TEST(DrawScale, LeavesThePlotAloneAndMarksTheTicks) {
                        .state = testing::Sampled(-1, 1, {0, 0, 0, 1, 0, 0, 1, 0}),
                        .client_width = kW,
                        .client_height = kH};
-  constexpr TColor kBackground = 0x123456;
+  constexpr Color kBackground = 0x123456;
   RasterCanvas without(kW, kH, kBackground), with(kW, kH, kBackground);
   testing::FakePlotTarget plain(without), scaled(with);
   scaled.layers = {.scale = true, .wipe_scale = true, .background = kBackground};
@@ -303,7 +303,7 @@ TEST(DrawScale, LeavesThePlotAloneAndMarksTheTicks) {
     for (int x = 0; x < kW; ++x) {
       const bool inside = x >= 98 && x < kW - 58 && y >= 38 && y < kH - 38;
       if (inside) differ_inside += with.Pixel(x, y) != without.Pixel(x, y);
-      if (!inside) ink_outside += with.Pixel(x, y) == clBlack;
+      if (!inside) ink_outside += with.Pixel(x, y) == kBlack;
     }
   }
   EXPECT_EQ(differ_inside, 0);
@@ -315,7 +315,7 @@ TEST(DrawScale, LeavesThePlotAloneAndMarksTheTicks) {
   for (const Tick& tick : ticks) {
     EXPECT_EQ(map.Column(tick.value), tick.pixel) << tick.label;
     EXPECT_EQ(map.Column(map.XAtColumn(tick.pixel)), tick.pixel) << tick.label;
-    EXPECT_EQ(with.Pixel(tick.pixel, map.Area().FrameBottom() + 1), clBlue) << tick.label;
+    EXPECT_EQ(with.Pixel(tick.pixel, map.Area().FrameBottom() + 1), kBlue) << tick.label;
   }
   // The rows of the clip levels, where the pole's column ends: -20 … 20 by
   // 5, as 2 would put them under 21 rows apart.
@@ -327,7 +327,7 @@ TEST(DrawScale, LeavesThePlotAloneAndMarksTheTicks) {
   for (const Tick& tick : rows) {
     EXPECT_EQ(map.Row(tick.value), tick.pixel) << tick.label;
     EXPECT_EQ(map.Row(map.YAtRow(tick.pixel)), tick.pixel) << tick.label;
-    EXPECT_EQ(with.Pixel(map.Area().FrameLeft() - 2, tick.pixel), clBlue) << tick.label;
+    EXPECT_EQ(with.Pixel(map.Area().FrameLeft() - 2, tick.pixel), kBlue) << tick.label;
   }
 }
 

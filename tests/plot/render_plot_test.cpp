@@ -41,13 +41,13 @@ class RenderPlotTest : public ::testing::Test {
 
   // Frame, then the axis pen: the fixed opening of every drawing.
   static std::vector<CanvasOp> Opening(int w = kW, int h = kH) {
-    return {CanvasOp::Brush(clWhite), CanvasOp::Pen(clBlue), CanvasOp::Rect(98, 38, w - 58, h - 38),
-            CanvasOp::Pen(clNavy)};
+    return {CanvasOp::Brush(kWhite), CanvasOp::Pen(kBlue), CanvasOp::Rect(98, 38, w - 58, h - 38),
+            CanvasOp::Pen(kNavy)};
   }
 
   // The ops from the curve pen on: one MoveTo and 300 LineTo.
   static std::vector<CanvasOp> CurvePart(const std::vector<CanvasOp>& ops) {
-    const auto pen = std::find(ops.begin(), ops.end(), CanvasOp::Pen(clRed));
+    const auto pen = std::find(ops.begin(), ops.end(), CanvasOp::Pen(kRed));
     return {pen, ops.end()};
   }
 };
@@ -62,7 +62,7 @@ TEST_F(RenderPlotTest, HalfWayAxisRoundsToEven) {
   std::vector<CanvasOp> expected = Opening();
   expected.insert(expected.end(),
                   {CanvasOp::Move(398, 40), CanvasOp::Line(398, 442), CanvasOp::Move(100, 241),
-                   CanvasOp::Line(695, 241), CanvasOp::Pen(clRed), CanvasOp::Move(100, 442)});
+                   CanvasOp::Line(695, 241), CanvasOp::Pen(kRed), CanvasOp::Move(100, 442)});
   ASSERT_EQ(9 + SampleCount, ops.size());
   EXPECT_EQ(expected, std::vector<CanvasOp>(ops.begin(), ops.begin() + 10));
   EXPECT_EQ(CanvasOp::Line(695, 40), ops.back());
@@ -92,7 +92,7 @@ TEST_F(RenderPlotTest, ReversedIntervalDrawsNoVerticalAxisAndAMirroredCurve) {
   const std::vector<CanvasOp> ops = Render(s);
   std::vector<CanvasOp> expected = Opening();
   expected.insert(expected.end(), {CanvasOp::Move(100, 241), CanvasOp::Line(695, 241),
-                                   CanvasOp::Pen(clRed), CanvasOp::Move(100, 40)});
+                                   CanvasOp::Pen(kRed), CanvasOp::Move(100, 40)});
   ASSERT_EQ(7 + SampleCount, ops.size());
   EXPECT_EQ(expected, std::vector<CanvasOp>(ops.begin(), ops.begin() + 8));
   EXPECT_EQ(CanvasOp::Line(695, 442), ops.back());
@@ -116,7 +116,7 @@ TEST_F(RenderPlotTest, PositiveValuesDrawNoHorizontalAxis) {
   const std::vector<CanvasOp> ops = Render(s);
   std::vector<CanvasOp> expected = Opening();
   expected.insert(expected.end(), {CanvasOp::Move(398, 40), CanvasOp::Line(398, 442),
-                                   CanvasOp::Pen(clRed), CanvasOp::Move(100, 442)});
+                                   CanvasOp::Pen(kRed), CanvasOp::Move(100, 442)});
   ASSERT_EQ(7 + SampleCount, ops.size());
   EXPECT_EQ(expected, std::vector<CanvasOp>(ops.begin(), ops.begin() + 8));
   EXPECT_EQ(CanvasOp::Line(695, 40), ops.back());
@@ -125,7 +125,7 @@ TEST_F(RenderPlotTest, PositiveValuesDrawNoHorizontalAxis) {
 TEST_F(RenderPlotTest, NegativeValuesDrawNoHorizontalAxis) {
   const PlotState s = Sampled(-1, 1, {0, 0, 1, -10, 0, 0, 0, 1});
   const std::vector<CanvasOp> ops = Render(s);
-  EXPECT_EQ(CanvasOp::Pen(clRed), ops[6]);
+  EXPECT_EQ(CanvasOp::Pen(kRed), ops[6]);
 }
 
 // Abscissas 0, 1, …, 300 over a plot area 600 pixels wide: x = 100 + 2i.
@@ -149,7 +149,7 @@ TEST_F(RenderPlotTest, ClippedStretchesRunAlongTheTopAndBottomEdges) {
   std::vector<CanvasOp> expected = Opening(kWide);
   expected.insert(expected.end(),
                   {CanvasOp::Move(100, 40), CanvasOp::Line(100, 442), CanvasOp::Move(100, 241),
-                   CanvasOp::Line(700, 241), CanvasOp::Pen(clRed), CanvasOp::Move(100, 241)});
+                   CanvasOp::Line(700, 241), CanvasOp::Pen(kRed), CanvasOp::Move(100, 241)});
   for (int i = 1; i < SampleCount; ++i) {
     const int y = (i >= 100 && i <= 150) ? 40 : (i >= 200 && i <= 250) ? 442 : 241;
     expected.push_back(CanvasOp::Line(100 + 2 * i, y));
@@ -158,19 +158,19 @@ TEST_F(RenderPlotTest, ClippedStretchesRunAlongTheTopAndBottomEdges) {
 }
 
 TEST_F(RenderPlotTest, DrawsOntoARaster) {
-  RasterCanvas raster(kWide + 10, kH + 10, clBlack);
+  RasterCanvas raster(kWide + 10, kH + 10, kBlack);
   DrawPlot(ClippedTwice(), kWide, kH, raster);
-  EXPECT_EQ(clBlue, raster.Pixel(98, 38));    // frame outline, top left
-  EXPECT_EQ(clBlue, raster.Pixel(701, 443));  // bottom right, edges exclusive
-  EXPECT_EQ(clBlack, raster.Pixel(702, 443));
-  EXPECT_EQ(clBlack, raster.Pixel(701, 444));
-  EXPECT_EQ(clWhite, raster.Pixel(99, 39));
-  EXPECT_EQ(clWhite, raster.Pixel(700, 442));  // right of the axis end point
-  EXPECT_EQ(clNavy, raster.Pixel(100, 41));    // vertical axis
-  EXPECT_EQ(clNavy, raster.Pixel(300, 241));   // horizontal axis under the top stretch
-  EXPECT_EQ(clRed, raster.Pixel(300, 40));     // stretch clipped at +20
-  EXPECT_EQ(clRed, raster.Pixel(550, 442));    // stretch clipped at −20
-  EXPECT_EQ(clRed, raster.Pixel(150, 241));    // curve over the axis
+  EXPECT_EQ(kBlue, raster.Pixel(98, 38));    // frame outline, top left
+  EXPECT_EQ(kBlue, raster.Pixel(701, 443));  // bottom right, edges exclusive
+  EXPECT_EQ(kBlack, raster.Pixel(702, 443));
+  EXPECT_EQ(kBlack, raster.Pixel(701, 444));
+  EXPECT_EQ(kWhite, raster.Pixel(99, 39));
+  EXPECT_EQ(kWhite, raster.Pixel(700, 442));  // right of the axis end point
+  EXPECT_EQ(kNavy, raster.Pixel(100, 41));    // vertical axis
+  EXPECT_EQ(kNavy, raster.Pixel(300, 241));   // horizontal axis under the top stretch
+  EXPECT_EQ(kRed, raster.Pixel(300, 40));     // stretch clipped at +20
+  EXPECT_EQ(kRed, raster.Pixel(550, 442));    // stretch clipped at −20
+  EXPECT_EQ(kRed, raster.Pixel(150, 241));    // curve over the axis
 }
 
 TEST_F(RenderPlotTest, FaultAfterTheFrameKeepsTheFrameAndStops) {
@@ -181,7 +181,7 @@ TEST_F(RenderPlotTest, FaultAfterTheFrameKeepsTheFrameAndStops) {
   s.InfY = -1;
   s.SupY = 1;
   RecordingCanvas canvas;
-  EXPECT_THROW(DrawPlot(s, kW, kH, canvas), EOverflow);
+  EXPECT_THROW(DrawPlot(s, kW, kH, canvas), OverflowError);
   EXPECT_EQ(Opening(), canvas.Ops());
 }
 
@@ -194,10 +194,10 @@ TEST_F(RenderPlotTest, FaultInTheCurveKeepsWhatWasDrawn) {
   s.SupY = 1;
   s.Xs[0] = 1.1e4932L;
   RecordingCanvas canvas;
-  EXPECT_THROW(DrawPlot(s, kW, kH, canvas), EOverflow);
+  EXPECT_THROW(DrawPlot(s, kW, kH, canvas), OverflowError);
   std::vector<CanvasOp> expected = Opening();
   expected.insert(expected.end(),
-                  {CanvasOp::Move(100, 241), CanvasOp::Line(695, 241), CanvasOp::Pen(clRed)});
+                  {CanvasOp::Move(100, 241), CanvasOp::Line(695, 241), CanvasOp::Pen(kRed)});
   EXPECT_EQ(expected, canvas.Ops());
 }
 

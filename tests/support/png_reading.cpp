@@ -65,7 +65,7 @@ PngRead ReadPalettePng(const std::string& png) {
       const std::size_t entry = raw[y * stride + x];
       if (entry >= read.palette_size) return fail("an index beyond the palette");
       const auto byte = [&palette, entry](std::size_t k) {
-        return static_cast<TColor>(static_cast<unsigned char>(palette[3 * entry + k]));
+        return static_cast<Color>(static_cast<unsigned char>(palette[3 * entry + k]));
       };
       read.pixels.push_back(byte(0) | byte(1) << 8 | byte(2) << 16);
     }

@@ -9,7 +9,7 @@ namespace grafici::testing {
 namespace {
 
 // $BBGGRR; all eight digits when the high byte is set (a system colour).
-std::string HexColor(TColor c) {
+std::string HexColor(Color c) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string s = "$";
   for (int shift = c > 0xFFFFFF ? 28 : 20; shift >= 0; shift -= 4) s += kDigits[(c >> shift) & 0xF];

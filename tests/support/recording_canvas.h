@@ -17,11 +17,11 @@ struct CanvasOp {
 
   Kind kind{};
   // Colour calls use `color`; the others use x1, y1 (and x2, y2 for Rectangle).
-  TColor color = 0;
+  Color color = 0;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
-  static CanvasOp Pen(TColor c) { return {Kind::kPenColor, c}; }
-  static CanvasOp Brush(TColor c) { return {Kind::kBrushColor, c}; }
+  static CanvasOp Pen(Color c) { return {Kind::kPenColor, c}; }
+  static CanvasOp Brush(Color c) { return {Kind::kBrushColor, c}; }
   static CanvasOp Rect(int l, int t, int r, int b) { return {Kind::kRectangle, 0, l, t, r, b}; }
   static CanvasOp Move(int x, int y) { return {Kind::kMoveTo, 0, x, y}; }
   static CanvasOp Line(int x, int y) { return {Kind::kLineTo, 0, x, y}; }
@@ -36,8 +36,8 @@ std::ostream& operator<<(std::ostream& os, const CanvasOp& op);
 // A canvas that draws nothing and keeps the calls made on it, in order.
 class RecordingCanvas final : public Canvas {
  public:
-  void SetPenColor(TColor color) override { ops_.push_back(CanvasOp::Pen(color)); }
-  void SetBrushColor(TColor color) override { ops_.push_back(CanvasOp::Brush(color)); }
+  void SetPenColor(Color color) override { ops_.push_back(CanvasOp::Pen(color)); }
+  void SetBrushColor(Color color) override { ops_.push_back(CanvasOp::Brush(color)); }
   void Rectangle(int x1, int y1, int x2, int y2) override {
     ops_.push_back(CanvasOp::Rect(x1, y1, x2, y2));
   }

@@ -13,12 +13,12 @@ namespace {
 TEST(RecordingCanvas, KeepsEveryCallInOrder) {
   RecordingCanvas canvas;
   Canvas& c = canvas;
-  c.SetBrushColor(clWhite);
-  c.SetPenColor(clBlue);
+  c.SetBrushColor(kWhite);
+  c.SetPenColor(kBlue);
   c.Rectangle(98, 38, 697, 442);
   c.MoveTo(1, 2);
   c.LineTo(-3, 4);
-  const std::vector<CanvasOp> expected = {CanvasOp::Brush(clWhite), CanvasOp::Pen(clBlue),
+  const std::vector<CanvasOp> expected = {CanvasOp::Brush(kWhite), CanvasOp::Pen(kBlue),
                                           CanvasOp::Rect(98, 38, 697, 442), CanvasOp::Move(1, 2),
                                           CanvasOp::Line(-3, 4)};
   EXPECT_EQ(expected, canvas.Ops());
@@ -26,7 +26,7 @@ TEST(RecordingCanvas, KeepsEveryCallInOrder) {
 
 TEST(RecordingCanvas, PrintsReadably) {
   std::ostringstream os;
-  os << CanvasOp::Pen(clNavy) << ' ' << CanvasOp::Brush(0x01FFFFFF) << ' '
+  os << CanvasOp::Pen(kNavy) << ' ' << CanvasOp::Brush(0x01FFFFFF) << ' '
      << CanvasOp::Rect(-2, 3, 4, 5) << ' ' << CanvasOp::Line(7, -8);
   EXPECT_EQ("Pen($800000) Brush($01FFFFFF) Rectangle(-2, 3, 4, 5) LineTo(7, -8)", os.str());
   EXPECT_EQ("MoveTo(0, 0)", ToString(CanvasOp::Move(0, 0)));

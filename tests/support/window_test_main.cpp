@@ -8,9 +8,9 @@
 #include <QApplication>
 
 #include "core/fpu.h"
-#include "forms/application.h"
-#include "forms/high_dpi.h"
 #include "support/fpu_per_test.h"
+#include "widgets/application.h"
+#include "widgets/high_dpi.h"
 
 int main(int argc, char** argv) {
   // Test discovery and a run by hand have no CTest environment: Qt's

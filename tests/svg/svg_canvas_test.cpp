@@ -14,7 +14,7 @@
 namespace grafici {
 namespace {
 
-constexpr TColor kMarker = 0xFF000000;  // never drawn: no plain colour has a high byte
+constexpr Color kMarker = 0xFF000000;  // never drawn: no plain colour has a high byte
 
 // The shapes of a document: the lines between its opening and closing tags.
 std::string Shapes(const std::string& document) {
@@ -24,10 +24,10 @@ std::string Shapes(const std::string& document) {
 
 TEST(SvgCanvas, DocumentHasTheSizeTheBackgroundAndTheShapesInOrder) {
   SvgCanvas svg(20, 10, 0xC68C30);
-  svg.SetBrushColor(clWhite);
-  svg.SetPenColor(clBlue);
+  svg.SetBrushColor(kWhite);
+  svg.SetPenColor(kBlue);
   svg.Rectangle(2, 1, 12, 8);
-  svg.SetPenColor(clRed);
+  svg.SetPenColor(kRed);
   svg.MoveTo(3, 3);
   svg.LineTo(5, 4);
   svg.LineTo(5, 4);  // to where the pen is: nothing
@@ -44,15 +44,15 @@ TEST(SvgCanvas, DocumentHasTheSizeTheBackgroundAndTheShapesInOrder) {
 }
 
 TEST(SvgCanvas, LinesOfOneColourMakeOnePathUntilAMoveOrAnotherColour) {
-  SvgCanvas svg(10, 10, clBlack);
-  svg.SetPenColor(clNavy);
+  SvgCanvas svg(10, 10, kBlack);
+  svg.SetPenColor(kNavy);
   svg.MoveTo(0, 0);
   svg.LineTo(4, 0);
-  svg.SetPenColor(clNavy);  // the same colour: the path goes on
+  svg.SetPenColor(kNavy);  // the same colour: the path goes on
   svg.LineTo(4, 4);
   svg.MoveTo(4, 4);  // a move starts a new path, even to the same point
   svg.LineTo(0, 4);
-  svg.SetPenColor(clRed);
+  svg.SetPenColor(kRed);
   svg.LineTo(0, 0);
   EXPECT_EQ(
       "<rect width=\"10\" height=\"10\" fill=\"#000000\"/>\n"
@@ -63,7 +63,7 @@ TEST(SvgCanvas, LinesOfOneColourMakeOnePathUntilAMoveOrAnotherColour) {
 }
 
 TEST(SvgCanvas, CoordinatesAtTheEndsOfTheIntRangeAreWrittenExactly) {
-  SvgCanvas svg(-5, 3, clWhite);  // a negative size counts as 0
+  SvgCanvas svg(-5, 3, kWhite);  // a negative size counts as 0
   svg.MoveTo(-2147483647 - 1, 2147483647);
   svg.LineTo(0, -1);
   EXPECT_NE(std::string::npos, svg.Document().find("width=\"0\" height=\"3\""));
@@ -95,15 +95,15 @@ TEST_P(SvgRectangle, CoversExactlyTheRastersPixels) {
   RasterCanvas raster(kW, kH, kMarker);
   SvgCanvas svg(kW, kH, kMarker);
   for (Canvas* canvas : {static_cast<Canvas*>(&raster), static_cast<Canvas*>(&svg)}) {
-    canvas->SetPenColor(clBlue);
-    canvas->SetBrushColor(clWhite);
+    canvas->SetPenColor(kBlue);
+    canvas->SetBrushColor(kWhite);
     canvas->Rectangle(c.x1, c.y1, c.x2, c.y2);
   }
   // The one shape after the background, read back.
   const std::string shapes = Shapes(svg.Document());
   const std::string shape = shapes.substr(shapes.find('\n') + 1);
   RasterCanvas from_svg(kW, kH, kMarker);
-  const auto paint = [&from_svg](double left, double top, double right, double bottom, TColor ink) {
+  const auto paint = [&from_svg](double left, double top, double right, double bottom, Color ink) {
     for (int j = 0; j < kH; ++j) {
       for (int i = 0; i < kW; ++i) {
         if (i + 0.5 > left && i + 0.5 < right && j + 0.5 > top && j + 0.5 < bottom) {
@@ -122,12 +122,12 @@ TEST_P(SvgRectangle, CoversExactlyTheRastersPixels) {
                   "stroke=\"#0000ff\"/>\n%n",
                   &x, &y, &w, &h, &end) == 4 &&
       whole()) {
-    paint(x - 0.5, y - 0.5, x + w + 0.5, y + h + 0.5, clBlue);  // outer edge of the outline
+    paint(x - 0.5, y - 0.5, x + w + 0.5, y + h + 0.5, kBlue);  // outer edge of the outline
     // Only whole pixels inside the inner edge show the fill.
     for (int j = 0; j < kH; ++j) {
       for (int i = 0; i < kW; ++i) {
         if (i >= x + 0.5 && i + 1 <= x + w - 0.5 && j >= y + 0.5 && j + 1 <= y + h - 0.5) {
-          from_svg.SetPenColor(clWhite);
+          from_svg.SetPenColor(kWhite);
           from_svg.MoveTo(i, j);
           from_svg.LineTo(i + 1, j);
         }
@@ -138,7 +138,7 @@ TEST_P(SvgRectangle, CoversExactlyTheRastersPixels) {
                          "fill=\"#0000ff\"/>\n%n",
                          &x, &y, &w, &h, &end) == 4 &&
              whole()) {
-    paint(x, y, x + w, y + h, clBlue);
+    paint(x, y, x + w, y + h, kBlue);
   } else {
     EXPECT_EQ("", shape) << "an empty rectangle writes nothing";
   }

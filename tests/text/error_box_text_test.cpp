@@ -11,8 +11,8 @@ namespace {
 
 TEST(ErrorBoxText, AlwaysAppendsAFullStop) {
   EXPECT_EQ("'abc' is not a valid floating point value.",
-            ErrorBoxText(EConvertError("'abc' is not a valid floating point value")));
-  EXPECT_EQ("Floating point overflow.", ErrorBoxText(EOverflow()));
+            ErrorBoxText(ConvertError("'abc' is not a valid floating point value")));
+  EXPECT_EQ("Floating point overflow.", ErrorBoxText(OverflowError()));
   EXPECT_EQ(".", ErrorBoxText(Exception("")));
   EXPECT_EQ("Done..", ErrorBoxText(Exception("Done.")));
 }

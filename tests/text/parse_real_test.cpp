@@ -124,7 +124,7 @@ TEST(ParseReal, RejectedTextIsNamedExactlyAsTyped) {
   try {
     ParseReal(typed, '.');
     FAIL() << "no error";
-  } catch (const EConvertError& e) {
+  } catch (const ConvertError& e) {
     EXPECT_EQ("' a\xc3\xa8 1 ' is not a valid floating point value", e.Message());
   }
 }
@@ -133,7 +133,7 @@ TEST(ParseReal, EmptyTextGivesAnEmptyName) {
   try {
     ParseReal("", ',');
     FAIL() << "no error";
-  } catch (const EConvertError& e) {
+  } catch (const ConvertError& e) {
     EXPECT_EQ("'' is not a valid floating point value", e.Message());
   }
 }

@@ -16,12 +16,12 @@ namespace {
 std::string MessageFor(const std::string& text) {
   try {
     ParseReal(text, '.');
-  } catch (const EConvertError& e) {
+  } catch (const ConvertError& e) {
     // The error says where its message quotes the text.
     EXPECT_EQ(QuotedText(text), e.Message().substr(e.Quoted().start, e.Quoted().size));
     return e.Message();
   }
-  ADD_FAILURE() << "no EConvertError";
+  ADD_FAILURE() << "no ConvertError";
   return {};
 }
 
@@ -56,7 +56,7 @@ TEST(QuotedText, ATenMegabyteTextGivesAShortMessage) {
   const std::string text = "1" + std::string(10'000'000, 'x') + "2";
   const std::string message = MessageFor(text);
   EXPECT_EQ(Expected("1" + std::string(126, 'x') + "..." + std::string(125, 'x') + "2"), message);
-  EXPECT_EQ(message + ".", ErrorBoxText(EConvertError(message)));
+  EXPECT_EQ(message + ".", ErrorBoxText(ConvertError(message)));
 }
 
 TEST(QuotedText, MultiByteCharactersAreNeverCut) {
@@ -81,7 +81,7 @@ TEST(QuotedText, ANulStaysInTheMessage) {
       3);
   const std::string message = MessageFor(text);
   EXPECT_EQ(Expected(text), message);
-  EXPECT_EQ(message + ".", ErrorBoxText(EConvertError(message)));
+  EXPECT_EQ(message + ".", ErrorBoxText(ConvertError(message)));
 }
 
 TEST(QuotedText, BytesThatAreNotUtf8StayBounded) {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "form_fixture.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
@@ -31,69 +31,76 @@ std::vector<QObject*> Related(QObject* object, QAccessible::Relation relation) {
   return objects;
 }
 
-using AccessibilityTest = FormTest;
+using AccessibilityTest = WindowTest;
 
 TEST_F(AccessibilityTest, AbscissaBoxesHaveDistinctNamesStartingWithTheirCaption) {
-  const QString inf = Accessible(Form1->Edit5)->text(QAccessible::Name);
-  const QString sup = Accessible(Form1->Edit6)->text(QAccessible::Name);
+  const QString inf = Accessible(main_window->inf_x_box)->text(QAccessible::Name);
+  const QString sup = Accessible(main_window->sup_x_box)->text(QAccessible::Name);
   EXPECT_NE(inf, sup);
-  EXPECT_TRUE(inf.startsWith(Form1->Label8->text())) << inf.toStdString();
-  EXPECT_TRUE(sup.startsWith(Form1->Label9->text())) << sup.toStdString();
+  EXPECT_TRUE(inf.startsWith(main_window->inf_x_label->text())) << inf.toStdString();
+  EXPECT_TRUE(sup.startsWith(main_window->sup_x_label->text())) << sup.toStdString();
 }
 
 TEST_F(AccessibilityTest, EveryBoxIsLabelledByItsCaption) {
   const std::vector<std::pair<QLabel*, QLineEdit*>> pairs = {
-      {Form1->Label3, Form1->Edit1},   {Form1->Label4, Form1->Edit2},
-      {Form1->Label5, Form1->Edit3},   {Form1->Label6, Form1->Edit4},
-      {Form1->Label8, Form1->Edit5},   {Form1->Label9, Form1->Edit6},
-      {Form1->Label12, Form1->Edit7},  {Form1->Label13, Form1->Edit8},
-      {Form1->Label14, Form1->Edit9},  {Form1->Label15, Form1->Edit10},
-      {Form1->Label16, Form1->Edit11}, {Form1->Label17, Form1->Edit12},
-      {Form1->Label18, Form1->Edit13}, {Form1->Label19, Form1->Edit14},
+      {main_window->a_label, main_window->a_box},
+      {main_window->b_label, main_window->b_box},
+      {main_window->inf_label, main_window->inf_box},
+      {main_window->sup_label, main_window->sup_box},
+      {main_window->inf_x_label, main_window->inf_x_box},
+      {main_window->sup_x_label, main_window->sup_x_box},
+      {main_window->num_a_label, main_window->num_a_box},
+      {main_window->num_b_label, main_window->num_b_box},
+      {main_window->num_c_label, main_window->num_c_box},
+      {main_window->num_d_label, main_window->num_d_box},
+      {main_window->den_a_label, main_window->den_a_box},
+      {main_window->den_b_label, main_window->den_b_box},
+      {main_window->den_c_label, main_window->den_c_box},
+      {main_window->den_d_label, main_window->den_d_box},
   };
   for (const auto& [label, box] : pairs) {
     SCOPED_TRACE(box->objectName().toStdString());
     EXPECT_EQ(Related(box, QAccessible::Label), std::vector<QObject*>{label});
     EXPECT_EQ(Related(label, QAccessible::Labelled), std::vector<QObject*>{box});
   }
-  EXPECT_TRUE(Related(Form1->Edit15, QAccessible::Label).empty());
+  EXPECT_TRUE(Related(main_window->message_box, QAccessible::Label).empty());
 }
 
 TEST_F(AccessibilityTest, PlotWindowDescribesTheDrawingShown) {
   SetClientSize(763, 471);
-  FormTest::EnterReciprocal();
-  Form1->Button1->click();  // 1/x on [-1, 1]
-  EXPECT_EQ(Accessible(Form2)->text(QAccessible::Description),
+  WindowTest::EnterReciprocal();
+  main_window->draw_button->click();  // 1/x on [-1, 1]
+  EXPECT_EQ(Accessible(plot_window)->text(QAccessible::Description),
             "Grafico di F(x) per x da -1 a 1. Inf(F)= -Inf per X= -0.047. "
             "Sup(F)= +Inf per X= 0.007.");
 
-  FormTest::Type(Form1->Edit2, "2");
-  FormTest::Type(Form1->Edit13, "");
-  FormTest::Type(Form1->Edit7, "1");
-  FormTest::Type(Form1->Edit14, "1");
-  Form1->Button1->click();  // x^3 + 1 on [-1, 2]
+  WindowTest::Type(main_window->b_box, "2");
+  WindowTest::Type(main_window->den_c_box, "");
+  WindowTest::Type(main_window->num_a_box, "1");
+  WindowTest::Type(main_window->den_d_box, "1");
+  main_window->draw_button->click();  // x^3 + 1 on [-1, 2]
   const QString plotted =
       "Grafico di F(x) per x da -1 a 2. Inf(F)= 0.000 per X= -1.000. "
       "Sup(F)= 9.000 per X= 2.000.";
-  EXPECT_EQ(Accessible(Form2)->text(QAccessible::Description), plotted);
+  EXPECT_EQ(Accessible(plot_window)->text(QAccessible::Description), plotted);
 
   // A constant result draws nothing: the description stays with the plot.
-  FormTest::Type(Form1->Edit7, "0");
-  Form1->Button1->click();
-  ASSERT_TRUE(Form1->Edit15->isVisible());
-  EXPECT_EQ(Accessible(Form2)->text(QAccessible::Description), plotted);
+  WindowTest::Type(main_window->num_a_box, "0");
+  main_window->draw_button->click();
+  ASSERT_TRUE(main_window->message_box->isVisible());
+  EXPECT_EQ(Accessible(plot_window)->text(QAccessible::Description), plotted);
 }
 
 TEST_F(AccessibilityTest, BothWindowsAreWindowsNamedByTheirTitle) {
-  for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2)}) {
+  for (Window* form : {static_cast<Window*>(main_window), static_cast<Window*>(plot_window)}) {
     SCOPED_TRACE(form->windowTitle().toStdString());
     QAccessibleInterface* window = Accessible(form);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);  // a "frame", not a "filler"
     EXPECT_EQ(window->text(QAccessible::Name), form->windowTitle());
   }
-  EXPECT_EQ(Accessible(Form1)->text(QAccessible::Name), "Grafici");
-  EXPECT_EQ(Accessible(Form2)->text(QAccessible::Name), "Grafico");
+  EXPECT_EQ(Accessible(main_window)->text(QAccessible::Name), "Grafici");
+  EXPECT_EQ(Accessible(plot_window)->text(QAccessible::Name), "Grafico");
 }
 
 // What the draw command makes a screen reader say: collected through
@@ -117,10 +124,10 @@ void Listen(QAccessibleEvent* event) {
   }
 }
 
-class AnnouncementTest : public FormTest {
+class AnnouncementTest : public WindowTest {
  protected:
   void SetUp() override {
-    FormTest::SetUp();
+    WindowTest::SetUp();
     heard = &heard_;
     previous_ = QAccessible::installUpdateHandler(Listen);
     // As when a screen reader runs: Qt sends events only then. The platform
@@ -133,7 +140,7 @@ class AnnouncementTest : public FormTest {
     platform_->setActive(false);
     QAccessible::installUpdateHandler(previous_);
     heard = nullptr;
-    FormTest::TearDown();
+    WindowTest::TearDown();
   }
   std::vector<Announcement> heard_;
   QAccessible::UpdateHandler previous_ = nullptr;
@@ -141,29 +148,30 @@ class AnnouncementTest : public FormTest {
 };
 
 TEST_F(AnnouncementTest, NewResultsAndTheConstantFunctionMessageAreAnnounced) {
-  FormTest::EnterReciprocal();
+  WindowTest::EnterReciprocal();
   heard_.clear();
-  Form1->Button1->click();  // 1/x on [-1, 1]
+  main_window->draw_button->click();  // 1/x on [-1, 1]
   const QAccessible::Event value = QAccessible::ValueChanged;
-  EXPECT_EQ(heard_, (std::vector<Announcement>{{Form1->Edit3, value, "-Inf"},
-                                               {Form1->Edit4, value, "+Inf"},
-                                               {Form1->Edit5, value, "-0.047"},
-                                               {Form1->Edit6, value, "0.007"}}));
+  EXPECT_EQ(heard_, (std::vector<Announcement>{{main_window->inf_box, value, "-Inf"},
+                                               {main_window->sup_box, value, "+Inf"},
+                                               {main_window->inf_x_box, value, "-0.047"},
+                                               {main_window->sup_x_box, value, "0.007"}}));
 
   // The same results again are announced again: the user asked for them.
   heard_.clear();
-  Form1->Button1->click();
+  main_window->draw_button->click();
   EXPECT_EQ(heard_.size(), 4u);
 
   // Constant: the results, then the message as an alert. Defaults written
   // into empty coefficient boxes are not announced.
-  FormTest::Type(Form1->Edit10, "");
-  FormTest::Type(Form1->Edit13, "");
-  FormTest::Type(Form1->Edit14, "");
+  WindowTest::Type(main_window->num_d_box, "");
+  WindowTest::Type(main_window->den_c_box, "");
+  WindowTest::Type(main_window->den_d_box, "");
   heard_.clear();
-  Form1->Button1->click();
+  main_window->draw_button->click();
   ASSERT_EQ(heard_.size(), 5u);
-  EXPECT_EQ(heard_[4], (Announcement{Form1->Edit15, QAccessible::Alert, "Funzione costante"}));
+  EXPECT_EQ(heard_[4],
+            (Announcement{main_window->message_box, QAccessible::Alert, "Funzione costante"}));
 }
 
 // A hover over an edit box: the tooltip shown, empty when none.
@@ -181,10 +189,12 @@ TEST_F(AccessibilityTest, ABoxTooNarrowForItsTextShowsItWholeOnHover) {
     QString text;
     bool cut;
   } cases[] = {
-      {Form1->Edit9, "10000", true},  // c' = 10000 shows "0000"
-      {Form1->Edit9, "100", false},    {Form1->Edit3, "100000.000", true},
-      {Form1->Edit3, "-0.047", false}, {Form1->Edit15, "Funzione costante", false},
-      {Form1->Edit1, "", false},
+      {main_window->num_c_box, "10000", true},  // c' = 10000 shows "0000"
+      {main_window->num_c_box, "100", false},
+      {main_window->inf_box, "100000.000", true},
+      {main_window->inf_box, "-0.047", false},
+      {main_window->message_box, "Funzione costante", false},
+      {main_window->a_box, "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.toStdString());

@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "core/fpu.h"
-#include "form_fixture.h"
-#include "forms/event_guard.h"
 #include "support/case_name.h"
 #include "support/separator.h"
 #include "support/wait_until.h"
+#include "widgets/event_guard.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
@@ -33,64 +33,69 @@ const QColor kWhite(255, 255, 255), kBlue(0, 0, 255), kNavy(0, 0, 128), kRed(255
 
 QColor Pixel(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
-using MainWindowTest = FormTest;
+using MainWindowTest = WindowTest;
 
 TEST_F(MainWindowTest, ConstantResultShowsMessageAndLeavesPlotWindowAlone) {
   Enter("-1", "1", {});
-  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+  QTest::mouseClick(main_window->draw_button, Qt::LeftButton);
 
-  for (QLineEdit* box : {Form1->Edit7, Form1->Edit8, Form1->Edit9, Form1->Edit10, Form1->Edit11,
-                         Form1->Edit12, Form1->Edit13}) {
+  for (QLineEdit* box : {main_window->num_a_box, main_window->num_b_box, main_window->num_c_box,
+                         main_window->num_d_box, main_window->den_a_box, main_window->den_b_box,
+                         main_window->den_c_box}) {
     EXPECT_EQ(box->text(), "0");
   }
-  EXPECT_EQ(Form1->Edit14->text(), "1");
-  EXPECT_EQ(Form1->Edit3->text(), "0.000");
-  EXPECT_EQ(Form1->Edit4->text(), "0.000");
-  EXPECT_EQ(Form1->Edit5->text(), "-1.000");
-  EXPECT_EQ(Form1->Edit6->text(), "-1.000");
-  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6, Form1->Edit15}) {
+  EXPECT_EQ(main_window->den_d_box->text(), "1");
+  EXPECT_EQ(main_window->inf_box->text(), "0.000");
+  EXPECT_EQ(main_window->sup_box->text(), "0.000");
+  EXPECT_EQ(main_window->inf_x_box->text(), "-1.000");
+  EXPECT_EQ(main_window->sup_x_box->text(), "-1.000");
+  for (QLineEdit* box : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
+                         main_window->sup_x_box, main_window->message_box}) {
     EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
   }
-  EXPECT_EQ(Form1->Edit15->text(), "Funzione costante");
-  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_EQ(main_window->message_box->text(), "Funzione costante");
+  EXPECT_FALSE(plot_window->isVisible());
 }
 
 TEST_F(MainWindowTest, DisegnaReadsAndWritesWithTheSeparatorInForce) {
   const ScopedDecimalSeparator comma(',');
   Enter("-0,5", "2,5", {"", "", "1,5"});
-  Form1->Button1->click();
-  EXPECT_EQ(Form1->Edit3->text(), "-0,750");
-  EXPECT_EQ(Form1->Edit6->text(), "2,500");
+  main_window->draw_button->click();
+  EXPECT_EQ(main_window->inf_box->text(), "-0,750");
+  EXPECT_EQ(main_window->sup_x_box->text(), "2,500");
 }
 
 TEST_F(MainWindowTest, EditingBHidesResultsButKeepsMessage) {
   Enter("-1", "1", {});
-  Form1->Button1->click();
-  QTest::keyClick(Form1->Edit2, Qt::Key_Backspace);  // a deletion is a change too
+  main_window->draw_button->click();
+  QTest::keyClick(main_window->b_box, Qt::Key_Backspace);  // a deletion is a change too
 
-  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+  for (QLineEdit* box : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
+                         main_window->sup_x_box}) {
     EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
   }
-  EXPECT_TRUE(Form1->Edit15->isVisible());
-  EXPECT_EQ(Form1->Edit3->text(), "0.000");  // hidden, not cleared
+  EXPECT_TRUE(main_window->message_box->isVisible());
+  EXPECT_EQ(main_window->inf_box->text(), "0.000");  // hidden, not cleared
 }
 
 TEST_F(MainWindowTest, EditingAHidesResultsAndMessage) {
   Enter("-1", "1", {});
-  Form1->Button1->click();
-  QTest::keyClicks(Form1->Edit1, "5");
+  main_window->draw_button->click();
+  QTest::keyClicks(main_window->a_box, "5");
 
-  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6, Form1->Edit15}) {
+  for (QLineEdit* box : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
+                         main_window->sup_x_box, main_window->message_box}) {
     EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
   }
 }
 
 TEST_F(MainWindowTest, EditingACoefficientLeavesResultsOnView) {
   EnterReciprocal();
-  Form1->Button1->click();
-  QTest::keyClicks(Form1->Edit7, "2");
+  main_window->draw_button->click();
+  QTest::keyClicks(main_window->num_a_box, "2");
 
-  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+  for (QLineEdit* box : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
+                         main_window->sup_x_box}) {
     EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
   }
 }
@@ -100,13 +105,13 @@ TEST_F(MainWindowTest, EditingACoefficientLeavesResultsOnView) {
 TEST_F(MainWindowTest, DrawShowsResultsAndPlotWindowWithFrameAxesAndCurve) {
   SetClientSize(763, 471);
   EnterReciprocal();
-  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+  QTest::mouseClick(main_window->draw_button, Qt::LeftButton);
 
-  EXPECT_EQ(Form1->Edit3->text(), "-Inf");
-  EXPECT_EQ(Form1->Edit4->text(), "+Inf");
-  EXPECT_EQ(Form1->Edit5->text(), "-0.047");
-  EXPECT_EQ(Form1->Edit6->text(), "0.007");
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  EXPECT_EQ(main_window->inf_box->text(), "-Inf");
+  EXPECT_EQ(main_window->sup_box->text(), "+Inf");
+  EXPECT_EQ(main_window->inf_x_box->text(), "-0.047");
+  EXPECT_EQ(main_window->sup_x_box->text(), "0.007");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
 
   const QImage picture = PlotPicture();
   const QColor background = QApplication::palette().color(QPalette::Highlight);
@@ -133,18 +138,18 @@ TEST_F(MainWindowTest, DrawShowsResultsAndPlotWindowWithFrameAxesAndCurve) {
 TEST_F(MainWindowTest, RitornaHidesThePlotKeepingItAndALaterSmallerPlotDrawsOverIt) {
   SetClientSize(763, 471);  // frame right edge 704, bottom edge 432
   EnterReciprocal();
-  Form1->Button1->click();
-  ASSERT_TRUE(Form2->isVisible());
-  QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-  EXPECT_FALSE(Form2->isVisible());
-  EXPECT_TRUE(Form1->isVisible());
+  main_window->draw_button->click();
+  ASSERT_TRUE(plot_window->isVisible());
+  QTest::mouseClick(plot_window->back_button, Qt::LeftButton);
+  EXPECT_FALSE(plot_window->isVisible());
+  EXPECT_TRUE(main_window->isVisible());
 
   // A smaller main window (still wider than its controls): right 640, bottom 360.
   SetClientSize(700, 400);
   Enter("0", "5", {"1", "", "", "1", "", "", "", "1"});  // F(x) = x^3 + 1 on [0, 5]
-  Form1->Button1->click();
-  ASSERT_TRUE(Form2->isVisible());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  main_window->draw_button->click();
+  ASSERT_TRUE(plot_window->isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
 
   const QImage picture = PlotPicture();
   EXPECT_EQ(Pixel(picture, 641, 100), kBlue);   // new frame's right edge
@@ -159,16 +164,16 @@ TEST_F(MainWindowTest, RitornaHidesThePlotKeepingItAndALaterSmallerPlotDrawsOver
 
 TEST_F(MainWindowTest, PlotWindowCloseOnlyHidesIt) {
   EnterReciprocal();
-  Form1->Button1->click();
-  ASSERT_TRUE(Form2->isVisible());
-  const QPointer<TForm2> plot_window = Form2;
-  Form2->close();
+  main_window->draw_button->click();
+  ASSERT_TRUE(plot_window->isVisible());
+  const QPointer<PlotWindow> kept = plot_window;
+  plot_window->close();
   // A window deleted on close would go with the deferred deletes.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_FALSE(plot_window.isNull()) << "closing destroyed the plot window";
-  EXPECT_FALSE(plot_window->isVisible());
-  Form1->Button1->click();
-  EXPECT_TRUE(plot_window->isVisible());
+  ASSERT_FALSE(kept.isNull()) << "closing destroyed the plot window";
+  EXPECT_FALSE(kept->isVisible());
+  main_window->draw_button->click();
+  EXPECT_TRUE(kept->isVisible());
 }
 
 // Results wider than their 65-pixel box must still show their sign: a text
@@ -183,9 +188,14 @@ struct ShownFromStartCase {
 };
 
 const ShownFromStartCase kShownFromStart[] = {
-    {"abscissa of Inf of 1/x", "-1", "1", {"", "", "", "1", "", "", "1", "0"}, "Edit5", "-0.047"},
-    {"a = -1000", "-1000", "1", {}, "Edit5", "-1000.000"},
-    {"abscissa of Sup at a = -1000", "-1000", "1", {}, "Edit6", "-1000.000"},
+    {"abscissa of Inf of 1/x",
+     "-1",
+     "1",
+     {"", "", "", "1", "", "", "1", "0"},
+     "inf_x_box",
+     "-0.047"},
+    {"a = -1000", "-1000", "1", {}, "inf_x_box", "-1000.000"},
+    {"abscissa of Sup at a = -1000", "-1000", "1", {}, "sup_x_box", "-1000.000"},
 };
 
 // True when the leftmost mark in the box is a minus sign: a short bar lying
@@ -226,14 +236,14 @@ bool FirstMarkIsAMinus(QLineEdit* box) {
   return mark_bottom - mark_top <= 3 && mark_top > text_top + 2 && mark_bottom < text_bottom - 2;
 }
 
-class ResultShownFromStart : public FormTest,
+class ResultShownFromStart : public WindowTest,
                              public ::testing::WithParamInterface<ShownFromStartCase> {};
 
 TEST_P(ResultShownFromStart, MinusSignIsOnScreen) {
   const ShownFromStartCase& c = GetParam();
   Enter(c.a, c.b, c.coefficients);
-  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-  auto* box = Form1->findChild<QLineEdit*>(c.box);
+  QTest::mouseClick(main_window->draw_button, Qt::LeftButton);
+  auto* box = main_window->findChild<QLineEdit*>(c.box);
   ASSERT_EQ(box->text(), c.text);
   EXPECT_EQ(box->cursorPosition(), 0);
   EXPECT_TRUE(FirstMarkIsAMinus(box));
@@ -244,32 +254,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultShownFromStart, ::testing::ValuesIn(kShown
 
 TEST_F(MainWindowTest, DefaultsWrittenIntoCoefficientsAreShownFromTheirStart) {
   Enter("-1", "1", {});
-  Form1->Button1->click();
-  for (QLineEdit* box : {Form1->Edit7, Form1->Edit14}) EXPECT_EQ(box->cursorPosition(), 0);
+  main_window->draw_button->click();
+  for (QLineEdit* box : {main_window->num_a_box, main_window->den_d_box})
+    EXPECT_EQ(box->cursorPosition(), 0);
 }
 
 // Enter presses the button that has the focus, as Space does; no button is
 // pressed by Enter in an edit box.
 TEST_F(MainWindowTest, EnterPressesTheFocusedButton) {
   EnterReciprocal();
-  QTest::keyClick(Form1->Edit14, Qt::Key_Return);
-  EXPECT_FALSE(Form1->Edit3->isVisible());
+  QTest::keyClick(main_window->den_d_box, Qt::Key_Return);
+  EXPECT_FALSE(main_window->inf_box->isVisible());
 
-  Form1->Button1->setFocus();
-  QTest::keyClick(Form1->Button1, Qt::Key_Return);
-  EXPECT_TRUE(Form1->Edit3->isVisible());
-  ASSERT_TRUE(Form2->isVisible());
+  main_window->draw_button->setFocus();
+  QTest::keyClick(main_window->draw_button, Qt::Key_Return);
+  EXPECT_TRUE(main_window->inf_box->isVisible());
+  ASSERT_TRUE(plot_window->isVisible());
 
-  Form2->Button1->setFocus();
-  QTest::keyClick(Form2->Button1, Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_FALSE(Form2->isVisible());
+  plot_window->back_button->setFocus();
+  QTest::keyClick(plot_window->back_button, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_FALSE(plot_window->isVisible());
 }
 
 TEST_F(MainWindowTest, SpaceStillPressesTheFocusedButton) {
   EnterReciprocal();
-  Form1->Button1->setFocus();
-  QTest::keyClick(Form1->Button1, Qt::Key_Space);
-  EXPECT_TRUE(Form1->Edit3->isVisible());
+  main_window->draw_button->setFocus();
+  QTest::keyClick(main_window->draw_button, Qt::Key_Space);
+  EXPECT_TRUE(main_window->inf_box->isVisible());
 }
 
 // The plot window's background is the desktop's selection colour, also
@@ -277,8 +288,8 @@ TEST_F(MainWindowTest, SpaceStillPressesTheFocusedButton) {
 TEST_F(MainWindowTest, PlotBackgroundFollowsAPaletteChangeAfterADrawing) {
   SetClientSize(763, 471);
   EnterReciprocal();
-  Form1->Button1->click();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  main_window->draw_button->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
 
   const QPalette original = QApplication::palette();
   QPalette changed = original;
@@ -296,7 +307,7 @@ TEST_F(MainWindowTest, PlotBackgroundFollowsAPaletteChangeAfterADrawing) {
   }
 
   // A new drawing after the change: still today's colour around it.
-  Form1->Button1->click();
+  main_window->draw_button->click();
   EXPECT_EQ(Pixel(PlotPicture(), 97, 37), kNavy);
   QApplication::setPalette(original);
   QApplication::processEvents();
@@ -335,7 +346,7 @@ TEST_F(MainWindowTest, NonNumberShowsErrorBoxAndTheApplicationGoesOn) {
 
   ErrorBoxSeen seen;
   WatchForErrorBox(seen);
-  Form1->Button1->click();
+  main_window->draw_button->click();
 
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.text, "'abc' is not a valid floating point value.");
@@ -346,13 +357,13 @@ TEST_F(MainWindowTest, NonNumberShowsErrorBoxAndTheApplicationGoesOn) {
   EXPECT_EQ(seen.modality, Qt::ApplicationModal);
   EXPECT_EQ(seen.buttons, QMessageBox::Ok);
   EXPECT_EQ(FpuControlWord(), kFpuControlWord);
-  EXPECT_EQ(Form1->Edit8->text(), "0");  // defaults come before parsing
-  EXPECT_FALSE(Form1->Edit3->isVisible());
+  EXPECT_EQ(main_window->num_b_box->text(), "0");  // defaults come before parsing
+  EXPECT_FALSE(main_window->inf_box->isVisible());
 
   // The next event is handled as usual.
-  Type(Form1->Edit9, "0");
-  Form1->Button1->click();
-  EXPECT_TRUE(Form1->Edit15->isVisible());
+  Type(main_window->num_c_box, "0");
+  main_window->draw_button->click();
+  EXPECT_TRUE(main_window->message_box->isVisible());
 }
 
 // The message stays on view after a later plot (only editing a hides it),
@@ -360,38 +371,40 @@ TEST_F(MainWindowTest, NonNumberShowsErrorBoxAndTheApplicationGoesOn) {
 // message and the plot of the commands before; only the defaults are written.
 TEST_F(MainWindowTest, AnErrorLeavesEarlierResultsMessageAndPlot) {
   Enter("-1", "1", {});
-  Form1->Button1->click();  // constant: the message
-  Type(Form1->Edit10, "1");
-  Type(Form1->Edit13, "1");
-  Type(Form1->Edit14, "0");
-  Form1->Button1->click();  // 1/x, plotted
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-  EXPECT_EQ(Form1->Edit3->text(), "-Inf");
-  EXPECT_TRUE(Form1->Edit15->isVisible());
+  main_window->draw_button->click();  // constant: the message
+  Type(main_window->num_d_box, "1");
+  Type(main_window->den_c_box, "1");
+  Type(main_window->den_d_box, "0");
+  main_window->draw_button->click();  // 1/x, plotted
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  EXPECT_EQ(main_window->inf_box->text(), "-Inf");
+  EXPECT_TRUE(main_window->message_box->isVisible());
   const QImage plot = PlotPicture();
   std::vector<QString> results;
-  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+  for (QLineEdit* box : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
+                         main_window->sup_x_box}) {
     results.push_back(box->text());
   }
 
-  Type(Form1->Edit12, "1e");
-  Type(Form1->Edit13, "--1");
-  Type(Form1->Edit7, "");
+  Type(main_window->den_b_box, "1e");
+  Type(main_window->den_c_box, "--1");
+  Type(main_window->num_a_box, "");
   ErrorBoxSeen seen;
   WatchForErrorBox(seen);
-  Form1->Button1->click();
+  main_window->draw_button->click();
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.text, "'--1' is not a valid floating point value.");
-  EXPECT_EQ(Form1->Edit7->text(), "0");  // the default is written
-  EXPECT_EQ(Form1->Edit12->text(), "1e");
+  EXPECT_EQ(main_window->num_a_box->text(), "0");  // the default is written
+  EXPECT_EQ(main_window->den_b_box->text(), "1e");
   std::size_t i = 0;
-  for (QLineEdit* box : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+  for (QLineEdit* box : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
+                         main_window->sup_x_box}) {
     EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
     EXPECT_EQ(box->text(), results[i++]);
   }
-  EXPECT_TRUE(Form1->Edit15->isVisible());
-  EXPECT_EQ(Form1->Edit15->text(), "Funzione costante");
-  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_TRUE(main_window->message_box->isVisible());
+  EXPECT_EQ(main_window->message_box->text(), "Funzione costante");
+  EXPECT_TRUE(plot_window->isVisible());
   EXPECT_EQ(PlotPicture(), plot);
 }
 
@@ -407,7 +420,7 @@ TEST_F(MainWindowTest, MarkupInTheMessageIsShownAsTyped) {
   Enter("-1", "<b>1</b>", {});
   ErrorBoxSeen seen;
   WatchForErrorBox(seen);
-  Form1->Button1->click();
+  main_window->draw_button->click();
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.text, "'<b>1</b>' is not a valid floating point value.");
   EXPECT_EQ(seen.format, Qt::PlainText);
@@ -418,10 +431,10 @@ TEST_F(MainWindowTest, MarkupInTheMessageIsShownAsTyped) {
 TEST_F(MainWindowTest, ATenMegabyteTextReachesTheBoxShortened) {
   const QString start = QStringLiteral("1") + QString(126, QLatin1Char('x'));
   const QString end = QString(125, QLatin1Char('y')) + QStringLiteral("2");
-  Form1->Edit1->setText(start + QString(10'000'000, QLatin1Char('m')) + end);
+  main_window->a_box->setText(start + QString(10'000'000, QLatin1Char('m')) + end);
   ErrorBoxSeen seen;
   WatchForErrorBox(seen);
-  Form1->Button1->click();
+  main_window->draw_button->click();
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.text, "'" + start + "..." + end + "' is not a valid floating point value.");
 }
@@ -430,11 +443,11 @@ TEST_F(MainWindowTest, ATenMegabyteTextReachesTheBoxShortened) {
 TEST_F(MainWindowTest, ANulInsideATextAppearsInTheBox) {
   Enter("0", "1", {});
   const QString typed = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
-  Form1->Edit2->setText(typed);
-  ASSERT_EQ(3, Form1->Edit2->text().size());
+  main_window->b_box->setText(typed);
+  ASSERT_EQ(3, main_window->b_box->text().size());
   ErrorBoxSeen seen;
   WatchForErrorBox(seen);
-  Form1->Button1->click();
+  main_window->draw_button->click();
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.text, "'" + typed + "' is not a valid floating point value.");
 }
@@ -443,23 +456,23 @@ TEST_F(MainWindowTest, ANulInsideATextAppearsInTheBox) {
 // and gives memory back when the window shrinks.
 TEST_F(MainWindowTest, PlotSurfaceIsBoundedAndShrinksWithTheWindow) {
   EnterReciprocal();
-  Form1->Button1->click();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-  EXPECT_EQ(Form2->SurfaceSize(), Form2->size());
+  main_window->draw_button->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  EXPECT_EQ(plot_window->SurfaceSize(), plot_window->size());
 
   QRect screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens |= screen->geometry();
   const QSize huge = screens.size() * 4;
-  Form2->resize(huge);
-  ASSERT_TRUE(WaitUntil([&huge] { return Form2->size() == huge; }));
-  EXPECT_LT(Form2->SurfaceSize().width(), huge.width());
-  EXPECT_LT(Form2->SurfaceSize().height(), huge.height());
-  EXPECT_LE(Form2->SurfaceSize().width(), std::max(screens.width(), 833));
-  EXPECT_LE(Form2->SurfaceSize().height(), std::max(screens.height(), 579));
+  plot_window->resize(huge);
+  ASSERT_TRUE(WaitUntil([&huge] { return plot_window->size() == huge; }));
+  EXPECT_LT(plot_window->SurfaceSize().width(), huge.width());
+  EXPECT_LT(plot_window->SurfaceSize().height(), huge.height());
+  EXPECT_LE(plot_window->SurfaceSize().width(), std::max(screens.width(), 833));
+  EXPECT_LE(plot_window->SurfaceSize().height(), std::max(screens.height(), 579));
 
-  Form2->resize(400, 300);
-  ASSERT_TRUE(WaitUntil([] { return Form2->size() == QSize(400, 300); }));
-  EXPECT_EQ(Form2->SurfaceSize(), QSize(400, 300));
+  plot_window->resize(400, 300);
+  ASSERT_TRUE(WaitUntil([] { return plot_window->size() == QSize(400, 300); }));
+  EXPECT_EQ(plot_window->SurfaceSize(), QSize(400, 300));
   // What the smaller window still shows is kept.
   const QImage small = PlotPicture();
   EXPECT_EQ(Pixel(small, 98, 38), kBlue);
@@ -467,12 +480,12 @@ TEST_F(MainWindowTest, PlotSurfaceIsBoundedAndShrinksWithTheWindow) {
 
   // Grown again, the window shows its background where the pixels were
   // given up, and the next drawing fills its frame as before.
-  Form2->resize(833, 579);
-  ASSERT_TRUE(WaitUntil([] { return Form2->size() == QSize(833, 579); }));
-  EXPECT_EQ(Form2->SurfaceSize(), QSize(833, 579));
-  const QColor background = Form2->palette().color(QPalette::Window);
+  plot_window->resize(833, 579);
+  ASSERT_TRUE(WaitUntil([] { return plot_window->size() == QSize(833, 579); }));
+  EXPECT_EQ(plot_window->SurfaceSize(), QSize(833, 579));
+  const QColor background = plot_window->palette().color(QPalette::Window);
   EXPECT_EQ(Pixel(PlotPicture(), 600, 400), background);
-  Form1->Button1->click();
+  main_window->draw_button->click();
   EXPECT_EQ(Pixel(PlotPicture(), 600, 400), kWhite);
 }
 

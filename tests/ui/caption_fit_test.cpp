@@ -10,7 +10,7 @@
 #include <QStyleOptionButton>
 #include <climits>
 
-#include "form_fixture.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
@@ -70,11 +70,11 @@ void ExpectCaptionsFit(const QWidget& form) {
   EXPECT_GT(checked, 0);
 }
 
-using CaptionFitTest = FormTest;
+using CaptionFitTest = WindowTest;
 
-TEST_F(CaptionFitTest, MainWindowCaptionsFitTheirBoxes) { ExpectCaptionsFit(*Form1); }
+TEST_F(CaptionFitTest, MainWindowCaptionsFitTheirBoxes) { ExpectCaptionsFit(*main_window); }
 
-TEST_F(CaptionFitTest, PlotWindowCaptionFitsItsButton) { ExpectCaptionsFit(*Form2); }
+TEST_F(CaptionFitTest, PlotWindowCaptionFitsItsButton) { ExpectCaptionsFit(*plot_window); }
 
 }  // namespace
 }  // namespace grafici::testing

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "form_fixture.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
@@ -63,9 +63,9 @@ BoxSeen ShowBoxFor(const QString& typed) {
     seen.text_after_copy = label->text();
     box->button(QMessageBox::Ok)->click();
   });
-  Form1->Edit1->setText(typed);
-  FormTest::Type(Form1->Edit2, "1");
-  Form1->Button1->click();
+  main_window->a_box->setText(typed);
+  WindowTest::Type(main_window->b_box, "1");
+  main_window->draw_button->click();
   return seen;
 }
 
@@ -101,7 +101,7 @@ struct HostileText {
   QString typed;
 };
 
-TEST_F(FormTest, ErrorBoxKeepsItsWordsInOrderWhateverTheQuotedTextsDirection) {
+TEST_F(WindowTest, ErrorBoxKeepsItsWordsInOrderWhateverTheQuotedTextsDirection) {
   const QString hebrew = QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd");  // shalom
   const HostileText cases[] = {
       {"right-to-left override", QString::fromUtf8("\u202e1,5")},
@@ -142,7 +142,7 @@ TEST_F(FormTest, ErrorBoxKeepsItsWordsInOrderWhateverTheQuotedTextsDirection) {
 
 // The marks that lay the text out are for the eye alone: a screen reader
 // reads, and Ctrl+C copies, the message as the program wrote it.
-TEST_F(FormTest, ErrorBoxIsReadAndCopiedWithoutItsLayoutMarks) {
+TEST_F(WindowTest, ErrorBoxIsReadAndCopiedWithoutItsLayoutMarks) {
   const HostileText cases[] = {
       {"Hebrew", QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd")},
       {"a long word", QString(300, QLatin1Char('y'))},
@@ -181,7 +181,7 @@ int Ink(const QImage& picture) {
   return count;
 }
 
-TEST_F(FormTest, ErrorBoxShowsAllOfALongUnbrokenText) {
+TEST_F(WindowTest, ErrorBoxShowsAllOfALongUnbrokenText) {
   const HostileText cases[] = {
       {"100,000 letters", QString(100'000, QLatin1Char('x'))},
       {"300 wide signs", QString(300, QChar(0xFDFD))},

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "form_fixture.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
@@ -27,7 +27,7 @@ int RunWidth(const QImage& image, double ratio, int x, int y, bool across, const
   return width;
 }
 
-using HighDpiTest = FormTest;
+using HighDpiTest = WindowTest;
 
 // 1/x on [-1, 1] with a client area of 763 × 471: frame at x 98 and 704,
 // y 38 and 432; axes at x = 402 and y = 235; the curve clipped at +20 runs
@@ -35,10 +35,10 @@ using HighDpiTest = FormTest;
 TEST_F(HighDpiTest, PlotLinesAreEquallyWide) {
   SetClientSize(763, 471);
   EnterReciprocal();
-  Form1->Button1->click();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  main_window->draw_button->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
 
-  const QImage picture = Form2->grab().toImage();
+  const QImage picture = plot_window->grab().toImage();
   const double ratio = picture.devicePixelRatio();
   // At a ratio of 1 every line is one pixel wide anyway: the run tests nothing.
   ASSERT_GT(ratio, 1) << "the scale asked for in the environment was not applied";

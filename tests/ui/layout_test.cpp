@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "form_fixture.h"
 #include "support/case_name.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
@@ -42,46 +42,46 @@ struct ControlCase {
 // clang-format off
 const ControlCase kMainWindow[] = {
   // name       kind           geometry             caption                                       font     px  bold  italic colour   visible tab cursor               accessible name
-    {"Label1",  Kind::kLabel,  {312, 0, 154, 29},   "Quembrol",                                   kLime,   24, true, false, kNavy,   true,  -1, Qt::ArrowCursor,     ""},
-    {"Label2",  Kind::kLabel,  {192, 32, 451, 29},  "Grafico di funzioni razionali, x  in [a,b]", kLime,   24, true, true,  kNavy,   true,  -1, Qt::ArrowCursor,     ""},
-    {"Label3",  Kind::kLabel,  {8, 128, 24, 24},    "a=",                                         kRed,    19, true, false, {},      true,  -1, Qt::ArrowCursor,     ""},
-    {"Label4",  Kind::kLabel,  {8, 160, 25, 24},    "b=",                                         kRed,    19, true, false, {},      true,  -1, Qt::ArrowCursor,     ""},
-    {"Label5",  Kind::kLabel,  {144, 104, 62, 24},  "Inf(F)=",                                    kRed,    19, true, false, {},      true,  -1, Qt::ArrowCursor,     ""},
-    {"Label6",  Kind::kLabel,  {136, 176, 77, 24},  "Sup(F)=",                                    kRed,    19, true, false, {},      true,  -1, Qt::ArrowCursor,     ""},
-    {"Label7",  Kind::kLabel,  {384, 64, 189, 24},  "F(x)=Num(x)/Den(x)",                         kAqua,   19, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
-    {"Label8",  Kind::kLabel,  {144, 136, 65, 24},  "per X=",                                     kBlue,   19, true, false, {},      true,  -1, Qt::ArrowCursor,     ""},
-    {"Label9",  Kind::kLabel,  {144, 216, 65, 24},  "per X=",                                     kBlue,   19, true, false, {},      true,  -1, Qt::ArrowCursor,     ""},
-    {"Label10", Kind::kLabel,  {368, 96, 234, 24},  "Num=a'x^3+b'x^2+c'x+d'",                     kAqua,   19, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
-    {"Label11", Kind::kLabel,  {360, 168, 248, 24}, "Den=a''x^3+b''x^2+c''x+d''",                 kAqua,   19, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
-    {"Label12", Kind::kLabel,  {352, 136, 25, 20},  "a'=",                                        kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
-    {"Label13", Kind::kLabel,  {432, 136, 25, 20},  "b'=",                                        kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
-    {"Label14", Kind::kLabel,  {512, 136, 25, 20},  "c'=",                                        kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
-    {"Label15", Kind::kLabel,  {600, 136, 25, 20},  "d'=",                                        kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
-    {"Label16", Kind::kLabel,  {352, 200, 26, 20},  "a''=",                                       kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
-    {"Label17", Kind::kLabel,  {432, 200, 26, 20},  "b''=",                                       kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
-    {"Label18", Kind::kLabel,  {512, 200, 26, 20},  "c''=",                                       kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
-    {"Label19", Kind::kLabel,  {600, 200, 26, 20},  "d''=",                                       kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
-    {"Edit1",   Kind::kEdit,   {32, 120, 57, 32},   "",                                           kRed,    19, true, false, {},      true,  0,  Qt::IBeamCursor,     "a="},
-    {"Edit2",   Kind::kEdit,   {32, 160, 57, 32},   "",                                           kRed,    19, true, false, {},      true,  1,  Qt::IBeamCursor,     "b="},
-    {"Button1", Kind::kButton, {8, 216, 97, 33},    "Disegna",                                    kMaroon, 19, true, false, {},      true,  2,  Qt::WhatsThisCursor, ""},
-    {"Button2", Kind::kButton, {24, 344, 65, 41},   "Esci",                                       kMaroon, 19, true, false, {},      true,  3,  Qt::SplitHCursor,    ""},
-    {"Edit3",   Kind::kEdit,   {208, 96, 65, 32},   "",                                           kRed,    19, true, false, {},      false, 4,  Qt::IBeamCursor,     "Inf(F)="},
-    {"Edit4",   Kind::kEdit,   {208, 168, 65, 32},  "",                                           kRed,    19, true, false, {},      false, 5,  Qt::IBeamCursor,     "Sup(F)="},
-    {"Edit5",   Kind::kEdit,   {208, 128, 65, 32},  "",                                           kBlue,   19, true, false, {},      false, 6,  Qt::IBeamCursor,     "per X= (Inf)"},
-    {"Edit6",   Kind::kEdit,   {200, 208, 65, 32},  "",                                           kBlue,   19, true, false, {},      false, 7,  Qt::IBeamCursor,     "per X= (Sup)"},
-    {"Edit7",   Kind::kEdit,   {376, 136, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  8,  Qt::IBeamCursor,     "a'="},
-    {"Edit8",   Kind::kEdit,   {456, 136, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  9,  Qt::IBeamCursor,     "b'="},
-    {"Edit9",   Kind::kEdit,   {536, 136, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  10, Qt::IBeamCursor,     "c'="},
-    {"Edit10",  Kind::kEdit,   {624, 136, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  11, Qt::IBeamCursor,     "d'="},
-    {"Edit11",  Kind::kEdit,   {376, 200, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  12, Qt::IBeamCursor,     "a''="},
-    {"Edit12",  Kind::kEdit,   {456, 200, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  13, Qt::IBeamCursor,     "b''="},
-    {"Edit13",  Kind::kEdit,   {536, 200, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  14, Qt::IBeamCursor,     "c''="},
-    {"Edit14",  Kind::kEdit,   {624, 200, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  15, Qt::IBeamCursor,     "d''="},
-    {"Edit15",  Kind::kEdit,   {288, 272, 233, 32}, "",                                           kRed,    19, true, true,  {},      false, 16, Qt::IBeamCursor,     "Messaggio"},
+    {"name_label",  Kind::kLabel,  {312, 0, 154, 29},   "Quembrol",                                   kLime,   24, true, false, kNavy,   true,  -1, Qt::ArrowCursor,     ""},
+    {"subtitle_label",  Kind::kLabel,  {192, 32, 451, 29},  "Grafico di funzioni razionali, x  in [a,b]", kLime,   24, true, true,  kNavy,   true,  -1, Qt::ArrowCursor,     ""},
+    {"a_label",  Kind::kLabel,  {8, 128, 24, 24},    "a=",                                         kRed,    19, true, false, {},      true,  -1, Qt::ArrowCursor,     ""},
+    {"b_label",  Kind::kLabel,  {8, 160, 25, 24},    "b=",                                         kRed,    19, true, false, {},      true,  -1, Qt::ArrowCursor,     ""},
+    {"inf_label",  Kind::kLabel,  {144, 104, 62, 24},  "Inf(F)=",                                    kRed,    19, true, false, {},      true,  -1, Qt::ArrowCursor,     ""},
+    {"sup_label",  Kind::kLabel,  {136, 176, 77, 24},  "Sup(F)=",                                    kRed,    19, true, false, {},      true,  -1, Qt::ArrowCursor,     ""},
+    {"formula_label",  Kind::kLabel,  {384, 64, 189, 24},  "F(x)=Num(x)/Den(x)",                         kAqua,   19, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
+    {"inf_x_label",  Kind::kLabel,  {144, 136, 65, 24},  "per X=",                                     kBlue,   19, true, false, {},      true,  -1, Qt::ArrowCursor,     ""},
+    {"sup_x_label",  Kind::kLabel,  {144, 216, 65, 24},  "per X=",                                     kBlue,   19, true, false, {},      true,  -1, Qt::ArrowCursor,     ""},
+    {"num_label", Kind::kLabel,  {368, 96, 234, 24},  "Num=a'x^3+b'x^2+c'x+d'",                     kAqua,   19, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
+    {"den_label", Kind::kLabel,  {360, 168, 248, 24}, "Den=a''x^3+b''x^2+c''x+d''",                 kAqua,   19, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
+    {"num_a_label", Kind::kLabel,  {352, 136, 25, 20},  "a'=",                                        kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
+    {"num_b_label", Kind::kLabel,  {432, 136, 25, 20},  "b'=",                                        kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
+    {"num_c_label", Kind::kLabel,  {512, 136, 25, 20},  "c'=",                                        kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
+    {"num_d_label", Kind::kLabel,  {600, 136, 25, 20},  "d'=",                                        kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
+    {"den_a_label", Kind::kLabel,  {352, 200, 26, 20},  "a''=",                                       kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
+    {"den_b_label", Kind::kLabel,  {432, 200, 26, 20},  "b''=",                                       kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
+    {"den_c_label", Kind::kLabel,  {512, 200, 26, 20},  "c''=",                                       kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
+    {"den_d_label", Kind::kLabel,  {600, 200, 26, 20},  "d''=",                                       kAqua,   16, true, false, kMaroon, true,  -1, Qt::ArrowCursor,     ""},
+    {"a_box",   Kind::kEdit,   {32, 120, 57, 32},   "",                                           kRed,    19, true, false, {},      true,  0,  Qt::IBeamCursor,     "a="},
+    {"b_box",   Kind::kEdit,   {32, 160, 57, 32},   "",                                           kRed,    19, true, false, {},      true,  1,  Qt::IBeamCursor,     "b="},
+    {"draw_button", Kind::kButton, {8, 216, 97, 33},    "Disegna",                                    kMaroon, 19, true, false, {},      true,  2,  Qt::WhatsThisCursor, ""},
+    {"exit_button", Kind::kButton, {24, 344, 65, 41},   "Esci",                                       kMaroon, 19, true, false, {},      true,  3,  Qt::SplitHCursor,    ""},
+    {"inf_box",   Kind::kEdit,   {208, 96, 65, 32},   "",                                           kRed,    19, true, false, {},      false, 4,  Qt::IBeamCursor,     "Inf(F)="},
+    {"sup_box",   Kind::kEdit,   {208, 168, 65, 32},  "",                                           kRed,    19, true, false, {},      false, 5,  Qt::IBeamCursor,     "Sup(F)="},
+    {"inf_x_box",   Kind::kEdit,   {208, 128, 65, 32},  "",                                           kBlue,   19, true, false, {},      false, 6,  Qt::IBeamCursor,     "per X= (Inf)"},
+    {"sup_x_box",   Kind::kEdit,   {200, 208, 65, 32},  "",                                           kBlue,   19, true, false, {},      false, 7,  Qt::IBeamCursor,     "per X= (Sup)"},
+    {"num_a_box",   Kind::kEdit,   {376, 136, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  8,  Qt::IBeamCursor,     "a'="},
+    {"num_b_box",   Kind::kEdit,   {456, 136, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  9,  Qt::IBeamCursor,     "b'="},
+    {"num_c_box",   Kind::kEdit,   {536, 136, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  10, Qt::IBeamCursor,     "c'="},
+    {"num_d_box",  Kind::kEdit,   {624, 136, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  11, Qt::IBeamCursor,     "d'="},
+    {"den_a_box",  Kind::kEdit,   {376, 200, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  12, Qt::IBeamCursor,     "a''="},
+    {"den_b_box",  Kind::kEdit,   {456, 200, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  13, Qt::IBeamCursor,     "b''="},
+    {"den_c_box",  Kind::kEdit,   {536, 200, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  14, Qt::IBeamCursor,     "c''="},
+    {"den_d_box",  Kind::kEdit,   {624, 200, 41, 28},  "",                                           kAqua,   16, true, false, kMaroon, true,  15, Qt::IBeamCursor,     "d''="},
+    {"message_box",  Kind::kEdit,   {288, 272, 233, 32}, "",                                           kRed,    19, true, true,  {},      false, 16, Qt::IBeamCursor,     "Messaggio"},
 };
 
 const ControlCase kPlotWindow[] = {
-    {"Button1", Kind::kButton, {16, 24, 73, 25},    "Ritorna",                                    kBlack,  19, true, false, {},      true,  0,  Qt::DragMoveCursor,  ""},
+    {"back_button", Kind::kButton, {16, 24, 73, 25},    "Ritorna",                                    kBlack,  19, true, false, {},      true,  0,  Qt::DragMoveCursor,  ""},
 };
 // clang-format on
 
@@ -146,15 +146,16 @@ std::vector<QString> TabChain(QWidget* first) {
   return names;
 }
 
-using LayoutTest = FormTest;
+using LayoutTest = WindowTest;
 
 TEST_F(LayoutTest, MainWindowControlsAreAsDesigned) {
-  for (const ControlCase& c : kMainWindow) ExpectControl(*Form1, c, DesktopColor(QPalette::Dark));
+  for (const ControlCase& c : kMainWindow)
+    ExpectControl(*main_window, c, DesktopColor(QPalette::Dark));
 }
 
 TEST_F(LayoutTest, PlotWindowButtonIsAsDesigned) {
   for (const ControlCase& c : kPlotWindow) {
-    ExpectControl(*Form2, c, DesktopColor(QPalette::Highlight));
+    ExpectControl(*plot_window, c, DesktopColor(QPalette::Highlight));
   }
 }
 
@@ -165,32 +166,33 @@ TEST_F(LayoutTest, TabVisitsTheFocusableControlsInDesignedOrder) {
       if (c.tab == tab) expected.emplace_back(c.name);
     }
   }
-  EXPECT_EQ(TabChain(Form1->Edit1), expected);
+  EXPECT_EQ(TabChain(main_window->a_box), expected);
 }
 
 // The offscreen platform draws a frame of its own, as a window manager would:
 // the outer size is the designed one, the client area what is left inside.
 TEST_F(LayoutTest, WindowsHaveTheirDesignedOuterGeometryAndProperties) {
-  EXPECT_EQ(Form1->windowTitle(), "Grafici");
-  EXPECT_EQ(Form1->frameGeometry(), QRect(231, 87, 763, 471));
-  EXPECT_EQ(Form1->palette().color(QPalette::Window).rgb(), DesktopColor(QPalette::Dark).rgb());
-  EXPECT_EQ(Form1->font().family(), "MS Sans Serif");
-  EXPECT_EQ(Form1->font().pixelSize(), 11);
-  EXPECT_FALSE(Form1->font().bold());
-  EXPECT_EQ(Form1->palette().color(QPalette::WindowText), kMaroon);
-  EXPECT_TRUE(Form1->isVisible());
-  EXPECT_EQ(Form1->ClientWidth(), Form1->geometry().width());
-  EXPECT_EQ(Form1->ClientHeight(), Form1->geometry().height());
-  EXPECT_LT(Form1->ClientWidth(), 763);
+  EXPECT_EQ(main_window->windowTitle(), "Grafici");
+  EXPECT_EQ(main_window->frameGeometry(), QRect(231, 87, 763, 471));
+  EXPECT_EQ(main_window->palette().color(QPalette::Window).rgb(),
+            DesktopColor(QPalette::Dark).rgb());
+  EXPECT_EQ(main_window->font().family(), "MS Sans Serif");
+  EXPECT_EQ(main_window->font().pixelSize(), 11);
+  EXPECT_FALSE(main_window->font().bold());
+  EXPECT_EQ(main_window->palette().color(QPalette::WindowText), kMaroon);
+  EXPECT_TRUE(main_window->isVisible());
+  EXPECT_EQ(main_window->ClientWidth(), main_window->geometry().width());
+  EXPECT_EQ(main_window->ClientHeight(), main_window->geometry().height());
+  EXPECT_LT(main_window->ClientWidth(), 763);
 
-  EXPECT_EQ(Form2->windowTitle(), "Grafico");
-  Form2->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-  EXPECT_EQ(Form2->frameGeometry(), QRect(42, 525, 833, 579));
-  EXPECT_EQ(Form2->palette().color(QPalette::Window).rgb(),
+  EXPECT_EQ(plot_window->windowTitle(), "Grafico");
+  plot_window->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  EXPECT_EQ(plot_window->frameGeometry(), QRect(42, 525, 833, 579));
+  EXPECT_EQ(plot_window->palette().color(QPalette::Window).rgb(),
             DesktopColor(QPalette::Highlight).rgb());
-  EXPECT_EQ(Form2->font().pixelSize(), 19);
-  EXPECT_TRUE(Form2->font().bold());
+  EXPECT_EQ(plot_window->font().pixelSize(), 19);
+  EXPECT_TRUE(plot_window->font().bold());
 }
 
 TEST_F(LayoutTest, DesktopColoursFollowAPaletteChange) {
@@ -202,26 +204,29 @@ TEST_F(LayoutTest, DesktopColoursFollowAPaletteChange) {
   QApplication::setPalette(changed);
   QApplication::processEvents();
 
-  EXPECT_EQ(Form1->palette().color(QPalette::Window), shadow);
-  EXPECT_EQ(Form1->Label3->palette().color(QPalette::Window), shadow);   // the window's colour
-  EXPECT_EQ(Form1->Label7->palette().color(QPalette::Window), kMaroon);  // its own colour
-  EXPECT_EQ(Form2->palette().color(QPalette::Window), highlight);
+  EXPECT_EQ(main_window->palette().color(QPalette::Window), shadow);
+  EXPECT_EQ(main_window->a_label->palette().color(QPalette::Window),
+            shadow);  // the window's colour
+  EXPECT_EQ(main_window->formula_label->palette().color(QPalette::Window),
+            kMaroon);  // its own colour
+  EXPECT_EQ(plot_window->palette().color(QPalette::Window), highlight);
 
   QApplication::setPalette(original);
   QApplication::processEvents();
-  EXPECT_EQ(Form1->palette().color(QPalette::Window).rgb(), DesktopColor(QPalette::Dark).rgb());
+  EXPECT_EQ(main_window->palette().color(QPalette::Window).rgb(),
+            DesktopColor(QPalette::Dark).rgb());
 }
 
 TEST_F(LayoutTest, EditBoxesTakeTextsOfAnyLength) {
   const QString long_text(100000, QLatin1Char('7'));
-  Form1->Edit7->setText(long_text);
-  EXPECT_EQ(Form1->Edit7->text(), long_text);
+  main_window->num_a_box->setText(long_text);
+  EXPECT_EQ(main_window->num_a_box->text(), long_text);
 }
 
 TEST_F(LayoutTest, NarrowMainWindowScrollsHorizontallyAndReportsTheAreaAboveTheBar) {
-  Form1->resize(500, 400);
+  main_window->resize(500, 400);
   QApplication::processEvents();
-  const auto bars = Form1->findChildren<QScrollBar*>();
+  const auto bars = main_window->findChildren<QScrollBar*>();
   const QScrollBar* horizontal = nullptr;
   for (const QScrollBar* bar : bars) {
     if (bar->orientation() == Qt::Horizontal) horizontal = bar;
@@ -231,14 +236,14 @@ TEST_F(LayoutTest, NarrowMainWindowScrollsHorizontallyAndReportsTheAreaAboveTheB
   }
   ASSERT_NE(horizontal, nullptr);
   EXPECT_TRUE(horizontal->isVisible());
-  EXPECT_EQ(horizontal->maximum(), 665 - 500);  // Edit10/Edit14 end at 624 + 41
-  EXPECT_EQ(Form1->ClientWidth(), 500);
-  EXPECT_EQ(Form1->ClientHeight(), 400 - horizontal->height());
+  EXPECT_EQ(horizontal->maximum(), 665 - 500);  // num_d_box/den_d_box end at 624 + 41
+  EXPECT_EQ(main_window->ClientWidth(), 500);
+  EXPECT_EQ(main_window->ClientHeight(), 400 - horizontal->height());
 
-  Form1->resize(665, 400);
+  main_window->resize(665, 400);
   QApplication::processEvents();
   EXPECT_FALSE(horizontal->isVisible());
-  EXPECT_EQ(Form1->ClientHeight(), 400);
+  EXPECT_EQ(main_window->ClientHeight(), 400);
 }
 
 }  // namespace

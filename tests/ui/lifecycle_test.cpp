@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "form_fixture.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
@@ -33,35 +33,35 @@ class ShutdownLog : public QObject {
   std::map<QObject*, std::string> names_;
 };
 
-using LifecycleTest = FormTest;
+using LifecycleTest = WindowTest;
 
 TEST_F(LifecycleTest, StartsWithMainWindowShownAndPlotWindowHidden) {
-  EXPECT_TRUE(Form1->isVisible());
-  EXPECT_FALSE(Form2->isVisible());
-  EXPECT_TRUE(Application::Instance().IsMainForm(Form1));
+  EXPECT_TRUE(main_window->isVisible());
+  EXPECT_FALSE(plot_window->isVisible());
+  EXPECT_TRUE(Application::Instance().IsMain(main_window));
 }
 
 TEST_F(LifecycleTest, EsciWhilePlotWindowIsShownEndsWithZeroPlotWindowGoingFirst) {
   ShutdownLog shutdown;
-  shutdown.Watch(Form1, "main");
-  shutdown.Watch(Form2, "plot");
+  shutdown.Watch(main_window, "main");
+  shutdown.Watch(plot_window, "plot");
   QTimer::singleShot(0, [] {
-    Form2->Show();
-    QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+    plot_window->Show();
+    QTest::mouseClick(main_window->exit_button, Qt::LeftButton);
   });
 
   EXPECT_EQ(Application::Instance().Run(), 0);
 
   EXPECT_EQ(shutdown.log,
             (std::vector<std::string>{"hide plot", "hide main", "destroy plot", "destroy main"}));
-  EXPECT_EQ(Form1, nullptr);
-  EXPECT_EQ(Form2, nullptr);
+  EXPECT_EQ(main_window, nullptr);
+  EXPECT_EQ(plot_window, nullptr);
 }
 
 TEST_F(LifecycleTest, ClosingMainWindowEndsTheApplication) {
-  QTimer::singleShot(0, [] { Form1->close(); });
+  QTimer::singleShot(0, [] { main_window->close(); });
   EXPECT_EQ(Application::Instance().Run(), 0);
-  EXPECT_EQ(Form1, nullptr);
+  EXPECT_EQ(main_window, nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "form_fixture.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
@@ -47,7 +47,7 @@ class AddressSpaceLimit {
 // backing store), without painting it again.
 QImage OnScreen(QWidget* window) { return window->screen()->grabWindow(window->winId()).toImage(); }
 
-using OutOfMemoryTest = FormTest;
+using OutOfMemoryTest = WindowTest;
 
 TEST_F(OutOfMemoryTest, PaintWithoutMemoryShowsTheBackgroundAndTheNextPaintThePlot) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -60,38 +60,38 @@ TEST_F(OutOfMemoryTest, PaintWithoutMemoryShowsTheBackgroundAndTheNextPaintThePl
 
   // 1/x on [-1, 1].
   EnterReciprocal();
-  Form1->Button1->click();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-  ASSERT_EQ(OnScreen(Form2).pixelColor(98, 38), kBlue);  // the frame's corner
+  main_window->draw_button->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  ASSERT_EQ(OnScreen(plot_window).pixelColor(98, 38), kBlue);  // the frame's corner
 
   {
     const AddressSpaceLimit limit(1 << 20);
     ASSERT_TRUE(limit.Set());
-    Form2->repaint();  // paints now, with the limit in force
+    plot_window->repaint();  // paints now, with the limit in force
   }
-  const QColor background = Form2->palette().color(QPalette::Highlight);
-  const QImage without_memory = OnScreen(Form2);
+  const QColor background = plot_window->palette().color(QPalette::Highlight);
+  const QImage without_memory = OnScreen(plot_window);
   EXPECT_EQ(without_memory.pixelColor(98, 38), background);
   EXPECT_EQ(without_memory.pixelColor(400, 300), background);
 
-  Form2->repaint();
-  EXPECT_EQ(OnScreen(Form2).pixelColor(98, 38), kBlue);
+  plot_window->repaint();
+  EXPECT_EQ(OnScreen(plot_window).pixelColor(98, 38), kBlue);
 
   // A larger window without memory for its larger surface (a byte a pixel:
   // the screen's 1920 x 1200, more than the 1 MiB left): the surface stays as
   // it was. (Qt's own buffer for the window fails too and is made again at
   // the next resize.)
-  const QSize surface = Form2->SurfaceSize();
+  const QSize surface = plot_window->SurfaceSize();
   {
     const AddressSpaceLimit limit(1 << 20);
     ASSERT_TRUE(limit.Set());
-    Form2->resize(2000, 1400);
+    plot_window->resize(2000, 1400);
     QApplication::processEvents();
   }
-  EXPECT_EQ(Form2->SurfaceSize(), surface);
-  Form2->resize(900, 650);
+  EXPECT_EQ(plot_window->SurfaceSize(), surface);
+  plot_window->resize(900, 650);
   QApplication::processEvents();
-  EXPECT_EQ(OnScreen(Form2).pixelColor(98, 38), kBlue);
+  EXPECT_EQ(OnScreen(plot_window).pixelColor(98, 38), kBlue);
 }
 
 }  // namespace

@@ -30,13 +30,13 @@
 #include <utility>
 #include <vector>
 
-#include "form_fixture.h"
-#include "forms/system_colors.h"
 #include "pdf_drawing.h"
 #include "support/recording_canvas.h"
 #include "ui/plot_files.h"
 #include "ui/plot_menu.h"
 #include "ui/print_dialog.h"
+#include "widgets/system_colors.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
@@ -44,23 +44,23 @@ namespace {
 // Two plots, the second over the first and smaller, so that pieces of the
 // first stay on view: 1/x on [-1, 1], then (x^3 - x)/(x^2 - 4) on [-5, 5].
 void DrawTwoPlots() {
-  FormTest::SetClientSize(763, 471);
-  FormTest::EnterReciprocal();
-  Form1->Button1->click();
-  FormTest::SetClientSize(700, 420);
-  FormTest::Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
-  Form1->Button1->click();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  WindowTest::SetClientSize(763, 471);
+  WindowTest::EnterReciprocal();
+  main_window->draw_button->click();
+  WindowTest::SetClientSize(700, 420);
+  WindowTest::Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
+  main_window->draw_button->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
 }
 
 // The pixels that differ between the window as shown and `picture`, leaving
 // out the "Ritorna" button, which is not part of the picture.
 int DifferentPixels(const QImage& picture) {
-  const QImage shown = FormTest::PlotPicture().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = WindowTest::PlotPicture().convertToFormat(QImage::Format_RGB32);
   const QImage image = picture.convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(image.size(), shown.size());
   if (image.size() != shown.size()) return -1;
-  const QRect button = Form2->Button1->geometry();
+  const QRect button = plot_window->back_button->geometry();
   int different = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -91,13 +91,13 @@ QByteArray Contents(const QString& path) {
 // through its pixels' centres.
 std::vector<PdfPath> ExpectedStrokes() {
   RecordingCanvas recording;
-  Form2->Drawing()->Replay(recording, ResolveColor);
+  plot_window->Drawing()->Replay(recording, ResolveColor);
   std::vector<PdfPath> strokes;
   QColor pen;
   for (const CanvasOp& op : recording.Ops()) {
     switch (op.kind) {
       case CanvasOp::Kind::kPenColor:
-        pen = FormTest::ColorOf(op.color);
+        pen = WindowTest::ColorOf(op.color);
         break;
       case CanvasOp::Kind::kBrushColor:
         break;
@@ -166,7 +166,7 @@ void ExpectTheDrawingsStrokes(const std::vector<PdfPath>& strokes, double tolera
 // The PDF's strokes, brought back to the picture's pixels, are the drawing's.
 void ExpectStrokesOfTheDrawing(const PdfDrawing& pdf) {
   const QRectF picture = PictureOnPage(pdf);
-  const QSize size = Form2->SurfaceSize();
+  const QSize size = plot_window->SurfaceSize();
   const double scale_x = picture.width() / size.width(), scale_y = picture.height() / size.height();
   EXPECT_NEAR(scale_x, scale_y, 1e-4 * scale_x) << "proportions kept";
   std::vector<PdfPath> strokes = pdf.strokes;
@@ -268,13 +268,13 @@ class FileSizeLimit {
   void (*old_handler_)(int);
 };
 
-using PlotPictureTest = FormTest;
+using PlotPictureTest = WindowTest;
 
 TEST_F(PlotPictureTest, CopiedImageIsThePictureShown) {
   DrawTwoPlots();
   QGuiApplication::clipboard()->clear();
-  Form2->activateWindow();
-  QTest::keyClick(Form2, Qt::Key_C, Qt::ControlModifier);
+  plot_window->activateWindow();
+  QTest::keyClick(plot_window, Qt::Key_C, Qt::ControlModifier);
   const QImage copied = QGuiApplication::clipboard()->image();
   ASSERT_FALSE(copied.isNull());
   EXPECT_EQ(DifferentPixels(copied), 0);
@@ -286,7 +286,7 @@ TEST_F(PlotPictureTest, SavedPngIsThePictureShown) {
   DrawTwoPlots();
   QTemporaryDir dir;
   const QString path = dir.filePath("grafico.png");
-  ASSERT_TRUE(Form2->Menu().SaveImageTo(path));
+  ASSERT_TRUE(plot_window->Menu().SaveImageTo(path));
   KeepFileForViewing(path);
   const QImage saved(path, "PNG");
   ASSERT_FALSE(saved.isNull());
@@ -299,17 +299,17 @@ TEST_F(PlotPictureTest, SavedPngIsThePictureShown) {
 void ExpectSavedPngIsTheCommandLinesFile(bool scale) {
   // The command line's picture is the plot window's surface for a main
   // window of that client size: here the plot window's size on screen.
-  Form2->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-  const QSize size = Form2->size();
-  FormTest::SetClientSize(size.width(), size.height());
-  FormTest::EnterReciprocal();
-  if (scale) Form2->SetScaleShown(true);
-  Form1->Button1->click();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-  ASSERT_EQ(Form2->SurfaceSize(), size);
+  plot_window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  const QSize size = plot_window->size();
+  WindowTest::SetClientSize(size.width(), size.height());
+  WindowTest::EnterReciprocal();
+  if (scale) plot_window->SetScaleShown(true);
+  main_window->draw_button->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  ASSERT_EQ(plot_window->SurfaceSize(), size);
   QTemporaryDir dir;
-  ASSERT_TRUE(Form2->Menu().SaveImageTo(dir.filePath("finestra.png")));
+  ASSERT_TRUE(plot_window->Menu().SaveImageTo(dir.filePath("finestra.png")));
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -348,11 +348,11 @@ TEST_F(PlotPictureTest, SavedPdfStrokesTheDrawingsLinesAtTheirCoordinates) {
   DrawTwoPlots();
   QTemporaryDir dir;
   const QString path = dir.filePath("grafico.pdf");
-  ASSERT_TRUE(Form2->Menu().SaveImageTo(path));
+  ASSERT_TRUE(plot_window->Menu().SaveImageTo(path));
   const PdfDrawing pdf = ReadPdfDrawing(Contents(path));
   // The picture at 96 pixels per inch from the top-left corner, on a page
   // of the next whole points, all of it white paper.
-  const QSizeF points = QSizeF(Form2->SurfaceSize()) * 0.75;
+  const QSizeF points = QSizeF(plot_window->SurfaceSize()) * 0.75;
   EXPECT_EQ(pdf.page, QSizeF(std::ceil(points.width()), std::ceil(points.height())));
   ASSERT_FALSE(pdf.fills.empty());
   EXPECT_TRUE(pdf.fills.front()
@@ -371,10 +371,10 @@ TEST_F(PlotPictureTest, SavedSvgHasTheDrawingsShapesAtTheirCoordinates) {
   DrawTwoPlots();
   QTemporaryDir dir;
   const QString path = dir.filePath("grafico.svg");
-  ASSERT_TRUE(Form2->Menu().SaveImageTo(path));
+  ASSERT_TRUE(plot_window->Menu().SaveImageTo(path));
   const SvgDrawing svg = ReadSvg(Contents(path));
-  EXPECT_EQ(svg.size, Form2->SurfaceSize());
-  EXPECT_EQ(svg.background, Form2->palette().color(QPalette::Window));
+  EXPECT_EQ(svg.size, plot_window->SurfaceSize());
+  EXPECT_EQ(svg.background, plot_window->palette().color(QPalette::Window));
   // The writer puts every coordinate on a pixel's centre, exactly.
   ExpectTheDrawingsStrokes(svg.strokes, 0);
 }
@@ -387,7 +387,7 @@ TEST_F(PlotPictureTest, PrintingScalesThePictureToThePageWithItsProportions) {
   printer.setOutputFileName(dir.filePath("stampa.pdf"));
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Landscape);
-  PaintPlotOnPage(*Form2, printer);
+  PaintPlotOnPage(*plot_window, printer);
 
   const PdfDrawing pdf = ReadPdfDrawing(Contents(dir.filePath("stampa.pdf")));
   const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
@@ -420,7 +420,7 @@ TEST_F(PlotPictureTest, AFileThatCannotBeWrittenLeavesNothingAndSaysWhy) {
     SCOPED_TRACE(c.path.toStdString());
     QString message;
     AnswerMessageBox(message);
-    EXPECT_FALSE(Form2->Menu().SaveImageTo(c.path));
+    EXPECT_FALSE(plot_window->Menu().SaveImageTo(c.path));
     EXPECT_EQ(message, "Impossibile salvare l'immagine in \"" + QDir::toNativeSeparators(c.path) +
                            "\": " + c.reason + ".");
   }
@@ -445,7 +445,7 @@ TEST_F(PlotPictureTest, AWriteThatFailsHalfWayLeavesNoFile) {
     SCOPED_TRACE(name);
     QString message;
     AnswerMessageBox(message);
-    EXPECT_FALSE(Form2->Menu().SaveImageTo(dir.filePath(name)));
+    EXPECT_FALSE(plot_window->Menu().SaveImageTo(dir.filePath(name)));
     EXPECT_EQ(message, "Impossibile salvare l'immagine in \"" +
                            QDir::toNativeSeparators(dir.filePath(name)) +
                            "\": il file supera la dimensione consentita.");
@@ -456,8 +456,8 @@ TEST_F(PlotPictureTest, AWriteThatFailsHalfWayLeavesNoFile) {
 }
 
 TEST_F(PlotPictureTest, MenuOffersItsCommandsWithTheirKeysOnlyOnceUsed) {
-  EXPECT_EQ(Form2->findChild<QMenu*>(), nullptr) << "no menu at start-up";
-  QMenu& menu = Form2->Menu().Items();
+  EXPECT_EQ(plot_window->findChild<QMenu*>(), nullptr) << "no menu at start-up";
+  QMenu& menu = plot_window->Menu().Items();
   std::vector<std::pair<QString, QKeySequence>> items;
   for (const QAction* action : menu.actions()) {
     items.emplace_back(action->text(), action->shortcut());
@@ -478,10 +478,10 @@ TEST_F(PlotPictureTest, MenuOffersItsCommandsWithTheirKeysOnlyOnceUsed) {
   EXPECT_EQ(items, expected);
   DrawTwoPlots();
   // Two intervals drawn, the second shown: back, not forward.
-  for (const QAction* action : Form2->Menu().Items().actions()) {
+  for (const QAction* action : plot_window->Menu().Items().actions()) {
     EXPECT_EQ(action->isEnabled(), action->text() != "Avanti") << action->text().toStdString();
   }
-  Form2->Menu().Popup(Form2->mapToGlobal(QPoint(300, 300)));
+  plot_window->Menu().Popup(plot_window->mapToGlobal(QPoint(300, 300)));
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
   KeepForViewing(menu.grab().toImage(), "menu.png");
   menu.hide();
@@ -502,7 +502,7 @@ TEST_F(PlotPictureTest, CtrlSSavesUnderTheNameGivenInTheTypeChosen) {
     dialog->selectFile(dir.filePath("grafico"));
     static_cast<QDialog*>(dialog)->accept();
   });
-  QTest::keyClick(Form2->Button1, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(plot_window->back_button, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(title, "Salva immagine");
   EXPECT_EQ(filters, "Immagine PNG (*.png);;Disegno SVG (*.svg);;Documento PDF (*.pdf)");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"grafico.svg"});
@@ -540,7 +540,7 @@ TEST_F(PlotPictureTest, CtrlSAsksBeforeReplacingTheFileItWrites) {
       static_cast<QDialog*>(dialog)->accept();
       if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();  // answered No
     });
-    QTest::keyClick(Form2->Button1, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(plot_window->back_button, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(question.startsWith(c.written + " ")) << question.toStdString();
     EXPECT_EQ(Contents(written).startsWith("\x89PNG"), c.answer == QMessageBox::Yes);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(c.typed)));
@@ -567,7 +567,7 @@ TEST_F(PlotPictureTest, PrintToAFullDiskKeepsTheOldFileAndSaysWhy) {
   });
   {
     const FileSizeLimit full(512);  // the PDF takes several kilobytes
-    QTest::keyClick(Form2->Button1, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(plot_window->back_button, Qt::Key_P, Qt::ControlModifier);
   }
   EXPECT_EQ(message, "Impossibile salvare l'immagine in \"" + QDir::toNativeSeparators(path) +
                          "\": il file supera la dimensione consentita.");
@@ -581,7 +581,7 @@ TEST_F(PlotPictureTest, PrintToAFullDiskKeepsTheOldFileAndSaysWhy) {
     dialog->printer()->setOutputFileName(path);
     dialog->done(QDialog::Accepted);
   });
-  QTest::keyClick(Form2->Button1, Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(plot_window->back_button, Qt::Key_P, Qt::ControlModifier);
   const PdfDrawing pdf = ReadPdfDrawing(Contents(path));
   ExpectStrokesOfTheDrawing(pdf);
 }
@@ -627,7 +627,7 @@ TEST_F(PlotPictureTest, CtrlPOpensThePrintDialog) {
     orientation = dialog->printer()->pageLayout().orientation();
     dialog->reject();
   });
-  QTest::keyClick(Form2->Button1, Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(plot_window->back_button, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(title, "Stampa");
   EXPECT_EQ(orientation, QPageLayout::Landscape) << "the picture is wider than tall";
 }
@@ -656,16 +656,16 @@ QImage RenderedPage(const QString& pdf) {
 TEST_F(PlotPictureTest, PdfAndPrintedPagesAreWhiteWhereTheWindowShowsItsColour) {
   DrawTwoPlots();
   QTemporaryDir dir;
-  ASSERT_TRUE(Form2->Menu().SaveImageTo(dir.filePath("grafico.pdf")));
+  ASSERT_TRUE(plot_window->Menu().SaveImageTo(dir.filePath("grafico.pdf")));
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath("stampa.pdf"));
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Landscape);
-  ASSERT_TRUE(PaintPlotOnPage(*Form2, printer));
+  ASSERT_TRUE(PaintPlotOnPage(*plot_window, printer));
 
-  const QColor window = Form2->palette().color(QPalette::Window);
-  const QImage shown = FormTest::PlotPicture();
+  const QColor window = plot_window->palette().color(QPalette::Window);
+  const QImage shown = WindowTest::PlotPicture();
   ASSERT_NE(shown.pixelColor(30, 300), QColor(Qt::white)) << "the window shows its colour there";
   for (const char* name : {"grafico.pdf", "stampa.pdf"}) {
     SCOPED_TRACE(name);
@@ -704,8 +704,8 @@ TEST_F(PlotPictureTest, TheMenuOpensFromTheKeyboard) {
   DrawTwoPlots();
   for (const auto& [key, modifiers] :
        {std::pair(Qt::Key_Menu, Qt::NoModifier), std::pair(Qt::Key_F10, Qt::ShiftModifier)}) {
-    QTest::keyClick(Form2->Button1, key, modifiers);
-    QMenu* menu = Form2->findChild<QMenu*>();
+    QTest::keyClick(plot_window->back_button, key, modifiers);
+    QMenu* menu = plot_window->findChild<QMenu*>();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     menu->hide();

@@ -11,7 +11,7 @@
 #include <QToolTip>
 #include <vector>
 
-#include "form_fixture.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
@@ -19,19 +19,19 @@ namespace {
 std::vector<QString>* announced = nullptr;
 
 void Listen(QAccessibleEvent* event) {
-  if (announced && event->type() == QAccessible::ValueChanged && event->object() == Form2) {
+  if (announced && event->type() == QAccessible::ValueChanged && event->object() == plot_window) {
     announced->push_back(static_cast<QAccessibleValueChangeEvent*>(event)->value().toString());
   }
 }
 
-class PlotReadoutTest : public FormTest {
+class PlotReadoutTest : public WindowTest {
  protected:
   void SetUp() override {
-    FormTest::SetUp();
+    WindowTest::SetUp();
     SetClientSize(763, 471);
     EnterReciprocal();
-    Form1->Button1->click();  // 1/x on [-1, 1]: columns 100 … 703
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+    main_window->draw_button->click();  // 1/x on [-1, 1]: columns 100 … 703
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
     announced = &announced_;
     previous_ = QAccessible::installUpdateHandler(Listen);
     // Qt sends accessibility events only while a screen reader listens.
@@ -42,7 +42,7 @@ class PlotReadoutTest : public FormTest {
     QAccessible::installUpdateHandler(previous_);
     announced = nullptr;
     QToolTip::hideText();
-    FormTest::TearDown();
+    WindowTest::TearDown();
   }
 
   // The tooltip on view, empty when none.
@@ -50,16 +50,16 @@ class PlotReadoutTest : public FormTest {
 
   // What the window's accessible interface gives as its value.
   static QString AccessibleValue() {
-    return QAccessible::queryAccessibleInterface(Form2)->text(QAccessible::Value);
+    return QAccessible::queryAccessibleInterface(plot_window)->text(QAccessible::Value);
   }
 
   // The plot window as on screen, with the tooltip over it where it shows.
   static QImage WindowWithTooltip() {
-    QImage picture = Form2->grab().toImage();
+    QImage picture = plot_window->grab().toImage();
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (!top->inherits("QTipLabel") || !top->isVisible()) continue;
       QPainter painter(&picture);
-      painter.drawPixmap(top->pos() - Form2->mapToGlobal(QPoint(0, 0)), top->grab());
+      painter.drawPixmap(top->pos() - plot_window->mapToGlobal(QPoint(0, 0)), top->grab());
     }
     return picture;
   }
@@ -81,7 +81,7 @@ TEST_F(PlotReadoutTest, PointerReadsXAndFUnderIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
-    QTest::mouseMove(Form2, c.at);
+    QTest::mouseMove(plot_window, c.at);
     if (c.at == QPoint(553, 250)) KeepForViewing(WindowWithTooltip(), "readout.png");
     EXPECT_EQ(Tooltip(), c.text);
     EXPECT_EQ(AccessibleValue(), c.text);
@@ -90,16 +90,16 @@ TEST_F(PlotReadoutTest, PointerReadsXAndFUnderIt) {
 
   // Off the plot area: nothing to read.
   for (const QPoint at : {QPoint(50, 300), QPoint(99, 200), QPoint(704, 200), QPoint(300, 450)}) {
-    QTest::mouseMove(Form2, at);
+    QTest::mouseMove(plot_window, at);
     EXPECT_EQ(AccessibleValue(), "") << at.x() << "," << at.y();
   }
 }
 
 TEST_F(PlotReadoutTest, ArrowKeysMoveACursorOverTheSamples) {
   // The keys reach the window through its focused "Ritorna" button.
-  Form2->activateWindow();
-  Form2->Button1->setFocus();
-  QWidget* focus = Form2->Button1;
+  plot_window->activateWindow();
+  plot_window->back_button->setFocus();
+  QWidget* focus = plot_window->back_button;
   const struct {
     Qt::Key key;
     QString text;
@@ -117,7 +117,8 @@ TEST_F(PlotReadoutTest, ArrowKeysMoveACursorOverTheSamples) {
     EXPECT_EQ(AccessibleValue(), step.text);
     EXPECT_EQ(Tooltip(), step.text);
   }
-  EXPECT_EQ(Form2->Button1, QApplication::focusWidget()) << "the arrows do not move the focus";
+  EXPECT_EQ(plot_window->back_button, QApplication::focusWidget())
+      << "the arrows do not move the focus";
   // Every new reading is announced, a repeated one is not.
   EXPECT_EQ(announced_, (std::vector<QString>{
                             "x= -1.000  F(x)= -1.000",
@@ -129,11 +130,11 @@ TEST_F(PlotReadoutTest, ArrowKeysMoveACursorOverTheSamples) {
 }
 
 TEST_F(PlotReadoutTest, ANewPlotIsReadFromThen) {
-  QTest::mouseMove(Form2, {402, 300});
-  Type(Form1->Edit2, "3");  // 1/x on [-1, 3]
-  Form1->Button1->click();
+  QTest::mouseMove(plot_window, {402, 300});
+  Type(main_window->b_box, "3");  // 1/x on [-1, 3]
+  main_window->draw_button->click();
   EXPECT_EQ(AccessibleValue(), "") << "the old reading goes";
-  QTest::mouseMove(Form2, {703, 300});
+  QTest::mouseMove(plot_window, {703, 300});
   EXPECT_EQ(AccessibleValue(), "x= 3.000  F(x)= 0.333");
 }
 

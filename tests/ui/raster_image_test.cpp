@@ -11,17 +11,17 @@
 #include <QStyleFactory>
 #include <memory>
 
-#include "forms/system_colors.h"
+#include "widgets/system_colors.h"
 
 namespace grafici {
 namespace {
 
-QColor Qt(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor Qt(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 TEST(RasterImage, CopiesDrawnPixelsAndResolvesTheOthers) {
-  RasterCanvas raster(6, 4, clHighlight);
-  raster.SetPenColor(clRed);
-  raster.SetBrushColor(clWhite);
+  RasterCanvas raster(6, 4, kHighlight);
+  raster.SetPenColor(kRed);
+  raster.SetBrushColor(kWhite);
   raster.Rectangle(1, 0, 5, 4);
   raster.SetPenColor(0x123456);
   raster.MoveTo(0, 3);
@@ -32,16 +32,15 @@ TEST(RasterImage, CopiesDrawnPixelsAndResolvesTheOthers) {
   EXPECT_EQ(QImage::Format_RGBX8888, image.format());
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 6; ++x) {
-      const TColor p = raster.Pixel(x, y);
-      EXPECT_EQ(p == clHighlight ? Qt(0x0000FF00) : Qt(p), image.pixelColor(x, y))
-          << x << ", " << y;
+      const Color p = raster.Pixel(x, y);
+      EXPECT_EQ(p == kHighlight ? Qt(0x0000FF00) : Qt(p), image.pixelColor(x, y)) << x << ", " << y;
     }
   }
   // A part: its own top-left corner.
-  const QImage part = RasterImage(raster, QRect(2, 1, 3, 2), clBlack);
+  const QImage part = RasterImage(raster, QRect(2, 1, 3, 2), kBlack);
   ASSERT_EQ(QSize(3, 2), part.size());
-  EXPECT_EQ(Qt(clWhite), part.pixelColor(0, 0));
-  EXPECT_EQ(Qt(clRed), part.pixelColor(2, 0));
+  EXPECT_EQ(Qt(kWhite), part.pixelColor(0, 0));
+  EXPECT_EQ(Qt(kRed), part.pixelColor(2, 0));
 }
 
 // The colours pictures made without a display use are the Fusion style's
@@ -50,9 +49,9 @@ TEST(DefaultPaletteColor, IsTheFusionStylesPalette) {
   const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
   ASSERT_TRUE(fusion);
   const QPalette palette = fusion->standardPalette();
-  EXPECT_EQ(palette.color(QPalette::Highlight).rgb(), Qt(DefaultPaletteColor(clHighlight)).rgb());
-  EXPECT_EQ(palette.color(QPalette::Dark).rgb(), Qt(DefaultPaletteColor(clBtnShadow)).rgb());
-  EXPECT_EQ(Qt(clNavy), Qt(DefaultPaletteColor(clNavy)));
+  EXPECT_EQ(palette.color(QPalette::Highlight).rgb(), Qt(DefaultPaletteColor(kHighlight)).rgb());
+  EXPECT_EQ(palette.color(QPalette::Dark).rgb(), Qt(DefaultPaletteColor(kButtonShadow)).rgb());
+  EXPECT_EQ(Qt(kNavy), Qt(DefaultPaletteColor(kNavy)));
 }
 
 }  // namespace

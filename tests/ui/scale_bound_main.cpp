@@ -7,11 +7,11 @@
 #include <QApplication>
 
 #include "core/fpu.h"
-#include "forms/application.h"
-#include "forms/high_dpi.h"
 #include "support/fpu_per_test.h"
-#include "ui/unit1_layout.h"
-#include "ui/unit2_layout.h"
+#include "ui/main_window_layout.h"
+#include "ui/plot_window_layout.h"
+#include "widgets/application.h"
+#include "widgets/high_dpi.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
   grafici::UseWholeDevicePixelRatios();
   const auto open = [&argc, argv] { return std::make_unique<QApplication>(argc, argv); };
   const QSize largest_design =
-      QSize(grafici::unit1::kForm1Layout.width, grafici::unit1::kForm1Layout.height)
-          .expandedTo(
-              QSize(grafici::unit2::kForm2Layout.width, grafici::unit2::kForm2Layout.height));
+      QSize(grafici::main_window_layout::kLayout.width, grafici::main_window_layout::kLayout.height)
+          .expandedTo(QSize(grafici::plot_window_layout::kLayout.width,
+                            grafici::plot_window_layout::kLayout.height));
   const auto qt = grafici::BoundScaleFactors(open(), largest_design, open);
   grafici::Application application(*qt);
   return RUN_ALL_TESTS();

@@ -4,17 +4,17 @@
 // factor at which they still fit the screen (GRAFICI_EXPECTED_RATIO).
 #include <QScreen>
 
-#include "form_fixture.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
 
-using ScaleFactorBoundTest = FormTest;
+using ScaleFactorBoundTest = WindowTest;
 
 TEST_F(ScaleFactorBoundTest, TheWindowsComeAtTheLargestFactorThatFitsTheScreen) {
   const int expected = qEnvironmentVariableIntValue("GRAFICI_EXPECTED_RATIO");
   ASSERT_GT(expected, 0);
-  for (QWidget* form : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2)}) {
+  for (QWidget* form : {static_cast<QWidget*>(main_window), static_cast<QWidget*>(plot_window)}) {
     SCOPED_TRACE(form->windowTitle().toStdString());
     const double ratio = form->devicePixelRatio();
     EXPECT_EQ(ratio, expected);

@@ -6,8 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "form_fixture.h"
-#include "forms/on_screen.h"
+#include "widgets/on_screen.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
@@ -35,15 +35,15 @@ TEST(FitIntoAreaTest, MovesJustEnoughAlongEachAxis) {
   }
 }
 
-using ScreenFitTest = FormTest;
+using ScreenFitTest = WindowTest;
 
 TEST_F(ScreenFitTest, BothWindowsLieInsideTheAvailableAreaOrAtTheirDesignedPlace) {
-  Form2->Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  plot_window->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   const struct {
-    TForm* form;
+    Window* form;
     QRect designed;
-  } windows[] = {{Form1, {231, 87, 763, 471}}, {Form2, {42, 525, 833, 579}}};
+  } windows[] = {{main_window, {231, 87, 763, 471}}, {plot_window, {42, 525, 833, 579}}};
   for (const auto& [form, designed] : windows) {
     SCOPED_TRACE(form->windowTitle().toStdString());
     const QRect area = form->screen()->availableGeometry();

@@ -12,24 +12,24 @@
 #include <QTreeWidget>
 
 #include "core/errors.h"
-#include "form_fixture.h"
 #include "ui/plot_menu.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
 
-class StudyWindowTest : public FormTest {
+class StudyWindowTest : public WindowTest {
  protected:
   void SetUp() override {
-    FormTest::SetUp();
+    WindowTest::SetUp();
     // (x³ − x)/(x² − 4) on [−5, 5].
     Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
-    Form1->Button1->click();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+    main_window->draw_button->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   }
 
   static QAction* StudyAction() {
-    for (QAction* action : Form2->Menu().Items().actions()) {
+    for (QAction* action : plot_window->Menu().Items().actions()) {
       if (action->text() == QStringLiteral("Studio della funzione…")) return action;
     }
     return nullptr;
@@ -79,19 +79,19 @@ TEST_F(StudyWindowTest, OpensFromTheMenuBesideThePlot) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(study));
   EXPECT_EQ(study->windowTitle(), QStringLiteral("Studio di F"));
   EXPECT_EQ(study->Text(), QString::fromUtf8(kOddCubicText));
-  EXPECT_GT(study->frameGeometry().left(), Form2->frameGeometry().left());
+  EXPECT_GT(study->frameGeometry().left(), plot_window->frameGeometry().left());
   // The plot window and its pixels are as they were.
-  EXPECT_TRUE(Form2->isVisible());
+  EXPECT_TRUE(plot_window->isVisible());
 }
 
 TEST_F(StudyWindowTest, OpensWithItsKey) {
-  QTest::keyClick(Form2, Qt::Key_T, Qt::ControlModifier);
+  QTest::keyClick(plot_window, Qt::Key_T, Qt::ControlModifier);
   ASSERT_NE(StudyWindow::Instance(), nullptr);
   EXPECT_TRUE(StudyWindow::Instance()->isVisible());
 }
 
 TEST_F(StudyWindowTest, CopiesTheCommandLineRecords) {
-  Form2->Menu().Study();
+  plot_window->Menu().Study();
   StudyWindow& study = *StudyWindow::Instance();
   QGuiApplication::clipboard()->clear();
   QTest::mouseClick(&study.CopyButton(), Qt::LeftButton);
@@ -105,11 +105,11 @@ TEST_F(StudyWindowTest, CopiesTheCommandLineRecords) {
 }
 
 TEST_F(StudyWindowTest, FollowsEachNewDrawWhileShown) {
-  Form2->Menu().Study();
+  plot_window->Menu().Study();
   StudyWindow& study = *StudyWindow::Instance();
   // A constant function draws nothing, yet the study follows it.
   Enter("1", "3", {"0", "0", "2", "-2", "0", "0", "1", "-1"});
-  Form1->Button1->click();
+  main_window->draw_button->click();
   EXPECT_EQ(study.Text(), QStringLiteral("Dominio\n"
                                          "  F è costante: F(x) = 2.\n"
                                          "  Tutti i numeri reali tranne x = 1.\n"
@@ -120,22 +120,22 @@ TEST_F(StudyWindowTest, FollowsEachNewDrawWhileShown) {
                                          "  sup F = 2, raggiunto in x = 3"));
   // A draw that fails leaves the study as it was.
   const QString before = study.Text();
-  Type(Form1->Edit9, QStringLiteral("x"));
-  EXPECT_THROW(Form1->Button1Click(), EConvertError);  // the button shows it in a box
+  Type(main_window->num_c_box, QStringLiteral("x"));
+  EXPECT_THROW(main_window->OnDraw(), ConvertError);  // the button shows it in a box
   EXPECT_EQ(study.Text(), before);
 }
 
 TEST_F(StudyWindowTest, HiddenItStaysAsItWas) {
-  Form2->Menu().Study();
+  plot_window->Menu().Study();
   StudyWindow& study = *StudyWindow::Instance();
   study.hide();
   EnterReciprocal();
-  Form1->Button1->click();
+  main_window->draw_button->click();
   EXPECT_EQ(study.Text(), QString::fromUtf8(kOddCubicText));
 }
 
 TEST_F(StudyWindowTest, ScreenReadersReadEveryLine) {
-  Form2->Menu().Study();
+  plot_window->Menu().Study();
   StudyWindow& study = *StudyWindow::Instance();
   auto* tree = study.findChild<QTreeWidget*>();
   ASSERT_NE(tree, nullptr);

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "forms/application.h"
 #include "support/case_name.h"
+#include "widgets/application.h"
 
 namespace grafici::testing {
 namespace {

@@ -12,39 +12,39 @@
 #include <string>
 #include <vector>
 
-#include "draw/plot_zoom.h"
-#include "form_fixture.h"
+#include "command/plot_zoom.h"
 #include "plot/plot_area.h"
 #include "support/real_testing.h"
 #include "text/decimal_separator.h"
 #include "text/format_shortest.h"
 #include "text/parse_real.h"
+#include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
 
-using ZoomTest = FormTest;
+using ZoomTest = WindowTest;
 
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
 // The plot now shown.
 PlotDescription Shown() {
-  EXPECT_TRUE(Form2->Readout().Plot());
-  return Form2->Readout().Plot().value_or(PlotDescription{});
+  EXPECT_TRUE(plot_window->Readout().Plot());
+  return plot_window->Readout().Plot().value_or(PlotDescription{});
 }
 
 void Drag(int from, int to, int row = 200) {
-  QTest::mousePress(Form2, Qt::LeftButton, {}, QPoint(from, row));
-  QTest::mouseMove(Form2, QPoint((from + to) / 2, row));
-  QTest::mouseMove(Form2, QPoint(to, row));
-  QTest::mouseRelease(Form2, Qt::LeftButton, {}, QPoint(to, row));
+  QTest::mousePress(plot_window, Qt::LeftButton, {}, QPoint(from, row));
+  QTest::mouseMove(plot_window, QPoint((from + to) / 2, row));
+  QTest::mouseMove(plot_window, QPoint(to, row));
+  QTest::mouseRelease(plot_window, Qt::LeftButton, {}, QPoint(to, row));
 }
 
 void Wheel(int column, int notches) {
   const QPointF at(column, 200);
-  QWheelEvent wheel(at, Form2->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(Form2, &wheel);
+  QWheelEvent wheel(at, plot_window->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(plot_window, &wheel);
 }
 
 // What a step should leave in the boxes of a and b, from the plot before it.
@@ -73,10 +73,10 @@ Expected Around(std::function<Real(const PlotDescription&)> x, Real factor) {
 // step chose.
 TEST_F(ZoomTest, ZoomsAndTheHistoryAsAUserMeetsThem) {
   EnterReciprocal();
-  Form1->Button1->click();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  main_window->draw_button->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    return [k, m] { QTest::keyClick(Form2, k, m); };
+    return [k, m] { QTest::keyClick(plot_window, k, m); };
   };
   const auto middle = [](const PlotDescription& p) { return p.state.A / 2 + p.state.B / 2; };
   const struct {
@@ -106,11 +106,11 @@ TEST_F(ZoomTest, ZoomsAndTheHistoryAsAUserMeetsThem) {
     const PlotDescription after = Shown();
     if (!step.expected) continue;
     const auto [a, b] = step.expected(before);
-    EXPECT_EQ(Text(Form1->Edit1), a);
-    EXPECT_EQ(Text(Form1->Edit2), b);
+    EXPECT_EQ(Text(main_window->a_box), a);
+    EXPECT_EQ(Text(main_window->b_box), b);
     EXPECT_EQ(after.a, a) << "drawn with the texts written";
     EXPECT_EQ(after.b, b);
-    EXPECT_TRUE(Form1->Edit3->isVisible()) << "the results of the draw";
+    EXPECT_TRUE(main_window->inf_box->isVisible()) << "the results of the draw";
     EXPECT_TRUE(SameBits(after.state.A, ParseReal(a, DecimalSeparator())));
     EXPECT_TRUE(SameBits(after.state.B, ParseReal(b, DecimalSeparator())));
     drawn.emplace_back(a, b);
@@ -120,22 +120,22 @@ TEST_F(ZoomTest, ZoomsAndTheHistoryAsAUserMeetsThem) {
   // what was ahead.
   ASSERT_EQ(drawn.size(), 7u);
   const auto shows = [](const std::pair<std::string, std::string>& texts) {
-    EXPECT_EQ(Text(Form1->Edit1), texts.first);
-    EXPECT_EQ(Text(Form1->Edit2), texts.second);
+    EXPECT_EQ(Text(main_window->a_box), texts.first);
+    EXPECT_EQ(Text(main_window->b_box), texts.second);
     EXPECT_EQ(Shown().a, texts.first);
   };
   shows(drawn[4]);
-  for (int i = 0; i < 10; ++i) Form2->GoBack();
+  for (int i = 0; i < 10; ++i) plot_window->GoBack();
   shows(drawn[0]);
-  EXPECT_EQ(Text(Form1->Edit1), "-1") << "the text typed, not a number's text";
-  QTest::keyClick(Form2, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(Text(main_window->a_box), "-1") << "the text typed, not a number's text";
+  QTest::keyClick(plot_window, Qt::Key_Right, Qt::AltModifier);
   shows(drawn[1]);
-  FormTest::Type(Form1->Edit2, "0.5");
-  Form1->Button1->click();  // Disegna
-  EXPECT_FALSE(Form2->History().CanGoForward());
-  Form2->GoBack();
+  WindowTest::Type(main_window->b_box, "0.5");
+  main_window->draw_button->click();  // Disegna
+  EXPECT_FALSE(plot_window->History().CanGoForward());
+  plot_window->GoBack();
   shows(drawn[1]);
-  Form2->GoForward();
+  plot_window->GoForward();
   shows({drawn[1].first, "0.5"});
 }
 
@@ -143,11 +143,11 @@ TEST_F(ZoomTest, ZoomsAndTheHistoryAsAUserMeetsThem) {
 // a and b, the results hidden as after typing them.
 TEST_F(ZoomTest, AZoomWhoseDrawFaultsLeavesTheResultsHidden) {
   // F(x) = 1E4931·x³ on [-1, 1]: at |x| = 4 its value overflows.
-  FormTest::Enter("-1", "1", {"1E4931", "", "", "", "", "", "", ""});
-  Form1->Button1->click();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-  Form2->ZoomAtCursor(false);  // [-2, 2]: 8E4931 still fits
-  EXPECT_TRUE(Form1->Edit3->isVisible());
+  WindowTest::Enter("-1", "1", {"1E4931", "", "", "", "", "", "", ""});
+  main_window->draw_button->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  plot_window->ZoomAtCursor(false);  // [-2, 2]: 8E4931 still fits
+  EXPECT_TRUE(main_window->inf_box->isVisible());
   QString message;
   QTimer::singleShot(0, [&message] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -155,29 +155,30 @@ TEST_F(ZoomTest, AZoomWhoseDrawFaultsLeavesTheResultsHidden) {
       box->button(QMessageBox::Ok)->click();
     }
   });
-  Form2->ZoomAtCursor(false);  // [-4, 4]
+  plot_window->ZoomAtCursor(false);  // [-4, 4]
   EXPECT_TRUE(message.endsWith("Floating point overflow.")) << message.toStdString();
-  EXPECT_EQ(Text(Form1->Edit1), "-4");
-  EXPECT_EQ(Text(Form1->Edit2), "4");
-  for (QLineEdit* result : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+  EXPECT_EQ(Text(main_window->a_box), "-4");
+  EXPECT_EQ(Text(main_window->b_box), "4");
+  for (QLineEdit* result : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
+                            main_window->sup_x_box}) {
     EXPECT_FALSE(result->isVisible());
   }
-  EXPECT_FALSE(Form1->Edit15->isVisible());
+  EXPECT_FALSE(main_window->message_box->isVisible());
 }
 
 // The band follows the pointer during a drag, over the plot area's rows.
 TEST_F(ZoomTest, ABandFollowsTheDrag) {
   EnterReciprocal();
-  Form1->Button1->click();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  main_window->draw_button->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   const PlotArea area = MapOf(Shown()).Area();
-  QTest::mousePress(Form2, Qt::LeftButton, {}, QPoint(300, 200));
-  QTest::mouseMove(Form2, QPoint(250, 220));
-  auto* band = Form2->findChild<QRubberBand*>();
+  QTest::mousePress(plot_window, Qt::LeftButton, {}, QPoint(300, 200));
+  QTest::mouseMove(plot_window, QPoint(250, 220));
+  auto* band = plot_window->findChild<QRubberBand*>();
   ASSERT_NE(band, nullptr);
   EXPECT_TRUE(band->isVisible());
   EXPECT_EQ(band->geometry(), QRect(QPoint(250, area.top), QPoint(300, area.bottom)));
-  QTest::mouseRelease(Form2, Qt::LeftButton, {}, QPoint(250, 220));
+  QTest::mouseRelease(plot_window, Qt::LeftButton, {}, QPoint(250, 220));
   EXPECT_FALSE(band->isVisible());
 }
 
@@ -185,12 +186,12 @@ TEST_F(ZoomTest, ABandFollowsTheDrag) {
 // margins as they were, the plot as before.
 TEST_F(ZoomTest, TheScaleComesAndGoesBesideThePlot) {
   EnterReciprocal();
-  Form1->Button1->click();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
-  const QImage plain = FormTest::PlotPicture();
-  QTest::keyClick(Form2, Qt::Key_L, Qt::ControlModifier);
-  EXPECT_TRUE(Form2->ScaleShown());
-  const QImage scaled = FormTest::PlotPicture();
+  main_window->draw_button->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  const QImage plain = WindowTest::PlotPicture();
+  QTest::keyClick(plot_window, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(plot_window->ScaleShown());
+  const QImage scaled = WindowTest::PlotPicture();
   KeepForViewing(scaled, "scale_window.png");
   const PlotArea area = MapOf(Shown()).Area();
   int black_outside = 0, changed_inside = 0;
@@ -204,9 +205,9 @@ TEST_F(ZoomTest, TheScaleComesAndGoesBesideThePlot) {
   }
   EXPECT_EQ(changed_inside, 0);
   EXPECT_GT(black_outside, 500);
-  QTest::keyClick(Form2, Qt::Key_L, Qt::ControlModifier);
-  EXPECT_FALSE(Form2->ScaleShown());
-  EXPECT_EQ(FormTest::PlotPicture(), plain);
+  QTest::keyClick(plot_window, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_FALSE(plot_window->ScaleShown());
+  EXPECT_EQ(WindowTest::PlotPicture(), plain);
 }
 
 }  // namespace

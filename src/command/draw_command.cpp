@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command/draw_command.h"
+
+#include <cstddef>
+
+#include "analysis/sample_interval.h"
+#include "command/value_text.h"
+#include "core/errors.h"
+#include "text/format_real.h"
+#include "text/parse_real.h"
+
+namespace grafici {
+namespace {
+
+// Untouched coefficients mean F(x) = 0 / 1.
+std::array<std::string, 8> WithDefaults(std::array<std::string, 8> texts) {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i].empty()) texts[i] = i + 1 == texts.size() ? "1" : "0";
+  }
+  return texts;
+}
+
+ResultTexts Results(const PlotState& s, char separator) {
+  return {.inf = ValueText(s.InfY, separator, Markers::kLow),
+          .sup = ValueText(s.SupY, separator, Markers::kHigh),
+          .x_of_inf = FormatReal(s.XInf, separator),
+          .x_of_sup = FormatReal(s.XSup, separator)};
+}
+
+void Run(const TypedTexts& typed, char separator, DrawOutcome& outcome) {
+  PlotDescription& plot = outcome.plot;
+  PlotState& s = plot.state;
+  s.A = ParseReal(typed.a, separator);
+  s.B = ParseReal(typed.b, separator);
+  const auto& coefficients = outcome.coefficients.emplace(WithDefaults(typed.coefficients));
+  // Read all eight before storing any, so a bad text leaves Coeffs as it was.
+  std::array<Real, 8> coeffs;
+  for (std::size_t i = 0; i < coeffs.size(); ++i) coeffs[i] = ParseReal(coefficients[i], separator);
+  s.Coeffs = coeffs;
+
+  SampleInterval(s);
+  const ResultTexts& results = outcome.results.emplace(Results(s, separator));
+  outcome.constant = !(FlatTolerance <= Abs(s.SupY - s.InfY));
+  plot.a = typed.a;
+  plot.b = typed.b;
+  plot.inf = results.inf;
+  plot.x_of_inf = results.x_of_inf;
+  plot.sup = results.sup;
+  plot.x_of_sup = results.x_of_sup;
+}
+
+}  // namespace
+
+DrawOutcome Draw(const TypedTexts& typed, char separator, int client_width, int client_height) {
+  DrawOutcome outcome;
+  outcome.plot.separator = separator;
+  outcome.plot.client_width = client_width;
+  outcome.plot.client_height = client_height;
+  try {
+    Run(typed, separator, outcome);
+  } catch (const Exception&) {
+    outcome.fault = std::current_exception();
+  }
+  return outcome;
+}
+
+}  // namespace grafici

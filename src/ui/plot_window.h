@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPushButton>
+#include <memory>
+#include <optional>
+
+#include "canvas/kept_drawing.h"
+#include "canvas/raster_canvas.h"
+#include "command/interval_history.h"
+#include "command/plot_zoom.h"
+#include "plot/render_plot.h"
+#include "ui/plot_readout.h"
+#include "widgets/window.h"
+
+class QRubberBand;
+
+namespace grafici {
+
+class PlotMenu;
+class MainWindow;
+
+// The plot window: the drawing target of the draw command, with a
+// "Ritorna" button. Its surface keeps every pixel drawn on it, across plots
+// and while hidden; the paint event only shows it. The surface is made on
+// the first drawing; where nothing has been drawn the window shows its
+// background colour, the desktop's of the moment. Each drawing states in
+// the window's accessible description what it shows. The surface
+// follows the window's size, bounded by what the screens can show: a
+// shrinking window gives up the pixels it no longer covers.
+class PlotWindow final : public Window, public PlotTarget {
+ public:
+  PlotWindow();
+  ~PlotWindow() override;
+
+  QPushButton* back_button;
+
+  void OnBack();  // "Ritorna": hide, back to the application's main window
+
+  // The main window, whose boxes a zoom writes and whose "Disegna" draws.
+  void SetMainWindow(MainWindow& main) { main_ = &main; }
+
+  // Visible and in front, also when it already was.
+  void Show() override { Window::Show(); }
+  Canvas& StartDrawing(const PlotDescription& description) override;
+
+  // The surface's size; empty before the first drawing.
+  QSize SurfaceSize() const;
+  // Every pixel drawn; null before the first drawing.
+  const RasterCanvas* Surface() const { return surface_ ? &*surface_ : nullptr; }
+  // The colour shown where nothing was drawn, as it is now.
+  Color SurfaceBackground() const;
+  // What was drawn on the surface, to be drawn again as vectors; null before
+  // the first drawing.
+  const KeptDrawing* Drawing() const { return drawing_ ? &*drawing_ : nullptr; }
+
+  // Copy, save and print; made on first use.
+  PlotMenu& Menu();
+  // The pointer readout, which knows the plot on view.
+  const PlotReadout& Readout() const { return readout_; }
+
+  // Zooming: a drag across the plot with the left button chooses a new
+  // [a, b] (a band follows the pointer), the wheel zooms by 2 around the
+  // pointer's abscissa, + and − around the readout's cursor. Each writes
+  // the new a and b into the main window's boxes (ZoomTexts) and draws as
+  // "Disegna" does; an error shows in the error box as Disegna's do.
+  void ZoomTo(const ZoomInterval& interval);
+  // By 2 around the readout's cursor (the middle of [a, b] when it reads
+  // nothing): in, or out.
+  void ZoomAtCursor(bool in);
+  // "Indietro" and "Avanti": the interval drawn before (after) the one
+  // shown, its texts back in the boxes as they were, drawn again.
+  void GoBack();
+  void GoForward();
+  const IntervalHistory& History() const { return history_; }
+
+  // "Scala": ticks and numbers on the frame and the title line above it,
+  // with every plot from now on; the plot shown is drawn again.
+  bool ScaleShown() const { return scale_; }
+  void SetScaleShown(bool shown);
+  PlotLayers Layers() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // Fits the surface to the window; never throws.
+  void FitSurface();
+
+  // The interval and the results as the main window shows them.
+  void DescribePlot(const PlotDescription& plot);
+
+  // Draws the interval of `texts` from the main window, guarded as its
+  // button is.
+  void DrawInterval(const IntervalTexts& texts);
+
+  std::optional<RasterCanvas> surface_;
+  std::optional<KeptDrawing> drawing_;
+  std::unique_ptr<PlotMenu> menu_;
+  PlotReadout readout_{*this};
+  MainWindow* main_ = nullptr;
+  IntervalHistory history_;
+  QRubberBand* band_ = nullptr;   // owned by the window; made on the first drag
+  std::optional<int> drag_from_;  // the column where a drag started
+  int wheel_angle_ = 0;           // the wheel's turn not yet zoomed, in eighths of a degree
+  bool scale_ = false;            // "Scala" checked
+  bool scale_drawn_ = false;      // the last drawing had the scale
+};
+
+// The plot window's background colour as the default palette has it
+// (DefaultPaletteColor): pictures made without a display show the pixels
+// never drawn in it.
+Color DefaultPlotBackground();
+
+}  // namespace grafici

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/font_substitutes.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace grafici {
+
+void SubstituteDesignFont() {
+  QFont::insertSubstitutions(
+      QString::fromLatin1(kDesignFontFamily),
+      {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+       QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L")});
+}
+
+}  // namespace grafici
