@@ -12,6 +12,9 @@
 namespace grafici::study {
 namespace {
 
+// Plain halvings of a bracket before it is searched for a cluster of roots.
+constexpr slong kPlainHalvings = 8;
+
 // Sign changes along the coefficients, zeros skipped.
 slong SignVariations(const fmpz_poly_t p) {
   slong changes = 0;
@@ -97,8 +100,6 @@ slong DescartesBound(const fmpz_poly_t q) {
 
 RealRoots::RealRoots(const fmpz_poly_t poly) {
   fmpz_poly_set(poly_.get(), poly);
-  fmpz_poly_derivative(derivative_.get(), poly);
-  coefficient_bits_ = std::labs(fmpz_poly_max_bits(poly));
   // No root is nearer 0 than 2^-e, e the bound of the reversed polynomial's roots.
   FmpzPoly reversed;
   fmpz_poly_reverse(reversed.get(), poly, fmpz_poly_length(poly));
@@ -189,21 +190,42 @@ int RealRoots::SignAt(const arf_t x) const {
   return fmpz_sgn(sum.get());
 }
 
+// p moved exactly to the middle m = M·2^E of the bracket: out(u) is a
+// positive multiple of p(m + u·2^E), with integer coefficients, and `half`
+// is the bracket's half width in units of 2^E. Evaluated there, rather than
+// at the bracket's far-off x, huge coefficients that nearly cancel do not
+// blur the values: they are p's own derivatives at m.
+slong RealRoots::Centred(fmpz_poly_t out, arf_t middle, arf_t half, const Bracket& b) const {
+  arf_add(middle, b.low.get(), b.high.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  arf_mul_2exp_si(middle, middle, -1);
+  arf_sub(half, b.high.get(), middle, ARF_PREC_EXACT, ARF_RND_DOWN);
+  Fmpz mantissa, exponent;
+  arf_get_fmpz_2exp(mantissa.get(), exponent.get(), middle);
+  const slong e = fmpz_get_si(exponent.get());
+  ScaleArgument(out, poly_.get(), e);
+  fmpz_poly_taylor_shift(out, out, mantissa.get());
+  arf_mul_2exp_si(half, half, -e);
+  return e;
+}
+
 // One step of interval Newton on the bracket: every root in X lies in
 // m − p(m)/p′(X) when p′(X) does not hold 0. False when it cannot be taken.
 bool RealRoots::NewtonStep(Bracket& b, slong prec) const {
-  const slong working = 2 * prec + coefficient_bits_ + 64;
-  Arb x, slope, middle, value, step;
-  arb_set_interval_arf(x.get(), b.low.get(), b.high.get(), working);
-  arb_fmpz_poly_evaluate_arb(slope.get(), derivative_.get(), x.get(), working);
+  const slong working = 2 * prec + 64;
+  Arf m, half;
+  FmpzPoly shifted, slope_poly;
+  const slong e = Centred(shifted.get(), m.get(), half.get(), b);
+  fmpz_poly_derivative(slope_poly.get(), shifted.get());
+  Arb u, slope, step;  // u runs over [−half, half]
+  arb_zero(u.get());
+  arb_add_error_arf(u.get(), half.get());
+  arb_fmpz_poly_evaluate_arb(slope.get(), slope_poly.get(), u.get(), working);
   if (arb_contains_zero(slope.get())) return false;
-  Arf m;
-  arf_add(m.get(), b.low.get(), b.high.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-  arf_mul_2exp_si(m.get(), m.get(), -1);
-  arb_set_arf(middle.get(), m.get());
-  arb_fmpz_poly_evaluate_arb(value.get(), poly_.get(), middle.get(), working);
-  arb_div(step.get(), value.get(), slope.get(), working);
-  arb_sub(step.get(), middle.get(), step.get(), working);
+  arb_set_round_fmpz(step.get(), fmpz_poly_get_coeff_ptr(shifted.get(), 0), working);
+  arb_div(step.get(), step.get(), slope.get(), working);
+  arb_mul_2exp_si(step.get(), step.get(), e);
+  arb_sub_arf(step.get(), step.get(), m.get(), working);
+  arb_neg(step.get(), step.get());  // m − P(0)/P′(U)·2^E
   if (!arb_is_finite(step.get())) return false;
   Arf low, high;
   arb_get_lbound_arf(low.get(), step.get(), working);
@@ -222,6 +244,75 @@ bool RealRoots::NewtonStep(Bracket& b, slong prec) const {
   return moved;
 }
 
+// Newton fails while the bracket also holds roots of p′: the root is one of
+// a cluster of roots, real or complex, far nearer one another than the
+// bracket is wide. Their middle is a simple root of p/p′, so Newton steps on
+// p/p′ (u − p·p′/(p′² − p·p″)) reach it quickly; near it, the root itself
+// is found by galloping from that end. Only a guess, checked by exact signs:
+// false when the steps leave the bracket.
+bool RealRoots::ClusterPoint(arf_t out, const Bracket& b, slong prec) const {
+  const slong working = 2 * prec + 64;
+  Arf m, half;
+  FmpzPoly shifted;
+  const slong e = Centred(shifted.get(), m.get(), half.get(), b);
+  ArbPoly p, p1, p2;
+  arb_poly_set_fmpz_poly(p.get(), shifted.get(), working);
+  arb_poly_derivative(p1.get(), p.get(), working);
+  arb_poly_derivative(p2.get(), p1.get(), working);
+  Arb u, v, v1, v2, top, bottom;
+  Arf tiny;
+  arf_mul_2exp_si(tiny.get(), half.get(), -prec - 8);
+  arb_zero(u.get());
+  const slong steps = 2 * static_cast<slong>(FLINT_BIT_COUNT(static_cast<ulong>(prec))) + 16;
+  for (slong i = 0; i < steps; ++i) {
+    arb_poly_evaluate(v.get(), p.get(), u.get(), working);
+    arb_poly_evaluate(v1.get(), p1.get(), u.get(), working);
+    arb_poly_evaluate(v2.get(), p2.get(), u.get(), working);
+    arb_mul(top.get(), v.get(), v1.get(), working);
+    arb_mul(bottom.get(), v1.get(), v1.get(), working);
+    arb_submul(bottom.get(), v.get(), v2.get(), working);
+    arb_div(top.get(), top.get(), bottom.get(), working);
+    if (!arf_is_finite(arb_midref(top.get()))) break;
+    arf_sub(arb_midref(u.get()), arb_midref(u.get()), arb_midref(top.get()), working, ARF_RND_NEAR);
+    mag_zero(arb_radref(u.get()));
+    if (arf_cmpabs(arb_midref(u.get()), half.get()) >= 0) return false;
+    if (arf_cmpabs(arb_midref(top.get()), tiny.get()) <= 0) break;
+  }
+  arf_mul_2exp_si(out, arb_midref(u.get()), e);
+  arf_add(out, out, m.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  return arf_cmp(b.low.get(), out) < 0 && arf_cmp(out, b.high.get()) < 0;
+}
+
+// The root within width·2^-gallop of either end: the bracket shrinks to that
+// sliver and the next sliver is thinner; else to what lies between, and the
+// next one is thicker. So a root at any tiny distance d from an end is found
+// in about 2·log2(log2(width/d)) steps.
+void RealRoots::Gallop(Bracket& b, const arf_t width) const {
+  Arf piece, near_low, near_high;
+  arf_mul_2exp_si(piece.get(), width, -b.gallop);
+  arf_add(near_low.get(), b.low.get(), piece.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  arf_sub(near_high.get(), b.high.get(), piece.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  if (SignAt(near_low.get()) != b.sign_low) {
+    arf_swap(b.high.get(), near_low.get());
+    b.gallop *= 2;
+  } else if (SignAt(near_high.get()) == b.sign_low) {
+    arf_swap(b.low.get(), near_high.get());
+    b.gallop *= 2;
+  } else {
+    arf_swap(b.low.get(), near_low.get());
+    arf_swap(b.high.get(), near_high.get());
+    b.gallop = b.gallop > 2 ? b.gallop / 2 : 0;  // at 2, bisect from now on
+  }
+}
+
+void RealRoots::Split(Bracket& b, arf_t at) const {
+  if (SignAt(at) == b.sign_low) {
+    arf_swap(b.low.get(), at);
+  } else {
+    arf_swap(b.high.get(), at);
+  }
+}
+
 void RealRoots::Enclose(arb_t out, slong index, slong prec) {
   Bracket& b = brackets_[static_cast<std::size_t>(index)];
   Arf width, limit, middle, before;
@@ -232,30 +323,45 @@ void RealRoots::Enclose(arb_t out, slong index, slong prec) {
     arf_abs(limit.get(), negative ? b.high.get() : b.low.get());
     arf_mul_2exp_si(limit.get(), limit.get(), -prec);
     if (arf_cmp(width.get(), limit.get()) <= 0) break;
-    // Newton doubles the bits once near; where it gains less than half, bisect.
+    // Newton doubles the bits once near; where it gains less than half, split.
     arf_set(before.get(), width.get());
     if (NewtonStep(b, prec)) {
       arf_sub(width.get(), b.high.get(), b.low.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
       arf_mul_2exp_si(before.get(), before.get(), -1);
-      if (arf_cmp(width.get(), before.get()) <= 0) continue;
+      if (arf_cmp(width.get(), before.get()) <= 0) {
+        b.stalls = 0;
+        continue;
+      }
     }
+    ++b.stalls;
     // Far apart in magnitude: halve the exponent range first.
     const slong e_low = arf_abs_bound_lt_2exp_si(b.low.get());
     const slong e_high = arf_abs_bound_lt_2exp_si(b.high.get());
     if (e_low - e_high > 2 || e_high - e_low > 2) {
       arf_set_si_2exp_si(middle.get(), negative ? -1 : 1, std::midpoint(e_low, e_high));
-    } else {
-      arf_zero(middle.get());  // never inside: both ends have one sign
+      if (arf_cmp(b.low.get(), middle.get()) < 0 && arf_cmp(middle.get(), b.high.get()) < 0) {
+        Split(b, middle.get());
+        continue;
+      }
     }
-    if (!(arf_cmp(b.low.get(), middle.get()) < 0 && arf_cmp(middle.get(), b.high.get()) < 0)) {
+    // A few halvings part a root from its neighbours, unless they cluster.
+    if (b.stalls <= kPlainHalvings) {
       arf_add(middle.get(), b.low.get(), b.high.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
       arf_mul_2exp_si(middle.get(), middle.get(), -1);
+      Split(b, middle.get());
+      continue;
     }
-    if (SignAt(middle.get()) == b.sign_low) {
-      arf_swap(b.low.get(), middle.get());
-    } else {
-      arf_swap(b.high.get(), middle.get());
+    if (b.gallop == 0 && ClusterPoint(middle.get(), b, prec)) {
+      Split(b, middle.get());
+      b.gallop = 2;  // the root is near the cluster's middle, now an end
+      continue;
     }
+    // A cluster beyond an end, or none: galloping from a gallop of 2 is
+    // bisection at least every other step.
+    const slong most =
+        arf_abs_bound_lt_2exp_si(width.get()) - arf_abs_bound_lt_2exp_si(limit.get()) + 2;
+    b.gallop = std::clamp<slong>(b.gallop, 2, std::max<slong>(most, 2));
+    Gallop(b, width.get());
   }
   arb_set_interval_arf(out, b.low.get(), b.high.get(), prec + 8);
 }

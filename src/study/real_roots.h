@@ -36,14 +36,19 @@ class RealRoots {
   struct Bracket {
     Arf low, high;
     int sign_low;
+    slong gallop = 0;  // > 0: look for the root near the ends first
+    slong stalls = 0;  // steps since Newton last halved the bracket
   };
 
   int SignAt(const arf_t x) const;
+  slong Centred(fmpz_poly_t out, arf_t middle, arf_t half, const Bracket& b) const;
   bool NewtonStep(Bracket& b, slong prec) const;
+  bool ClusterPoint(arf_t out, const Bracket& b, slong prec) const;
+  void Gallop(Bracket& b, const arf_t width) const;
+  void Split(Bracket& b, arf_t at) const;
   void Isolate(const fmpz_poly_t poly, bool negative, slong lower_exponent);
 
-  FmpzPoly poly_, derivative_;
-  slong coefficient_bits_ = 0;
+  FmpzPoly poly_;
   std::vector<Bracket> brackets_;
 };
 
