@@ -96,6 +96,56 @@ slong DescartesBound(const fmpz_poly_t q) {
   return SignVariations(r.get());
 }
 
+// The middle of a cluster of q's roots in (0, 1), roots nearer one another
+// than to the rest: a simple root of q/q′, which Newton steps on q/q′,
+// x − q·q′/(q′² − q·q″), reach fast from 1/2. Only a guess, to be checked
+// by exact signs; false when the steps leave (0, 1).
+bool ClusterMiddle(arf_t out, const fmpz_poly_t q) {
+  // The values cancel as deeply as the cluster is narrow: the precision
+  // grows while the steps come out blurred.
+  const slong most = std::labs(fmpz_poly_max_bits(q)) + 64;
+  slong working = 128;
+  ArbPoly p, p1, p2;
+  Arb x, v, v1, v2, top, bottom;
+  Arf tiny;
+  arb_set_d(x.get(), 0.5);
+  const slong steps = 2 * static_cast<slong>(FLINT_BIT_COUNT(static_cast<ulong>(most))) + 16;
+  for (slong i = 0, at = 0; i < steps; ++i) {
+    if (at != working) {
+      arb_poly_set_fmpz_poly(p.get(), q, working);
+      arb_poly_derivative(p1.get(), p.get(), working);
+      arb_poly_derivative(p2.get(), p1.get(), working);
+      arf_set_si_2exp_si(tiny.get(), 1, 32 - working);
+      at = working;
+    }
+    arb_poly_evaluate(v.get(), p.get(), x.get(), working);
+    arb_poly_evaluate(v1.get(), p1.get(), x.get(), working);
+    arb_poly_evaluate(v2.get(), p2.get(), x.get(), working);
+    arb_mul(top.get(), v.get(), v1.get(), working);
+    arb_mul(bottom.get(), v1.get(), v1.get(), working);
+    arb_submul(bottom.get(), v.get(), v2.get(), working);
+    arb_div(top.get(), top.get(), bottom.get(), working);
+    if (arb_rel_accuracy_bits(top.get()) < 16 && working < most) {
+      working = std::min(2 * working, most);
+      continue;
+    }
+    if (!arf_is_finite(arb_midref(top.get()))) break;
+    arf_sub(arb_midref(x.get()), arb_midref(x.get()), arb_midref(top.get()), working, ARF_RND_NEAR);
+    mag_zero(arb_radref(x.get()));
+    if (arf_sgn(arb_midref(x.get())) <= 0 || arf_cmp_si(arb_midref(x.get()), 1) >= 0) {
+      return false;
+    }
+    if (arf_cmpabs(arb_midref(top.get()), tiny.get()) <= 0) break;
+  }
+  arf_set(out, arb_midref(x.get()));
+  return true;
+}
+
+// Searches for clusters after 8, 16, 32, … fruitless halvings.
+bool TimeForCluster(slong stalls) {
+  return stalls >= kPlainHalvings && (stalls & (stalls - 1)) == 0;
+}
+
 }  // namespace
 
 RealRoots::RealRoots(const fmpz_poly_t poly) {
@@ -123,12 +173,22 @@ void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent
   struct Range {
     Arf a, b;
     bool has_q = false;
-    FmpzPoly q;  // p on (a, b) moved to (0, 1), when has_q
+    FmpzPoly q;        // p on (a, b) moved to (0, 1), when has_q
+    slong stalls = 0;  // halvings in a row that left several roots
+    slong gallop = 0;  // > 0: a cluster of roots near an end, as in Enclose
   };
   std::vector<Range> pending(1);
   arf_set_si_2exp_si(pending[0].a.get(), 1, lower_exponent);
   arf_set_si_2exp_si(pending[0].b.get(), 1, RootBoundExponent(p));
-  Arf middle;
+  Arf middle, width, piece;
+  const auto push = [&pending](const arf_t a, const arf_t b, slong stalls, slong gallop) {
+    Range r;
+    arf_set(r.a.get(), a);
+    arf_set(r.b.get(), b);
+    r.stalls = stalls;
+    r.gallop = gallop;
+    pending.push_back(std::move(r));
+  };
   while (!pending.empty()) {
     Range range = std::move(pending.back());
     pending.pop_back();
@@ -148,6 +208,29 @@ void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent
       brackets_.push_back(std::move(b));
       continue;
     }
+    arf_sub(width.get(), range.b.get(), range.a.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    if (range.gallop == 0 && TimeForCluster(range.stalls)) {
+      if (ClusterMiddle(middle.get(), range.q.get())) {
+        arf_mul(middle.get(), middle.get(), width.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+        arf_add(middle.get(), middle.get(), range.a.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+        push(middle.get(), range.b.get(), 0, 2);
+        push(range.a.get(), middle.get(), 0, 2);
+        continue;
+      }
+      range.gallop = 2;  // the cluster is beyond an end, or at one
+    }
+    if (range.gallop > 0) {
+      // Thin slivers at both ends and what lies between, right to left.
+      arf_mul_2exp_si(piece.get(), width.get(), -range.gallop);
+      Arf near_a, near_b;
+      arf_add(near_a.get(), range.a.get(), piece.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+      arf_sub(near_b.get(), range.b.get(), piece.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+      const slong between = range.gallop > 2 ? range.gallop / 2 : 0;
+      push(near_b.get(), range.b.get(), 0, 2 * range.gallop);
+      push(near_a.get(), near_b.get(), 0, between);
+      push(range.a.get(), near_a.get(), 0, 2 * range.gallop);
+      continue;
+    }
     const slong e_a = arf_abs_bound_lt_2exp_si(range.a.get());
     const slong e_b = arf_abs_bound_lt_2exp_si(range.b.get());
     arf_set_si_2exp_si(middle.get(), 1, std::midpoint(e_a, e_b));
@@ -159,6 +242,7 @@ void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent
       arf_mul_2exp_si(middle.get(), middle.get(), -1);
       Halves(left.q.get(), right.q.get(), range.q.get());
       left.has_q = right.has_q = true;
+      left.stalls = right.stalls = range.stalls + 1;
     }
     arf_set(left.a.get(), range.a.get());
     arf_set(left.b.get(), middle.get());
@@ -246,41 +330,17 @@ bool RealRoots::NewtonStep(Bracket& b, slong prec) const {
 
 // Newton fails while the bracket also holds roots of p′: the root is one of
 // a cluster of roots, real or complex, far nearer one another than the
-// bracket is wide. Their middle is a simple root of p/p′, so Newton steps on
-// p/p′ (u − p·p′/(p′² − p·p″)) reach it quickly; near it, the root itself
-// is found by galloping from that end. Only a guess, checked by exact signs:
-// false when the steps leave the bracket.
-bool RealRoots::ClusterPoint(arf_t out, const Bracket& b, slong prec) const {
-  const slong working = 2 * prec + 64;
-  Arf m, half;
-  FmpzPoly shifted;
-  const slong e = Centred(shifted.get(), m.get(), half.get(), b);
-  ArbPoly p, p1, p2;
-  arb_poly_set_fmpz_poly(p.get(), shifted.get(), working);
-  arb_poly_derivative(p1.get(), p.get(), working);
-  arb_poly_derivative(p2.get(), p1.get(), working);
-  Arb u, v, v1, v2, top, bottom;
-  Arf tiny;
-  arf_mul_2exp_si(tiny.get(), half.get(), -prec - 8);
-  arb_zero(u.get());
-  const slong steps = 2 * static_cast<slong>(FLINT_BIT_COUNT(static_cast<ulong>(prec))) + 16;
-  for (slong i = 0; i < steps; ++i) {
-    arb_poly_evaluate(v.get(), p.get(), u.get(), working);
-    arb_poly_evaluate(v1.get(), p1.get(), u.get(), working);
-    arb_poly_evaluate(v2.get(), p2.get(), u.get(), working);
-    arb_mul(top.get(), v.get(), v1.get(), working);
-    arb_mul(bottom.get(), v1.get(), v1.get(), working);
-    arb_submul(bottom.get(), v.get(), v2.get(), working);
-    arb_div(top.get(), top.get(), bottom.get(), working);
-    if (!arf_is_finite(arb_midref(top.get()))) break;
-    arf_sub(arb_midref(u.get()), arb_midref(u.get()), arb_midref(top.get()), working, ARF_RND_NEAR);
-    mag_zero(arb_radref(u.get()));
-    if (arf_cmpabs(arb_midref(u.get()), half.get()) >= 0) return false;
-    if (arf_cmpabs(arb_midref(top.get()), tiny.get()) <= 0) break;
-  }
-  arf_mul_2exp_si(out, arb_midref(u.get()), e);
-  arf_add(out, out, m.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-  return arf_cmp(b.low.get(), out) < 0 && arf_cmp(out, b.high.get()) < 0;
+// bracket is wide. A point near the cluster's middle, which then becomes an
+// end, lets galloping find the root; false when there seems to be none.
+bool RealRoots::ClusterPoint(arf_t out, const Bracket& b) const {
+  FmpzPoly q;
+  OnInterval(q.get(), poly_.get(), b.low.get(), b.high.get());
+  if (!ClusterMiddle(out, q.get())) return false;
+  Arf width;
+  arf_sub(width.get(), b.high.get(), b.low.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  arf_mul(out, out, width.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  arf_add(out, out, b.low.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  return true;
 }
 
 // The root within width·2^-gallop of either end: the bracket shrinks to that
@@ -351,7 +411,7 @@ void RealRoots::Enclose(arb_t out, slong index, slong prec) {
       Split(b, middle.get());
       continue;
     }
-    if (b.gallop == 0 && ClusterPoint(middle.get(), b, prec)) {
+    if (b.gallop == 0 && TimeForCluster(b.stalls) && ClusterPoint(middle.get(), b)) {
       Split(b, middle.get());
       b.gallop = 2;  // the root is near the cluster's middle, now an end
       continue;

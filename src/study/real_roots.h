@@ -43,7 +43,7 @@ class RealRoots {
   int SignAt(const arf_t x) const;
   slong Centred(fmpz_poly_t out, arf_t middle, arf_t half, const Bracket& b) const;
   bool NewtonStep(Bracket& b, slong prec) const;
-  bool ClusterPoint(arf_t out, const Bracket& b, slong prec) const;
+  bool ClusterPoint(arf_t out, const Bracket& b) const;
   void Gallop(Bracket& b, const arf_t width) const;
   void Split(Bracket& b, arf_t at) const;
   void Isolate(const fmpz_poly_t poly, bool negative, slong lower_exponent);
