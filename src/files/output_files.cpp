@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "files/temporary_files.h"
 
@@ -163,8 +164,22 @@ class Target final : public ByteSink {
     return WriteAll(fd_, bytes) || Fail(errno);
   }
 
+  // Where the bytes end: the open file itself, or the name in its folder.
+  struct Place {
+    dev_t device;
+    ino_t inode;
+    std::string name;
+    bool operator==(const Place&) const = default;
+  };
+  std::optional<Place> place() const {
+    struct stat status {};
+    if (::fstat(direct_ ? fd_ : folder_, &status) != 0) return std::nullopt;
+    return Place{status.st_dev, status.st_ino, direct_ ? std::string() : name_};
+  }
+
   bool direct() const { return direct_; }
   const FileFailure& failure() const { return failure_; }
+  bool RefuseAsTaken() { return Refuse(Refusal::kSameTarget); }
   void NoteFailure(int error_number) {
     if (failure_.error_number == 0 && failure_.refusal == Refusal::kNone) Fail(error_number);
   }
@@ -257,6 +272,8 @@ std::string Describe(const FileFailure& failure) {
       return "i permessi del file non ne consentono la scrittura";
     case Refusal::kHardLinked:
       return "il file ha altri collegamenti fisici";
+    case Refusal::kSameTarget:
+      return "vi si scrive già un'altra immagine";
     case Refusal::kNone:
       break;
   }
@@ -280,6 +297,17 @@ std::optional<OutputFailure> WriteOutputs(const std::vector<FileOutput>& outputs
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     targets.push_back(std::make_unique<Target>());
     if (!targets[i]->Open(outputs[i].path)) return failed(i, *targets[i]);
+    const auto place = targets[i]->place();
+    if (!place) {
+      targets[i]->NoteFailure(errno);
+      return failed(i, *targets[i]);
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (targets[j]->place() == place) {
+        targets[i]->RefuseAsTaken();
+        return failed(i, *targets[i]);
+      }
+    }
   }
   // The files to be renamed first, then those written directly: a failure
   // up to the last of these leaves every regular file as it was.

@@ -25,6 +25,7 @@ enum class Refusal {
   kOtherKind,    // a block device, a socket, …
   kNotWritable,  // its permission bits give the user no write permission
   kHardLinked,   // a regular file with more than one name
+  kSameTarget,   // the target of an earlier output too
 };
 struct FileFailure {
   Refusal refusal = Refusal::kNone;
@@ -61,8 +62,10 @@ struct OutputFailure {
 // An existing file is written only when its permission bits let the user
 // write it (for root, any write bit; the system's word alone would let root
 // replace a read-only file), and a regular file with more than one hard link
-// is refused: replacing it would split it from its other names. Nothing
-// is left behind on failure. Returns the first failure.
+// is refused: replacing it would split it from its other names. Two outputs
+// that lead to one target (the same file, or standard output twice) are
+// refused: one would be lost, or both mixed in one stream. Nothing is left
+// behind on failure. Returns the first failure.
 std::optional<OutputFailure> WriteOutputs(const std::vector<FileOutput>& outputs);
 
 // Whether WriteOutputs writes `path` to the program's standard output: "-",

@@ -81,9 +81,8 @@ void Application::ShowException(const Exception& error) {
   try {
     QPointer<QWidget> previous = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, title_, QString(), QMessageBox::Ok);
-    box.setText(ErrorBoxDisplayText(error, box.fontMetrics()));
-    // The message may hold what the user typed: never read it as markup.
-    box.setTextFormat(Qt::PlainText);
+    // The message may hold what the user typed: never read as markup.
+    SetErrorBoxText(box, error);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     if (previous) previous->activateWindow();

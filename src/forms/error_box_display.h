@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QString>
 
+class QMessageBox;
+
 #include "core/errors.h"
 
 namespace grafici {
@@ -18,5 +20,11 @@ namespace grafici {
 // break points too wide for a line (in `metrics`), a zero-width space between
 // its characters, so that it wraps anywhere instead of being cut off.
 QString ErrorBoxDisplayText(const Exception& error, const QFontMetrics& metrics);
+
+// Puts the message for `error` in `box` (plain text): shown as laid out by
+// ErrorBoxDisplayText, but the marks belong to the layout alone: what a
+// screen reader reads (the box's text, the label's name) and what Ctrl+C
+// copies are the message itself.
+void SetErrorBoxText(QMessageBox& box, const Exception& error);
 
 }  // namespace grafici

@@ -25,8 +25,9 @@
 namespace grafici {
 namespace {
 
-// Points per pixel: the picture is measured at 96 pixels per inch.
-constexpr double kPointsPerPixel = 72.0 / 96.0;
+// The picture is measured at 96 pixels per inch; a point is 1/72 inch.
+constexpr int kPixelsPerInch = 96;
+constexpr double kPointsPerPixel = 72.0 / kPixelsPerInch;
 
 // Why the file was not written, to follow "Impossibile salvare l'immagine in …: ".
 QString Reason(const FileFailure& failure) {
@@ -76,29 +77,39 @@ bool WritePng(const TForm2& window, ByteSink& sink) {
   return surface && EncodePng(*surface, shown, sink);
 }
 
-bool WritePdf(const TForm2& window, ByteSink& sink) {
-  const QSize size = PlotPictureSize(window);
+// A PDF of the window's title on `page`, painted by `paint` into memory and
+// then given to the writer whole.
+template <typename Paint>
+bool WritePdfDocument(const TForm2& window, ByteSink& sink, int resolution, const QPageLayout& page,
+                      Paint paint) {
   QByteArray bytes;
   QBuffer device(&bytes);
   if (!device.open(QIODevice::WriteOnly)) return false;
   QPdfWriter pdf(&device);
   pdf.setCreator(QStringLiteral("grafici"));
   pdf.setTitle(window.windowTitle());
+  pdf.setResolution(resolution);
+  pdf.setPageLayout(page);
+  return paint(pdf) && WriteBytes(sink, bytes);
+}
+
+bool WritePdf(const TForm2& window, ByteSink& sink) {
+  const QSize size = PlotPictureSize(window);
   // One pixel of the picture is one pixel at 96 per inch. PDF pages are
   // whole points: the page takes the next whole point, on paper.
-  pdf.setResolution(96);
   const QSize points(static_cast<int>(std::ceil(size.width() * kPointsPerPixel)),
                      static_cast<int>(std::ceil(size.height() * kPointsPerPixel)));
-  pdf.setPageLayout(
-      QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                  QPageLayout::Portrait, QMarginsF()));
-  QPainter painter;
-  if (!painter.begin(&pdf)) return false;
-  painter.fillRect(
-      QRectF(0, 0, points.width() / kPointsPerPixel, points.height() / kPointsPerPixel),
-      ToQColor(kPaperColor));
-  PaintPlotPicture(window, painter);
-  return painter.end() && WriteBytes(sink, bytes);
+  const QPageLayout page(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                         QPageLayout::Portrait, QMarginsF());
+  return WritePdfDocument(window, sink, kPixelsPerInch, page, [&](QPdfWriter& pdf) {
+    QPainter painter;
+    if (!painter.begin(&pdf)) return false;
+    painter.fillRect(
+        QRectF(0, 0, points.width() / kPointsPerPixel, points.height() / kPointsPerPixel),
+        ToQColor(kPaperColor));
+    PaintPlotPicture(window, painter);
+    return painter.end();
+  });
 }
 
 QString Written(const std::optional<OutputFailure>& failed) {
@@ -128,15 +139,10 @@ QString PrintPlotToFile(const TForm2& window, const QString& path, const QPageLa
                         int resolution) {
   try {
     return Written(WriteOutputs({{QFile::encodeName(path).toStdString(), [&](ByteSink& sink) {
-                                    QByteArray bytes;
-                                    QBuffer device(&bytes);
-                                    if (!device.open(QIODevice::WriteOnly)) return false;
-                                    QPdfWriter pdf(&device);
-                                    pdf.setCreator(QStringLiteral("grafici"));
-                                    pdf.setTitle(window.windowTitle());
-                                    pdf.setResolution(resolution);
-                                    pdf.setPageLayout(page);
-                                    return PaintPlotOnPage(window, pdf) && WriteBytes(sink, bytes);
+                                    return WritePdfDocument(window, sink, resolution, page,
+                                                            [&](QPdfWriter& pdf) {
+                                                              return PaintPlotOnPage(window, pdf);
+                                                            });
                                   }}}));
   } catch (const std::bad_alloc&) {
     return Reason({Refusal::kNone, ENOMEM});

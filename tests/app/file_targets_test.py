@@ -206,6 +206,14 @@ class Targets(unittest.TestCase):
             self.assertEqual((0, b""), (result.returncode, result.stderr))
             self.assertEqual(reference("svg"), result.stdout)
             self.assertEqual("/proc/self/fd/1", os.readlink(link))
+        # Both pictures to standard output would be one unreadable stream:
+        # refused, nothing written.
+        for second in ("-", "/dev/stdout"):
+            with self.subTest(png="-", svg=second):
+                result = run(RECIPROCAL + ["--png", "-", "--svg", second])
+                self.assertEqual((4, b""), (result.returncode, result.stdout))
+                self.assertEqual(1, result.stderr.count(b"\n"), result.stderr)
+                self.assertIn(b"un'altra immagine", result.stderr)
         # No picture for a constant function: the results, as without "-".
         result = run(["-a", "-1", "-b", "1", "--png", "-"])
         self.assertEqual(3, result.returncode, result.stderr)
@@ -224,7 +232,8 @@ class Targets(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             svg = pathlib.Path(folder, "a.svg")
             svg.write_bytes(OLD)
-            for bad in (os.path.join(folder, "no", "x.png"), folder):
+            # The last is the SVG's own name: the PNG would replace it.
+            for bad in (os.path.join(folder, "no", "x.png"), folder, str(svg)):
                 with self.subTest(bad=bad):
                     result = run(RECIPROCAL + ["--svg", str(svg), "--png", bad])
                     self.assertEqual(4, result.returncode)

@@ -10,6 +10,7 @@ expect exit code 0.
 
 Usage: grafici_e2e.py PATH_TO_GRAFICI"""
 
+import contextlib
 import os
 import shutil
 import subprocess
@@ -179,25 +180,73 @@ def stop(process, timeout=5):
         process.wait()
 
 
+def missing_tools(*tools):
+    """None when every tool is installed; otherwise the skip code (a
+    failure in CI, which installs them: a skip there would hide a broken
+    set-up)."""
+    missing = [t for t in tools if not shutil.which(t)]
+    if not missing:
+        return None
+    if os.environ.get("CI"):
+        fail("missing " + " ".join(missing))
+    print("SKIP: missing", " ".join(missing))
+    return SKIP
+
+
+@contextlib.contextmanager
+def running(program, screen="1280x1200", **environment):
+    """The program on a new X server, in the C locale, with a home and a
+    runtime folder of its own; ENV is its environment for the tools. Both
+    end with the block, however it ends."""
+    global ENV
+    xvfb, display = start_xvfb(screen)
+    home = tempfile.TemporaryDirectory()
+    app = None
+    try:
+        runtime_dir = os.path.join(home.name, "runtime")
+        os.mkdir(runtime_dir, 0o700)
+        ENV = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", LANG="C.UTF-8",
+                   QT_QPA_PLATFORM="xcb", HOME=home.name, XDG_RUNTIME_DIR=runtime_dir,
+                   **environment)
+        app = subprocess.Popen([program], env=ENV)
+        yield app
+    finally:
+        if app and app.poll() is None:
+            app.kill()
+            app.wait()
+        stop(xvfb)
+        home.cleanup()
+
+
+def draw_reciprocal(main_window):
+    """Types 1/x on [-1, 1] into the main window and presses "Disegna"."""
+    # Centres of a, b, d', c'' and d''.
+    type_into(main_window, 60, 136, "-1")
+    type_into(main_window, 60, 176, "1")
+    type_into(main_window, 644, 150, "1")
+    type_into(main_window, 556, 214, "1")
+    type_into(main_window, 644, 214, "0")
+    click(main_window, 56, 232)  # "Disegna"
+
+
+def expect_exit_code_0(app, after):
+    try:
+        code = app.wait(timeout=max(1.0, DEADLINE - time.monotonic()))
+    except subprocess.TimeoutExpired:
+        fail(f"the program did not end after {after}")
+    if code != 0:
+        fail(f"exit code {code} after {after}")
+
+
 def main():
     if len(sys.argv) != 2:
         fail(__doc__)
     program = sys.argv[1]
-    missing = [t for t in ("Xvfb", "xdotool", "xwd", "xprop") if not shutil.which(t)]
-    if missing:
-        if os.environ.get("CI"):  # CI installs them: a skip there would hide a broken set-up
-            fail("missing " + " ".join(missing))
-        print("SKIP: missing", " ".join(missing))
-        return SKIP
+    skip = missing_tools("Xvfb", "xdotool", "xwd", "xprop")
+    if skip:
+        return skip
 
-    xvfb, display = start_xvfb()
-    runtime_dir = tempfile.TemporaryDirectory()
-    app = None
-    try:
-        global ENV
-        ENV = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", LANG="C.UTF-8",
-                   QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir.name)
-        app = subprocess.Popen([program], env=ENV)
+    with running(program) as app:
         main_window = poll("the main window", lambda: visible_window("Grafici"))
 
         # Without a window manager the client area is the whole 763 × 471.
@@ -206,13 +255,7 @@ def main():
             fail(f"main window geometry: {geometry}")
         check_window_icon(main_window)
 
-        # Centres of a (Edit1), b (Edit2), d' (Edit10), c'' (Edit13), d'' (Edit14).
-        type_into(main_window, 60, 136, "-1")
-        type_into(main_window, 60, 176, "1")
-        type_into(main_window, 644, 150, "1")
-        type_into(main_window, 556, 214, "1")
-        type_into(main_window, 644, 214, "0")
-        click(main_window, 56, 232)  # "Disegna"
+        draw_reciprocal(main_window)
 
         plot_window = poll("the plot window", lambda: visible_window("Grafico"))
         # Plot area left 100, top 40, right 703, bottom 431; frame 2 pixels out.
@@ -251,20 +294,9 @@ def main():
                 fail(f"the box of {name} does not show the minus of its wide text")
 
         click(main_window, 56, 364)  # "Esci", the plot window still shown
-        try:
-            code = app.wait(timeout=max(1.0, DEADLINE - time.monotonic()))
-        except subprocess.TimeoutExpired:
-            fail("the program did not end after Esci")
-        if code != 0:
-            fail(f"exit code {code}")
+        expect_exit_code_0(app, "Esci")
         print("OK: plot drawn, negative results shown with their sign, exit code 0")
         return 0
-    finally:
-        if app and app.poll() is None:
-            app.kill()
-            app.wait()
-        stop(xvfb)
-        runtime_dir.cleanup()
 
 
 if __name__ == "__main__":

@@ -12,10 +12,8 @@ folder, screenshots of the two dialogs stay there (X window dumps).
 Usage: italian_dialogs_e2e.py PATH_TO_GRAFICI"""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree clean
@@ -42,33 +40,16 @@ def main():
     if len(sys.argv) != 2:
         e2e.fail(__doc__)
     program = sys.argv[1]
-    missing = [t for t in ("Xvfb", "xdotool", "xwd") if not shutil.which(t)]
-    if missing:
-        if os.environ.get("CI"):
-            e2e.fail("missing " + " ".join(missing))
-        print("SKIP: missing", " ".join(missing))
-        return e2e.SKIP
+    skip = e2e.missing_tools("Xvfb", "xdotool", "xwd")
+    if skip:
+        return skip
 
-    xvfb, display = e2e.start_xvfb()
-    home = tempfile.TemporaryDirectory()
-    app = None
-    try:
-        runtime_dir = os.path.join(home.name, "runtime")
-        os.mkdir(runtime_dir, 0o700)
-        e2e.ENV = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", LANG="C.UTF-8",
-                       LANGUAGE="en", QT_QPA_PLATFORM="xcb", HOME=home.name,
-                       XDG_RUNTIME_DIR=runtime_dir)
-        target = os.path.join(home.name, "grafico.png")
+    with e2e.running(program, LANGUAGE="en") as app:
+        target = os.path.join(e2e.ENV["HOME"], "grafico.png")
         with open(target, "wb") as file:
             file.write(b"vecchio")
-        app = subprocess.Popen([program], env=e2e.ENV)
         main_window = e2e.poll("the main window", lambda: e2e.visible_window("Grafici"))
-        e2e.type_into(main_window, 60, 136, "-1")
-        e2e.type_into(main_window, 60, 176, "1")
-        e2e.type_into(main_window, 644, 150, "1")
-        e2e.type_into(main_window, 556, 214, "1")
-        e2e.type_into(main_window, 644, 214, "0")
-        e2e.click(main_window, 56, 232)  # "Disegna"
+        e2e.draw_reciprocal(main_window)
         plot_window = e2e.poll("the plot window", lambda: e2e.visible_window("Grafico"))
         e2e.click(plot_window, 400, 300)
 
@@ -93,17 +74,9 @@ def main():
             e2e.fail("a dialog is still open after the answer")
 
         app.terminate()
-        code = app.wait(timeout=max(1.0, e2e.DEADLINE - time.monotonic()))
-        if code != 0:
-            e2e.fail(f"exit code {code}")
+        e2e.expect_exit_code_0(app, "SIGTERM")
         print("OK: the overwrite question answered with 's' for 'Sì' replaced the file")
         return 0
-    finally:
-        if app and app.poll() is None:
-            app.kill()
-            app.wait()
-        e2e.stop(xvfb)
-        home.cleanup()
 
 
 if __name__ == "__main__":

@@ -9,13 +9,9 @@ Ctrl+C, put on the clipboard the plot window's pixels (as PNG); "Ritorna",
 
 Usage: plot_picture_e2e.py PATH_TO_GRAFICI"""
 
-import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
-import time
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 import grafici_e2e as e2e  # noqa: E402
@@ -61,27 +57,13 @@ def main():
     if len(sys.argv) != 2:
         e2e.fail(__doc__)
     program = sys.argv[1]
-    missing = [t for t in ("Xvfb", "xdotool", "xwd", "xclip") if not shutil.which(t)]
-    if missing:
-        if os.environ.get("CI"):
-            e2e.fail("missing " + " ".join(missing))
-        print("SKIP: missing", " ".join(missing))
-        return e2e.SKIP
+    skip = e2e.missing_tools("Xvfb", "xdotool", "xwd", "xclip")
+    if skip:
+        return skip
 
-    xvfb, display = e2e.start_xvfb(f"{SCREEN[0]}x{SCREEN[1]}")
-    runtime_dir = tempfile.TemporaryDirectory()
-    app = None
-    try:
-        e2e.ENV = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", LANG="C.UTF-8",
-                       QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir.name)
-        app = subprocess.Popen([program], env=e2e.ENV)
+    with e2e.running(program, f"{SCREEN[0]}x{SCREEN[1]}") as app:
         main_window = e2e.poll("the main window", lambda: e2e.visible_window("Grafici"))
-        e2e.type_into(main_window, 60, 136, "-1")
-        e2e.type_into(main_window, 60, 176, "1")
-        e2e.type_into(main_window, 644, 150, "1")
-        e2e.type_into(main_window, 556, 214, "1")
-        e2e.type_into(main_window, 644, 214, "0")
-        e2e.click(main_window, 56, 232)  # "Disegna": 1/x on [-1, 1]
+        e2e.draw_reciprocal(main_window)
         plot_window = e2e.poll("the plot window", lambda: e2e.visible_window("Grafico"))
 
         # Both windows inside the screen: the main window where it was
@@ -130,20 +112,9 @@ def main():
         e2e.click(plot_window, 52, 36)
         e2e.poll("the plot window to go", lambda: not e2e.visible_window("Grafico"))
         e2e.click(main_window, 56, 364)  # "Esci"
-        try:
-            code = app.wait(timeout=max(1.0, e2e.DEADLINE - time.monotonic()))
-        except subprocess.TimeoutExpired:
-            e2e.fail("the program did not end after Esci")
-        if code != 0:
-            e2e.fail(f"exit code {code}")
+        e2e.expect_exit_code_0(app, "Esci")
         print("OK: windows on screen, readout tooltip, menu and Ctrl+C copy the plot")
         return 0
-    finally:
-        if app and app.poll() is None:
-            app.kill()
-            app.wait()
-        e2e.stop(xvfb)
-        runtime_dir.cleanup()
 
 
 if __name__ == "__main__":

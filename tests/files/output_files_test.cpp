@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/temporary_folder.h"
 
@@ -83,6 +85,27 @@ TEST_F(OutputFiles, AllOrNothing) {
   EXPECT_EQ(std::nullopt, WriteOutputs({Bytes(first, "new a"), Bytes(second, "new b")}));
   EXPECT_EQ("new a", Read(first));
   EXPECT_EQ("new b", Read(second));
+}
+
+// Two outputs that end in one place are refused before anything is
+// written: one would silently replace the other, or both mix in one stream.
+TEST_F(OutputFiles, TwoOutputsToOnePlaceAreRefused) {
+  const fs::path path = folder_ / "a.svg";
+  std::ofstream(path) << "old";
+  fs::create_symlink("a.svg", folder_ / "link.svg");
+  for (const auto& [first, second] : std::vector<std::pair<fs::path, fs::path>>{
+           {path, path},
+           {path, folder_ / "link.svg"},
+           {path, folder_ / "." / "a.svg"},
+           {folder_ / "new.png", folder_ / "new.png"},
+       }) {
+    const auto failed = WriteOutputs({Bytes(first, "1"), Bytes(second, "2")});
+    ASSERT_TRUE(failed) << first << " and " << second;
+    EXPECT_EQ(second.string(), failed->path);
+    EXPECT_EQ(Refusal::kSameTarget, failed->failure.refusal);
+    EXPECT_EQ("old", Read(path));
+    EXPECT_EQ(2u, Entries());
+  }
 }
 
 // A writer that throws (out of memory) leaves nothing behind either.

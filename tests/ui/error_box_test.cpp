@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The error box as the user sees it when the quoted text is hostile: written
 // right to left, overriding the direction, or one long word.
+#include <QAccessible>
+#include <QClipboard>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QList>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
@@ -26,6 +30,10 @@ struct BoxSeen {
   int width = 0;
   QImage picture;
   bool seen = false;
+  // What is read and copied: the label's name and the box's value as a
+  // screen reader gets them; the clipboard after Ctrl+C on the whole text
+  // and on the quoted part, and the label's text after the copies.
+  QString label_name, read_value, copied, copied_quote, text_after_copy;
 };
 
 BoxSeen ShowBoxFor(const QString& typed) {
@@ -34,8 +42,25 @@ BoxSeen ShowBoxFor(const QString& typed) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     auto* label = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
     if (!label) return;
-    seen = {label->text(), label->font(), label->contentsRect().width(), label->grab().toImage(),
-            true};
+    seen.text = label->text();
+    seen.font = label->font();
+    seen.width = label->contentsRect().width();
+    seen.picture = label->grab().toImage();
+    seen.seen = true;
+    seen.label_name = label->accessibleName();
+    if (QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box)) {
+      seen.read_value = read->text(QAccessible::Value);
+    }
+    // All of the text selected and copied, then the quoted part alone.
+    label->setSelection(0, static_cast<int>(label->text().size()));
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    seen.copied = QGuiApplication::clipboard()->text();
+    const qsizetype open = label->text().indexOf(QLatin1Char('\''));
+    const qsizetype close = label->text().lastIndexOf(QLatin1Char('\''));
+    label->setSelection(static_cast<int>(open + 1), static_cast<int>(close - open - 1));
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    seen.copied_quote = QGuiApplication::clipboard()->text();
+    seen.text_after_copy = label->text();
     box->button(QMessageBox::Ok)->click();
   });
   Form1->Edit1->setText(typed);
@@ -112,6 +137,38 @@ TEST_F(FormTest, ErrorBoxKeepsItsWordsInOrderWhateverTheQuotedTextsDirection) {
       EXPECT_LT(places[open], places[i]) << "quoted character " << i;
       EXPECT_LT(places[i], places[close]) << "quoted character " << i;
     }
+  }
+}
+
+// The marks that lay the text out are for the eye alone: a screen reader
+// reads, and Ctrl+C copies, the message as the program wrote it.
+TEST_F(FormTest, ErrorBoxIsReadAndCopiedWithoutItsLayoutMarks) {
+  const HostileText cases[] = {
+      {"Hebrew", QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd")},
+      {"a long word", QString(300, QLatin1Char('y'))},
+      {"plain digits", QStringLiteral("1,5x")},
+  };
+  const auto has_marks = [](const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+      return c.unicode() == 0x200B || c.unicode() == 0x200E ||
+             (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
+    });
+  };
+  for (const HostileText& hostile : cases) {
+    SCOPED_TRACE(hostile.name);
+    const BoxSeen box = ShowBoxFor(hostile.typed);
+    ASSERT_TRUE(box.seen);
+    // The shown text less its marks (a long quoted text is shortened).
+    QString message = box.text;
+    message.removeIf([&has_marks](QChar c) { return has_marks(QString(c)); });
+    ASSERT_TRUE(message.startsWith("'" + hostile.typed.left(20))) << message.toStdString();
+    ASSERT_TRUE(message.endsWith(kProgramWords)) << message.toStdString();
+    EXPECT_TRUE(has_marks(box.text)) << "the shown text is laid out with marks";
+    EXPECT_EQ(message, box.label_name);
+    EXPECT_EQ(message, box.read_value);
+    EXPECT_EQ(message, box.copied);
+    EXPECT_EQ(message.mid(1, message.size() - 1 - kProgramWords.size()), box.copied_quote);
+    EXPECT_EQ(box.text, box.text_after_copy) << "the copy leaves the box as it was shown";
   }
 }
 
