@@ -7,7 +7,10 @@
 // rule of signs (the Vincent–Collins–Akritas bisection, in integers) and
 // refined by interval Newton steps (Arb) or, where they do not help, by
 // bisection with signs computed exactly in integers: every root is found,
-// each in its own bracket, none invented.
+// each in its own bracket, none invented. Roots far nearer one another than
+// to the rest (a cluster, as extreme coefficients make) would cost a halving
+// per bit of their distance: both steps split near the cluster's middle
+// instead and gallop from there, which costs a step per doubling.
 
 #include <arb.h>
 #include <flint/fmpz_poly.h>
