@@ -6,6 +6,7 @@
 #include <flint/fmpz_poly_factor.h>
 #include <flint/fmpz_vec.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "study/decimal_ten.h"
@@ -189,11 +190,18 @@ void RealAlgebraic::Name() const {
   const slong points = fmpz_poly_degree(m.get()) + 1;
   fmpz* ys = _fmpz_vec_init(points);
   fmpz* values = _fmpz_vec_init(points);
+  // Res(m, g) = lead(m)^deg g · ∏ g(x'): where y·d − n drops below its
+  // usual degree, the lost powers of lead(m) are put back.
+  const slong degree = std::max(fmpz_poly_degree(n.get()), fmpz_poly_degree(d.get()));
+  Fmpz lost;
   for (slong j = 0; j < points; ++j) {
     fmpz_set_si(ys + j, j);
     fmpz_poly_scalar_mul_si(at.get(), d.get(), j);
     fmpz_poly_sub(at.get(), at.get(), n.get());
     fmpz_poly_resultant(values + j, m.get(), at.get());
+    fmpz_pow_ui(lost.get(), fmpz_poly_lead(m.get()),
+                static_cast<ulong>(degree - fmpz_poly_degree(at.get())));
+    fmpz_mul(values + j, values + j, lost.get());
   }
   FmpzPoly q;
   fmpz_poly_interpolate_fmpz_vec(q.get(), ys, values, points);

@@ -256,6 +256,32 @@ const StudyCase kCases[] = {
      "minimo\t1\t1\n"
      "inf\t-inf\t-\n"
      "sup\t+inf\t-\n"},
+    // N = L·x³ + 1e-4000·x² − x + 1 and D = L·x³ − x² − x + 1e4000, L the
+    // largest value: y = 1. On [-1e-4950, 1] the minimum near 5.3e-2467 and
+    // the end -1e-4950 both give about 1/1e4000, too near for enclosures:
+    // they are compared exactly, the minimum's value named by its own
+    // polynomial (found where y·D − N at y = 0 has a lower degree).
+    {"largest_cubed",
+     "-1e-4950",
+     "1",
+     {"1.18973149535723176502e4932", "1e-4000", "-1", "1", "1.18973149535723176502e4932", "-1",
+      "-1", "1e4000"},
+     "zero\t-9.437356198e-1645\t1\n"
+     "polo\t-2.033216758e-311\t1\n"
+     "asintoto_orizzontale\t1\n"
+     "positiva\t-inf\t-2.033216758e-311\n"
+     "positiva\t-9.437356198e-1645\t+inf\n"
+     "negativa\t-2.033216758e-311\t-9.437356198e-1645\n"
+     "massimo\t-5.293158433e-2467\t1e-4000\n"
+     "massimo\t1.732050808e+2000\t1\n"
+     "minimo\t-1.732050808e+2000\t1\n"
+     "minimo\t5.293158433e-2467\t1e-4000\n"
+     "flesso\t-2.449489743e+2000\t1\n"
+     "flesso\t-2.801752619e-8933\t1e-4000\n"
+     "flesso\t1.61376521e-311\t0.3333333333\n"
+     "flesso\t2.449489743e+2000\t1\n"
+     "inf\t1e-4000\t5.293158433e-2467\n"
+     "sup\t1\t1\n"},
 };
 
 class StudyTable : public ::testing::TestWithParam<StudyCase> {};
