@@ -75,6 +75,13 @@ constexpr StudyInput kHardest[] = {
      "-1e4000",
      "1e4000",
      {"1e4000", "-3e4000", "3e4000", "-1e4000", "1e-4000", "1e4000", "-2e4000", "1e4000"}},
+    // The slowest found among random mixes of extreme coefficients: two
+    // values compared exactly, named by a polynomial of 270,000-bit coefficients.
+    {"mixed_extremes",
+     "3",
+     "-1e-4950",
+     {"-1.18973149535723176502e4932", "0", "3.6e-4951", "1", "3e4000",
+      "1.18973149535723176502e4932", "-1e-4000", "1.18973149535723176502e4932"}},
     // Nearly equal roots 2^-64 apart, in numerator and denominator.
     {"clustered_roots",
      "0.99",
