@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The whole draw command (ten texts read, sampling, four results written,
 // the plot drawn into a raster) beside the sampling pass and the drawing
-// alone, so the cost of the text conversions and the outcome shows. The
-// plot target keeps nothing between runs.
+// alone, so the cost of the text conversions and the outcome shows; and the
+// draw command with the scale on as the plot window draws it (its margins
+// wiped first), which may cost at most 1.3 times as much. The plot target
+// keeps nothing between runs.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +33,19 @@ void WholeDrawCommand(benchmark::State& bench) {
   }
 }
 
+void WholeDrawCommandWithScale(benchmark::State& bench) {
+  InitFpu();
+  RasterCanvas raster = PlotRaster();
+  testing::CanvasPlotTarget target(raster, {.scale = true, .wipe_scale = true});
+  const TypedTexts typed{"-3", "3", {"1", "0", "-2", "1", "0", "1", "0", "4"}};
+  for (auto _ : bench) {
+    const DrawOutcome outcome = Draw(typed, '.', kW, kH);
+    if (outcome.Plotted()) RenderPlot(outcome.plot, target);
+    benchmark::DoNotOptimize(raster.Indices());
+    benchmark::ClobberMemory();
+  }
+}
+
 void SamplingAndRendering(benchmark::State& bench) {
   InitFpu();
   PlotState s = SmoothAnalysis();
@@ -44,6 +59,7 @@ void SamplingAndRendering(benchmark::State& bench) {
 }
 
 BENCHMARK(WholeDrawCommand)->Name("DrawCommand/833x579");
+BENCHMARK(WholeDrawCommandWithScale)->Name("DrawCommand/833x579/scale");
 BENCHMARK(SamplingAndRendering)->Name("SamplingAndRendering/833x579");
 
 }  // namespace

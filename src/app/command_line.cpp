@@ -194,7 +194,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
                      "poli, discontinuità eliminabili, asintoti, segno, massimi e minimi "
                      "relativi, flessi, estremo inferiore e superiore su [a, b], un record "
                      "per riga, separato da tabulazioni, con %.10g del valore esatto."));
-  for (const QCommandLineOption* option : {&size, &png, &svg, &samples, &study}) {
+  const QCommandLineOption scale(
+      QStringLiteral("scala"),
+      QStringLiteral("Disegna nelle immagini anche la scala: tacche e numeri sugli assi, "
+                     "F e [a, b] sopra il grafico."));
+  for (const QCommandLineOption* option : {&size, &png, &svg, &samples, &study, &scale}) {
     parser.addOption(*option);
   }
 
@@ -206,7 +210,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   // A word that is no option, or "--" alone.
   const QStringList words = parser.positionalArguments();
   bool without_windows = false;
-  for (const QCommandLineOption* option : {&size, &png, &svg, &samples, &study}) {
+  for (const QCommandLineOption* option : {&size, &png, &svg, &samples, &study, &scale}) {
     without_windows = without_windows || parser.isSet(*option);
   }
   for (const QCommandLineOption& option : fields) {
@@ -259,6 +263,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   request.svg = !outputs.svg.empty();
   request.samples = parser.isSet(samples);
   request.study = parser.isSet(study);
+  request.scale = parser.isSet(scale);
+  if (request.scale && !request.raster && !request.svg) {
+    Print(stderr, refused.arg(QStringLiteral("'--scala' vale solo con '--png' o '--svg'.")));
+    return kUsageError;
+  }
   return RunWithoutWindows(request, outputs);
 }
 

@@ -25,6 +25,7 @@ struct BatchRequest {
   bool samples = false;  // print the 301 abscissas and samples
   bool raster = false;   // draw the plot on a raster (for a PNG)
   bool svg = false;      // draw the plot as an SVG document
+  bool scale = false;    // draw the scale with the plot (ticks, numbers, title)
 };
 
 }  // namespace grafici

@@ -85,7 +85,7 @@ BatchResult RunBatch(const BatchRequest& request, char separator, TColor backgro
   // as it fails the window's command.
   if (outcome.Plotted()) {
     try {
-      DrawPlot(outcome.plot.state, width, height, canvas);
+      DrawPicture(outcome.plot, {.scale = request.scale}, canvas);
     } catch (const Exception&) {
       return Failed(std::current_exception());
     }

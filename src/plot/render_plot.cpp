@@ -6,12 +6,20 @@
 
 #include "core/colors.h"
 #include "plot/plot_area.h"
+#include "plot/plot_scale.h"
 
 namespace grafici {
 
 void RenderPlot(const PlotDescription& plot, PlotTarget& target) {
   target.Show();
-  DrawPlot(plot.state, plot.client_width, plot.client_height, target.StartDrawing(plot));
+  const PlotLayers layers = target.Layers();
+  DrawPicture(plot, layers, target.StartDrawing(plot));
+}
+
+void DrawPicture(const PlotDescription& plot, const PlotLayers& layers, Canvas& canvas) {
+  DrawPlot(plot.state, plot.client_width, plot.client_height, canvas);
+  if (layers.wipe_scale) ClearScale(plot, layers.background, canvas);
+  if (layers.scale) DrawScale(plot, canvas);
 }
 
 void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas) {

@@ -4,14 +4,27 @@
 
 #include "analysis/plot_state.h"
 #include "canvas/canvas.h"
+#include "core/colors.h"
 #include "plot/plot_description.h"
 
 namespace grafici {
+
+// What a drawing shows beyond frame, axes and curve. All off: the plot alone.
+struct PlotLayers {
+  // Ticks, their numbers and the title line (DrawScale).
+  bool scale = false;
+  // The margins a scale takes wiped to `background` first (ClearScale): on
+  // a surface that keeps what earlier drawings put there.
+  bool wipe_scale = false;
+  TColor background = kNeverDrawn;
+};
 
 // Where a plot is drawn: the plot window, or a test double.
 class PlotTarget {
  public:
   virtual ~PlotTarget() = default;
+  // What this target draws beyond the plot, asked at each drawing.
+  virtual PlotLayers Layers() const { return {}; }
   // Makes the target visible and brings it to the front (also when visible).
   virtual void Show() = 0;
   // Starts the drawing of the plot `description` describes: the canvas to
@@ -26,8 +39,11 @@ class PlotTarget {
 // where PlotMap puts it. A fault after the frame leaves the frame and throws.
 void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas);
 
-// Shows `target`, starts a drawing there with `plot` and draws plot.state at
-// the plot's client size (DrawPlot).
+// Draws `plot` at its client size (DrawPlot), then the layers asked for.
+void DrawPicture(const PlotDescription& plot, const PlotLayers& layers, Canvas& canvas);
+
+// Shows `target`, starts a drawing there with `plot` and draws its picture
+// with the target's layers (DrawPicture).
 void RenderPlot(const PlotDescription& plot, PlotTarget& target);
 
 }  // namespace grafici

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
-#include "text/extended_decimal.h"
+#include "text/significant_digits.h"
 
 namespace grafici {
 
@@ -21,20 +20,7 @@ std::string FormatRoundTrip(Real value) {
   if (value == Real(0)) {
     std::fill(digits, digits + kRoundTripDigits, '0');
   } else {
-#if GRAFICI_SOFT_REAL
-    exponent = SoftExtendedDigits(Abs(value), kRoundTripDigits, digits);
-#else
-    char buf[48];  // d.dddddddddddddddddddde+dddd
-    const char* end = std::to_chars(buf, buf + sizeof buf, Abs(value),
-                                    std::chars_format::scientific, kRoundTripDigits - 1)
-                          .ptr;
-    digits[0] = buf[0];
-    std::copy(buf + 2, buf + 1 + kRoundTripDigits, digits + 1);
-    const char* e = buf + 1 + kRoundTripDigits + 1;  // past 'e'
-    if (*e == '+') ++e;
-    std::from_chars(e, end, exponent);
-    exponent += 1;
-#endif
+    exponent = SignificantDigits(Abs(value), kRoundTripDigits, digits);
   }
   out += digits[0];
   out += '.';

@@ -29,6 +29,7 @@ namespace grafici {
 namespace {
 
 const QKeySequence kStudyKey(Qt::CTRL | Qt::Key_T);
+const QKeySequence kScaleKey(Qt::CTRL | Qt::Key_L);
 
 // Each type with its extension, which a name without one gets.
 const std::pair<QString, QString> kTypes[] = {
@@ -66,6 +67,17 @@ std::optional<PlotMenu::Command> PlotMenu::CommandOf(const QKeyEvent& key) {
   if (key.matches(QKeySequence::Save)) return Command::kSave;
   if (key.matches(QKeySequence::Print)) return Command::kPrint;
   if (QKeySequence(key.keyCombination()) == kStudyKey) return Command::kStudy;
+  if (QKeySequence(key.keyCombination()) == kScaleKey) return Command::kScale;
+  if (key.matches(QKeySequence::Back) ||
+      (key.key() == Qt::Key_Backspace && key.modifiers() == Qt::NoModifier)) {
+    return Command::kBack;
+  }
+  if (key.matches(QKeySequence::Forward)) return Command::kForward;
+  // + and − from either row of keys, with Shift where the layout needs it.
+  if (!(key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+    if (key.key() == Qt::Key_Plus) return Command::kZoomIn;
+    if (key.key() == Qt::Key_Minus) return Command::kZoomOut;
+  }
   if (key.key() == Qt::Key_Menu ||
       (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)) {
     return Command::kPopup;
@@ -90,6 +102,19 @@ void PlotMenu::Run(Command command) {
     case Command::kPopup:
       Popup(window_.mapToGlobal(QPoint(PlotArea::kLeft, PlotArea::kTop)));
       break;
+    case Command::kBack:
+      window_.GoBack();
+      break;
+    case Command::kForward:
+      window_.GoForward();
+      break;
+    case Command::kZoomIn:
+    case Command::kZoomOut:
+      window_.ZoomAtCursor(command == Command::kZoomIn);
+      break;
+    case Command::kScale:
+      window_.SetScaleShown(!window_.ScaleShown());
+      break;
   }
 }
 
@@ -105,21 +130,34 @@ QMenu& PlotMenu::Items() {
                      [this] { RunGuarded([this] { Print(); }); });
     menu_->addSeparator();
     menu_->addAction(QStringLiteral("Studio della funzione…"), kStudyKey, [this] { Study(); });
+    menu_->addSeparator();
+    // Backspace goes back too.
+    back_ = menu_->addAction(QStringLiteral("Indietro"), QKeySequence::Back,
+                             [this] { window_.GoBack(); });
+    forward_ = menu_->addAction(QStringLiteral("Avanti"), QKeySequence::Forward,
+                                [this] { window_.GoForward(); });
+    menu_->addSeparator();
+    scale_ = menu_->addAction(QStringLiteral("Scala"), kScaleKey,
+                              [this](bool checked) { window_.SetScaleShown(checked); });
+    scale_->setCheckable(true);
   }
-  const bool drawn = !PlotPictureSize(picture_).isEmpty();
+  scale_->setChecked(window_.ScaleShown());
+  const bool drawn = !PlotPictureSize(window_).isEmpty();
   for (QAction* action : menu_->actions()) action->setEnabled(drawn);
+  back_->setEnabled(drawn && window_.History().CanGoBack());
+  forward_->setEnabled(drawn && window_.History().CanGoForward());
   return *menu_;
 }
 
 void PlotMenu::Popup(const QPoint& global) { Items().popup(global); }
 
 void PlotMenu::CopyImage() {
-  const QImage image = PlotPictureImage(picture_);
+  const QImage image = PlotPictureImage(window_);
   if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
 }
 
 void PlotMenu::SaveImage() {
-  if (PlotPictureSize(picture_).isEmpty()) return;
+  if (PlotPictureSize(window_).isEmpty()) return;
   QStringList filters;
   for (const auto& type : kTypes) filters << type.first;
   SaveDialog dialog(&window_, QStringLiteral("Salva immagine"),
@@ -148,7 +186,7 @@ void PlotMenu::SaveImage() {
 }
 
 bool PlotMenu::SaveImageTo(const QString& path) {
-  return Saved(path, WritePlotFile(picture_, path));
+  return Saved(path, WritePlotFile(window_, path));
 }
 
 bool PlotMenu::Saved(const QString& path, const QString& why) {
@@ -164,20 +202,20 @@ bool PlotMenu::Saved(const QString& path, const QString& why) {
 
 void PlotMenu::Study() {
   // The function of the plot on view.
-  const std::optional<PlotDescription>& plot = picture_.Readout().Plot();
-  if (PlotPictureSize(picture_).isEmpty() || !plot) return;
+  const std::optional<PlotDescription>& plot = window_.Readout().Plot();
+  if (PlotPictureSize(window_).isEmpty() || !plot) return;
   StudyWindow::ShowBeside(window_, plot->state);
 }
 
 void PlotMenu::Print() {
-  const QSize size = PlotPictureSize(picture_);
+  const QSize size = PlotPictureSize(window_);
   if (size.isEmpty()) return;
   const PrintJob job{[](QPagedPaintDevice& device, void* menu) {
-                       PaintPlotOnPage(static_cast<const PlotMenu*>(menu)->picture_, device);
+                       PaintPlotOnPage(static_cast<const PlotMenu*>(menu)->window_, device);
                      },
                      [](const QString& path, const QPageLayout& page, int resolution, void* menu) {
                        auto* self = static_cast<PlotMenu*>(menu);
-                       self->Saved(path, PrintPlotToFile(self->picture_, path, page, resolution));
+                       self->Saved(path, PrintPlotToFile(self->window_, path, page, resolution));
                      },
                      this};
   // A picture wider than tall fills more of a page turned sideways; the

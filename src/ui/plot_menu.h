@@ -5,27 +5,39 @@
 #include <QString>
 #include <optional>
 
+class QAction;
 class QKeyEvent;
 class QMenu;
 class QPoint;
-class QWidget;
 
 namespace grafici {
 
 class TForm2;
 
 // The plot window's commands: "Copia immagine" (Ctrl+C), "Salva immagine…"
-// (Ctrl+S), "Stampa…" (Ctrl+P), "Studio della funzione…" (Ctrl+T), from its
-// right-click menu (also opened by
-// the menu key and Shift+F10) or their keys.
+// (Ctrl+S), "Stampa…" (Ctrl+P), "Studio della funzione…" (Ctrl+T),
+// "Indietro" (Alt+Left, Backspace) and "Avanti" (Alt+Right) through the
+// intervals drawn, "Scala" (Ctrl+L) to show the scale or not, from its
+// right-click menu (also opened by the menu key and Shift+F10) or their
+// keys; + and − zoom around the readout's cursor.
 // Made when first used, so the start-up pays nothing for them.
 class PlotMenu {
  public:
-  enum class Command { kCopy, kSave, kPrint, kStudy, kPopup };
+  enum class Command {
+    kCopy,
+    kSave,
+    kPrint,
+    kStudy,
+    kPopup,
+    kBack,
+    kForward,
+    kZoomIn,
+    kZoomOut,
+    kScale
+  };
 
-  // The menu of `window`, whose picture is `picture` (the same plot window,
-  // seen as a widget and as the picture's source).
-  PlotMenu(QWidget& window, const TForm2& picture) : window_(window), picture_(picture) {}
+  // The menu of the plot window `window`: its picture, its zoom, its scale.
+  explicit PlotMenu(TForm2& window) : window_(window) {}
   ~PlotMenu();
   PlotMenu(const PlotMenu&) = delete;
   PlotMenu& operator=(const PlotMenu&) = delete;
@@ -58,9 +70,11 @@ class PlotMenu {
   // True when `why` is empty; else shows the save error box for `path`.
   bool Saved(const QString& path, const QString& why);
 
-  QWidget& window_;
-  const TForm2& picture_;
-  QMenu* menu_ = nullptr;  // owned by the window
+  TForm2& window_;
+  QMenu* menu_ = nullptr;       // owned by the window
+  QAction* back_ = nullptr;     // owned by the menu
+  QAction* forward_ = nullptr;  // owned by the menu
+  QAction* scale_ = nullptr;    // owned by the menu
 };
 
 }  // namespace grafici

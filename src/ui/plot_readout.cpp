@@ -33,6 +33,11 @@ void PlotReadout::PointerAt(const QPoint& pos) {
 
 void PlotReadout::PointerLeft() { Show(std::nullopt, {}); }
 
+std::optional<Real> PlotReadout::CursorX() const {
+  if (plot_ && sample_ >= 0) return plot_->state.Xs[static_cast<std::size_t>(sample_)];
+  return at_;
+}
+
 bool PlotReadout::Key(const QKeyEvent& key) {
   if (!plot_ || key.modifiers() & ~Qt::KeypadModifier) return false;
   const int last = SampleCount - 1;
@@ -58,6 +63,7 @@ bool PlotReadout::Key(const QKeyEvent& key) {
 }
 
 void PlotReadout::Show(const std::optional<PlotReading>& reading, const QPoint& at) {
+  at_ = reading ? std::optional<Real>(reading->x) : std::nullopt;
   const QString text = reading ? TextOf(*reading) : QString();
   if (text.isEmpty()) {
     if (!text_.isEmpty()) QToolTip::hideText();

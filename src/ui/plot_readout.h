@@ -36,6 +36,9 @@ class PlotReadout {
 
   // The last plot; none before the first.
   const std::optional<PlotDescription>& Plot() const { return plot_; }
+  // The abscissa the readout is at: the keyboard cursor's sample, else the
+  // reading under the pointer; none when it reads nothing.
+  std::optional<Real> CursorX() const;
 
   // "x= -0.500  F(x)= 2.000" (the result boxes' format).
   static QString TextOf(const PlotReading& reading);
@@ -45,7 +48,8 @@ class PlotReadout {
 
   QWidget& window_;
   std::optional<PlotDescription> plot_;
-  int sample_ = -1;  // the keyboard cursor; -1 before the first key
+  int sample_ = -1;         // the keyboard cursor; -1 before the first key
+  std::optional<Real> at_;  // the abscissa read now
   QString text_;
 };
 

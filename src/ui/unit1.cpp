@@ -97,6 +97,16 @@ void TForm1::ShowOutcome(const TypedTexts& typed, const DrawOutcome& outcome) {
   }
 }
 
+void TForm1::DrawInterval(const IntervalTexts& texts) {
+  // As typed: a changed text hides what its box's change hides.
+  Edit1->setText(QString::fromStdString(texts.a));
+  Edit2->setText(QString::fromStdString(texts.b));
+  // A long text shows its start, as a typed one does after Home.
+  Edit1->setCursorPosition(0);
+  Edit2->setCursorPosition(0);
+  Button1Click();
+}
+
 void TForm1::Button2Click() { Application::Instance().Terminate(); }
 
 void TForm1::Edit1Change() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "draw/draw_command.h"
+#include "draw/interval_history.h"
 #include "forms/form.h"
 #include "plot/render_plot.h"
 
@@ -30,6 +31,10 @@ class TForm1 final : public TForm {
   void Button2Click();  // "Esci": ends the application
   void Edit1Change();   // a edited: results and message go
   void Edit2Change();   // b edited: results go, the message stays
+
+  // Writes `texts` into the boxes of a and b, as if typed, and draws as
+  // "Disegna" does: a zoom, or a step through the intervals drawn.
+  void DrawInterval(const IntervalTexts& texts);
 
  private:
   // What is typed in a, b and the coefficient boxes.

@@ -10,17 +10,24 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QRubberBand>
 #include <QScreen>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <new>
 
+#include "core/errors.h"
 #include "forms/application.h"
 #include "forms/control_loader.h"
+#include "forms/event_guard.h"
 #include "forms/system_colors.h"
+#include "plot/plot_area.h"
+#include "text/decimal_separator.h"
 #include "ui/plot_menu.h"
 #include "ui/raster_image.h"
+#include "ui/unit1.h"
 #include "ui/unit2_layout.h"
 
 namespace grafici {
@@ -64,8 +71,10 @@ Canvas& TForm2::StartDrawing(const PlotDescription& description) {
     surface_.emplace(extent.width(), extent.height(), kNeverDrawn);
     drawing_.emplace(*surface_);
   }
+  scale_drawn_ = scale_;
   DescribePlot(description);
   readout_.SetPlot(description);
+  history_.Drawn({description.a, description.b});
   // Qt paints after the click handler returns, so this one request shows all
   // that is drawn now, also when a fault ends the drawing half-way.
   update();
@@ -138,11 +147,100 @@ void TForm2::FitSurface() {
 }
 
 PlotMenu& TForm2::Menu() {
-  if (!menu_) menu_ = std::make_unique<PlotMenu>(*this, *this);
+  if (!menu_) menu_ = std::make_unique<PlotMenu>(*this);
   return *menu_;
 }
 
 void TForm2::contextMenuEvent(QContextMenuEvent* event) { Menu().Popup(event->globalPos()); }
+
+void TForm2::mousePressEvent(QMouseEvent* event) {
+  const std::optional<PlotDescription>& plot = readout_.Plot();
+  if (event->button() == Qt::LeftButton && plot) {
+    const QPoint at = event->position().toPoint();
+    const PlotArea area = MapOf(*plot).Area();
+    if (at.x() >= area.left && at.x() <= area.right && at.y() >= area.top &&
+        at.y() <= area.bottom) {
+      drag_from_ = at.x();
+      if (!band_) band_ = new QRubberBand(QRubberBand::Rectangle, this);
+      return;
+    }
+  }
+  TForm::mousePressEvent(event);
+}
+
+void TForm2::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !drag_from_) return TForm::mouseReleaseEvent(event);
+  const int from = *drag_from_;
+  drag_from_.reset();
+  band_->hide();
+  // Fewer than kZoomDragPixels columns: a click, nothing new.
+  if (const std::optional<PlotDescription>& plot = readout_.Plot()) {
+    if (const auto interval = ZoomToColumns(*plot, from, event->position().toPoint().x())) {
+      ZoomTo(*interval);
+    }
+  }
+}
+
+void TForm2::wheelEvent(QWheelEvent* event) {
+  const std::optional<PlotDescription>& plot = readout_.Plot();
+  if (!plot) return TForm::wheelEvent(event);
+  event->accept();
+  // A notch is 120 eighths of a degree; a fine wheel sends less at a time.
+  wheel_angle_ += event->angleDelta().y();
+  if (wheel_angle_ > -120 && wheel_angle_ < 120) return;
+  const bool in = wheel_angle_ > 0;
+  wheel_angle_ = 0;
+  const PlotMap map = MapOf(*plot);
+  const int column = std::clamp(event->position().toPoint().x(), map.Area().left, map.Area().right);
+  std::optional<ZoomInterval> interval;
+  try {
+    interval = ZoomAround(*plot, ColumnAbscissa(map, column), in ? Real(1) / 2 : Real(2));
+  } catch (const Exception&) {
+    return;  // the map faults at this column: nothing to zoom around
+  }
+  if (interval) ZoomTo(*interval);
+}
+
+void TForm2::ZoomAtCursor(bool in) {
+  const std::optional<PlotDescription>& plot = readout_.Plot();
+  if (!plot) return;
+  std::optional<Real> x = readout_.CursorX();
+  if (!x) {
+    const PlotState& s = plot->state;
+    x = s.A / 2 + s.B / 2;  // halves first: the sum of two huge ends stays finite
+  }
+  if (const auto interval = ZoomAround(*plot, *x, in ? Real(1) / 2 : Real(2))) ZoomTo(*interval);
+}
+
+void TForm2::ZoomTo(const ZoomInterval& interval) {
+  // The separator the draw command will read them with.
+  DrawInterval(ZoomTexts(interval, DecimalSeparator()));
+}
+
+void TForm2::GoBack() {
+  if (const auto texts = history_.Back()) DrawInterval(*texts);
+}
+
+void TForm2::GoForward() {
+  if (const auto texts = history_.Forward()) DrawInterval(*texts);
+}
+
+void TForm2::DrawInterval(const IntervalTexts& texts) {
+  if (!main_) return;
+  RunGuarded([this, &texts] { main_->DrawInterval(texts); });
+}
+
+PlotLayers TForm2::Layers() const {
+  // Never-drawn pixels where an earlier scale was: the window's colour.
+  return {.scale = scale_, .wipe_scale = scale_ || scale_drawn_, .background = kNeverDrawn};
+}
+
+void TForm2::SetScaleShown(bool shown) {
+  scale_ = shown;
+  if (const std::optional<PlotDescription> plot = readout_.Plot()) {
+    RunGuarded([this, &plot] { RenderPlot(*plot, *this); });
+  }
+}
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
   // The menu's keys work before the menu is first made.
@@ -161,7 +259,15 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm2::mouseMoveEvent(QMouseEvent* event) {
-  readout_.PointerAt(event->position().toPoint());
+  const QPoint at = event->position().toPoint();
+  readout_.PointerAt(at);
+  if (drag_from_ && readout_.Plot()) {
+    const PlotArea area = MapOf(*readout_.Plot()).Area();
+    const int x = std::clamp(at.x(), area.left, area.right);
+    band_->setGeometry(QRect(QPoint(std::min(*drag_from_, x), area.top),
+                             QPoint(std::max(*drag_from_, x), area.bottom)));
+    band_->show();
+  }
   TForm::mouseMoveEvent(event);
 }
 

@@ -8,13 +8,18 @@
 
 #include "canvas/kept_drawing.h"
 #include "canvas/raster_canvas.h"
+#include "draw/interval_history.h"
+#include "draw/plot_zoom.h"
 #include "forms/form.h"
 #include "plot/render_plot.h"
 #include "ui/plot_readout.h"
 
+class QRubberBand;
+
 namespace grafici {
 
 class PlotMenu;
+class TForm1;
 
 // The plot window: the drawing target of the draw command, with a
 // "Ritorna" button. Its surface keeps every pixel drawn on it, across plots
@@ -32,6 +37,9 @@ class TForm2 final : public TForm, public PlotTarget {
   QPushButton* Button1;
 
   void Button1Click();  // "Ritorna": hide, back to the application's main window
+
+  // The main window, whose boxes a zoom writes and whose "Disegna" draws.
+  void SetMainWindow(TForm1& main) { main_ = &main; }
 
   // Visible and in front, also when it already was.
   void Show() override { TForm::Show(); }
@@ -52,12 +60,36 @@ class TForm2 final : public TForm, public PlotTarget {
   // The pointer readout, which knows the plot on view.
   const PlotReadout& Readout() const { return readout_; }
 
+  // Zooming: a drag across the plot with the left button chooses a new
+  // [a, b] (a band follows the pointer), the wheel zooms by 2 around the
+  // pointer's abscissa, + and − around the readout's cursor. Each writes
+  // the new a and b into the main window's boxes (ZoomTexts) and draws as
+  // "Disegna" does; an error shows in the error box as Disegna's do.
+  void ZoomTo(const ZoomInterval& interval);
+  // By 2 around the readout's cursor (the middle of [a, b] when it reads
+  // nothing): in, or out.
+  void ZoomAtCursor(bool in);
+  // "Indietro" and "Avanti": the interval drawn before (after) the one
+  // shown, its texts back in the boxes as they were, drawn again.
+  void GoBack();
+  void GoForward();
+  const IntervalHistory& History() const { return history_; }
+
+  // "Scala": ticks and numbers on the frame and the title line above it,
+  // with every plot from now on; the plot shown is drawn again.
+  bool ScaleShown() const { return scale_; }
+  void SetScaleShown(bool shown);
+  PlotLayers Layers() const override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -69,10 +101,21 @@ class TForm2 final : public TForm, public PlotTarget {
   // The interval and the results as the main window shows them.
   void DescribePlot(const PlotDescription& plot);
 
+  // Draws the interval of `texts` from the main window, guarded as its
+  // button is.
+  void DrawInterval(const IntervalTexts& texts);
+
   std::optional<RasterCanvas> surface_;
   std::optional<KeptDrawing> drawing_;
   std::unique_ptr<PlotMenu> menu_;
   PlotReadout readout_{*this};
+  TForm1* main_ = nullptr;
+  IntervalHistory history_;
+  QRubberBand* band_ = nullptr;   // owned by the window; made on the first drag
+  std::optional<int> drag_from_;  // the column where a drag started
+  int wheel_angle_ = 0;           // the wheel's turn not yet zoomed, in eighths of a degree
+  bool scale_ = false;            // "Scala" checked
+  bool scale_drawn_ = false;      // the last drawing had the scale
 };
 
 // The plot window's background colour as the default palette has it

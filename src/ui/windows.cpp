@@ -13,7 +13,9 @@ namespace grafici {
 Windows CreateWindows(Application& application) {
   TForm2& plot = application.CreateForm<TForm2>();
   PlotTarget& target = plot;
-  return {application.CreateMainForm<TForm1>(target), plot};
+  TForm1& main = application.CreateMainForm<TForm1>(target);
+  plot.SetMainWindow(main);  // a zoom draws from the main window's boxes
+  return {main, plot};
 }
 
 QSize LargestDesignedWindow() {

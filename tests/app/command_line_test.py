@@ -57,6 +57,8 @@ Opzioni:
                       estremo inferiore e superiore su [a, b], un record per
                       riga, separato da tabulazioni, con %.10g del valore
                       esatto.
+  --scala             Disegna nelle immagini anche la scala: tacche e numeri
+                      sugli assi, F e [a, b] sopra il grafico.
 
 Con un'opzione dei campi o delle uscite calcola senza finestre, come il
 pulsante "Disegna": un campo non dato o vuoto è una casella vuota.
@@ -122,6 +124,7 @@ class CommandLine(unittest.TestCase):
             (["--version", "1"], "argomento inatteso '1'."),
             (["--"], "argomento inatteso '--'."),
             ([""], "argomento inatteso ''."),
+            (["-a", "-1", "-b", "1", "--scala"], "'--scala' vale solo con '--png' o '--svg'."),
         ]:
             with self.subTest(args=args):
                 result = run(*args)

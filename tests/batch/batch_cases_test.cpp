@@ -63,6 +63,8 @@ std::vector<Case> ReadCases() {
         c.request.samples = true;
       } else if (key == "studio") {
         c.request.study = true;
+      } else if (key == "scala") {
+        c.request.scale = true;
       } else if (key == "svg") {
         c.request.svg = true;
       } else if (key == "png") {

@@ -7,17 +7,22 @@
 
 namespace grafici::testing {
 
-// The plot window in benchmarks: draws on the canvas it is given and keeps
-// nothing, so that a run measures the drawing and nothing else.
+// The plot window in benchmarks: draws on the canvas it is given, with the
+// layers it is given, and keeps nothing, so that a run measures the drawing
+// and nothing else.
 class CanvasPlotTarget final : public PlotTarget {
  public:
-  explicit CanvasPlotTarget(Canvas& canvas) : canvas_(canvas) {}
+  explicit CanvasPlotTarget(Canvas& canvas, PlotLayers layers = {})
+      : canvas_(canvas), layers_(layers) {}
+
+  PlotLayers Layers() const override { return layers_; }
 
   void Show() override {}
   Canvas& StartDrawing(const PlotDescription&) override { return canvas_; }
 
  private:
   Canvas& canvas_;
+  PlotLayers layers_;
 };
 
 }  // namespace grafici::testing

@@ -21,6 +21,7 @@ class FakePlotTarget final : public PlotTarget {
 
   explicit FakePlotTarget(Canvas& canvas) : canvas_(canvas) {}
 
+  PlotLayers Layers() const override { return layers; }
   void Show() override { calls.push_back(Call::kShow); }
   Canvas& StartDrawing(const PlotDescription& description) override {
     calls.push_back(Call::kStartDrawing);
@@ -34,6 +35,8 @@ class FakePlotTarget final : public PlotTarget {
 
   std::vector<Call> calls;
   std::vector<PlotDescription> descriptions;
+  // What it draws beyond the plot: nothing unless a test asks.
+  PlotLayers layers;
 
  private:
   Canvas& canvas_;

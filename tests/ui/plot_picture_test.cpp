@@ -294,9 +294,9 @@ TEST_F(PlotPictureTest, SavedPngIsThePictureShown) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"grafico.png"});
 }
 
-// The window and the command line share one PNG encoder: the same drawing
-// at the same size is the same file, byte for byte.
-TEST_F(PlotPictureTest, SavedPngIsTheCommandLinesFile) {
+// The window's PNG of 1/x beside the command line's at the plot window's
+// size on screen, with the scale or without: the same file, byte for byte.
+void ExpectSavedPngIsTheCommandLinesFile(bool scale) {
   // The command line's picture is the plot window's surface for a main
   // window of that client size: here the plot window's size on screen.
   Form2->show();
@@ -304,6 +304,7 @@ TEST_F(PlotPictureTest, SavedPngIsTheCommandLinesFile) {
   const QSize size = Form2->size();
   FormTest::SetClientSize(size.width(), size.height());
   FormTest::EnterReciprocal();
+  if (scale) Form2->SetScaleShown(true);
   Form1->Button1->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
   ASSERT_EQ(Form2->SurfaceSize(), size);
@@ -315,15 +316,32 @@ TEST_F(PlotPictureTest, SavedPngIsTheCommandLinesFile) {
     environment.remove(QString::fromLatin1(name));
   }
   program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(GRAFICI_PROGRAM),
-                {"-a", "-1", "-b", "1", "--d1", "1", "--c2", "1", "--d2", "0", "--dimensioni",
-                 QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), "--png",
-                 dir.filePath("riga_di_comando.png")});
+  QStringList arguments = {
+      "-a",           "-1",
+      "-b",           "1",
+      "--d1",         "1",
+      "--c2",         "1",
+      "--d2",         "0",
+      "--dimensioni", QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+      "--png",        dir.filePath("riga_di_comando.png")};
+  if (scale) arguments << "--scala";
+  program.start(QStringLiteral(GRAFICI_PROGRAM), arguments);
   ASSERT_TRUE(program.waitForFinished(60000));
   ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
   const QByteArray window = Contents(dir.filePath("finestra.png"));
   EXPECT_FALSE(window.isEmpty());
   EXPECT_TRUE(window == Contents(dir.filePath("riga_di_comando.png")));
+}
+
+// The window and the command line share one PNG encoder: the same drawing
+// at the same size is the same file, byte for byte.
+TEST_F(PlotPictureTest, SavedPngIsTheCommandLinesFile) {
+  ExpectSavedPngIsTheCommandLinesFile(false);
+}
+
+// Scala in the window and --scala draw through the same code.
+TEST_F(PlotPictureTest, WithTheScaleTheSavedPngIsTheCommandLinesFileWithScala) {
+  ExpectSavedPngIsTheCommandLinesFile(true);
 }
 
 TEST_F(PlotPictureTest, SavedPdfStrokesTheDrawingsLinesAtTheirCoordinates) {
@@ -451,10 +469,18 @@ TEST_F(PlotPictureTest, MenuOffersItsCommandsWithTheirKeysOnlyOnceUsed) {
       {"Stampa…", QKeySequence("Ctrl+P")},
       {"", QKeySequence()},  // a separator
       {"Studio della funzione…", QKeySequence("Ctrl+T")},
+      {"", QKeySequence()},
+      {"Indietro", QKeySequence("Alt+Left")},
+      {"Avanti", QKeySequence("Alt+Right")},
+      {"", QKeySequence()},
+      {"Scala", QKeySequence("Ctrl+L")},
   };
   EXPECT_EQ(items, expected);
   DrawTwoPlots();
-  for (const QAction* action : Form2->Menu().Items().actions()) EXPECT_TRUE(action->isEnabled());
+  // Two intervals drawn, the second shown: back, not forward.
+  for (const QAction* action : Form2->Menu().Items().actions()) {
+    EXPECT_EQ(action->isEnabled(), action->text() != "Avanti") << action->text().toStdString();
+  }
   Form2->Menu().Popup(Form2->mapToGlobal(QPoint(300, 300)));
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
   KeepForViewing(menu.grab().toImage(), "menu.png");

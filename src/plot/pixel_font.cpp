@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plot/pixel_font.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace grafici {
+namespace {
+
+struct Glyph {
+  char c;
+  std::array<std::uint8_t, kGlyphHeight> rows;  // bit 4 is the leftmost pixel
+};
+
+// clang-format off
+constexpr Glyph kGlyphs[] = {
+  {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}},
+  {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+  {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
+  {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+  {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}},
+  {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+  {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}},
+  {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+  {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}},
+  {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+  {'+', {0x00, 0x04, 0x04, 0x1F, 0x04, 0x04, 0x00}},
+  {'-', {0x00, 0x00, 0x00, 0x1F, 0x00, 0x00, 0x00}},
+  {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}},
+  {',', {0x00, 0x00, 0x00, 0x00, 0x0C, 0x04, 0x08}},
+  {';', {0x00, 0x0C, 0x0C, 0x00, 0x0C, 0x04, 0x08}},
+  {'(', {0x02, 0x04, 0x08, 0x08, 0x08, 0x04, 0x02}},
+  {')', {0x08, 0x04, 0x02, 0x02, 0x02, 0x04, 0x08}},
+  {'[', {0x0E, 0x08, 0x08, 0x08, 0x08, 0x08, 0x0E}},
+  {']', {0x0E, 0x02, 0x02, 0x02, 0x02, 0x02, 0x0E}},
+  {'=', {0x00, 0x00, 0x1F, 0x00, 0x1F, 0x00, 0x00}},
+  {'/', {0x01, 0x01, 0x02, 0x04, 0x08, 0x10, 0x10}},
+  {'^', {0x04, 0x0A, 0x11, 0x00, 0x00, 0x00, 0x00}},
+  {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}},
+  {'F', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10}},
+  {'x', {0x00, 0x00, 0x11, 0x0A, 0x04, 0x0A, 0x11}},
+};
+// clang-format on
+
+const Glyph* Find(char c) {
+  for (const Glyph& glyph : kGlyphs) {
+    if (glyph.c == c) return &glyph;
+  }
+  return nullptr;
+}
+
+bool Set(const Glyph& glyph, int col, int row) {
+  return glyph.rows[static_cast<std::size_t>(row)] >> (kGlyphWidth - 1 - col) & 1u;
+}
+
+// One stroke of a glyph: a line from (x0, y0) up to, not including,
+// (x1, y1), across a row or down a column.
+struct Stroke {
+  std::int8_t x0, y0, x1, y1;
+};
+
+// A glyph's pixels as the fewest strokes this finds: the runs of two or more
+// pixels along one direction first, then, along the other, the runs that
+// hold a pixel still uncovered. Both orders are tried; the shorter wins.
+// A stroke over pixels already covered is harmless: they are the same colour.
+std::vector<Stroke> StrokesOf(const Glyph& glyph) {
+  std::vector<Stroke> best;
+  for (const bool columns_first : {true, false}) {
+    bool covered[kGlyphHeight][kGlyphWidth] = {};
+    std::vector<Stroke> strokes;
+    // Runs along columns (vertical) or rows (horizontal) of at least `least`
+    // pixels, or holding an uncovered pixel when `least` is 0.
+    const auto runs = [&](bool vertical, int least) {
+      const int lines = vertical ? kGlyphWidth : kGlyphHeight;
+      const int length = vertical ? kGlyphHeight : kGlyphWidth;
+      const auto at = [&](int line, int i) {
+        return vertical ? Set(glyph, line, i) : Set(glyph, i, line);
+      };
+      const auto cover = [&](int line, int i) -> bool& {
+        return vertical ? covered[i][line] : covered[line][i];
+      };
+      for (int line = 0; line < lines; ++line) {
+        for (int i = 0; i < length;) {
+          if (!at(line, i)) {
+            ++i;
+            continue;
+          }
+          int end = i;
+          bool fresh = false;
+          for (; end < length && at(line, end); ++end) {
+            if (!cover(line, end)) fresh = true;
+          }
+          if (least > 0 ? end - i >= least : fresh) {
+            for (int j = i; j < end; ++j) cover(line, j) = true;
+            const auto n = [](int v) { return static_cast<std::int8_t>(v); };
+            strokes.push_back(vertical ? Stroke{n(line), n(i), n(line), n(end)}
+                                       : Stroke{n(i), n(line), n(end), n(line)});
+          }
+          i = end;
+        }
+      }
+    };
+    runs(columns_first, 2);
+    runs(!columns_first, 0);
+    if (best.empty() || strokes.size() < best.size()) best = std::move(strokes);
+  }
+  return best;
+}
+
+// The strokes of every character, worked out once: text is drawn from
+// them, never from the bitmaps.
+const std::array<std::vector<Stroke>, 128>& Strokes() {
+  static const std::array<std::vector<Stroke>, 128> strokes = [] {
+    std::array<std::vector<Stroke>, 128> made;
+    for (const Glyph& glyph : kGlyphs) made[static_cast<std::size_t>(glyph.c)] = StrokesOf(glyph);
+    return made;
+  }();
+  return strokes;
+}
+
+}  // namespace
+
+bool GlyphPixel(char c, int col, int row) {
+  const Glyph* glyph = Find(c);
+  return glyph && col >= 0 && col < kGlyphWidth && row >= 0 && row < kGlyphHeight &&
+         Set(*glyph, col, row);
+}
+
+int TextWidth(std::string_view text) {
+  return text.empty() ? 0 : static_cast<int>(text.size()) * kGlyphAdvance - 1;
+}
+
+void DrawText(Canvas& canvas, int x, int y, std::string_view text) {
+  const auto& strokes = Strokes();
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code < strokes.size()) {
+      for (const Stroke& s : strokes[code]) {
+        canvas.MoveTo(x + s.x0, y + s.y0);
+        canvas.LineTo(x + s.x1, y + s.y1);
+      }
+    }
+    x += kGlyphAdvance;
+  }
+}
+
+}  // namespace grafici

@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Zooming in the plot window: a drag, the wheel, + and −, each writing the
+// new a and b into the main window's boxes and drawing as Disegna does; the
+// history walked with Backspace, Alt+Left and Alt+Right; the scale.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRubberBand>
+#include <QTimer>
+#include <QWheelEvent>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "draw/plot_zoom.h"
+#include "form_fixture.h"
+#include "plot/plot_area.h"
+#include "support/real_testing.h"
+#include "text/decimal_separator.h"
+#include "text/format_shortest.h"
+#include "text/parse_real.h"
+
+namespace grafici::testing {
+namespace {
+
+using ZoomTest = FormTest;
+
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+// The plot now shown.
+PlotDescription Shown() {
+  EXPECT_TRUE(Form2->Readout().Plot());
+  return Form2->Readout().Plot().value_or(PlotDescription{});
+}
+
+void Drag(int from, int to, int row = 200) {
+  QTest::mousePress(Form2, Qt::LeftButton, {}, QPoint(from, row));
+  QTest::mouseMove(Form2, QPoint((from + to) / 2, row));
+  QTest::mouseMove(Form2, QPoint(to, row));
+  QTest::mouseRelease(Form2, Qt::LeftButton, {}, QPoint(to, row));
+}
+
+void Wheel(int column, int notches) {
+  const QPointF at(column, 200);
+  QWheelEvent wheel(at, Form2->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Form2, &wheel);
+}
+
+// What a step should leave in the boxes of a and b, from the plot before it.
+using Expected = std::function<std::pair<std::string, std::string>(const PlotDescription&)>;
+
+// The shortest texts of the map's abscissas at two columns.
+Expected Columns(int from, int to) {
+  return [from, to](const PlotDescription& before) {
+    const PlotMap map = MapOf(before);
+    return std::pair(FormatShortest(ColumnAbscissa(map, from), DecimalSeparator()),
+                     FormatShortest(ColumnAbscissa(map, to), DecimalSeparator()));
+  };
+}
+
+// [a, b] scaled by `factor` around x(before).
+Expected Around(std::function<Real(const PlotDescription&)> x, Real factor) {
+  return [x, factor](const PlotDescription& before) {
+    const Real at = x(before);
+    return std::pair(FormatShortest(at + (before.state.A - at) * factor, DecimalSeparator()),
+                     FormatShortest(at + (before.state.B - at) * factor, DecimalSeparator()));
+  };
+}
+
+// A user's session on 1/x: every step's texts in the boxes, the plot drawn
+// with them (results shown), and the texts reading back to the values the
+// step chose.
+TEST_F(ZoomTest, ZoomsAndTheHistoryAsAUserMeetsThem) {
+  EnterReciprocal();
+  Form1->Button1->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return [k, m] { QTest::keyClick(Form2, k, m); };
+  };
+  const auto middle = [](const PlotDescription& p) { return p.state.A / 2 + p.state.B / 2; };
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    Expected expected;
+  } steps[] = {
+      {"a drag from left to right", [] { Drag(200, 400); }, Columns(200, 400)},
+      {"a drag of two pixels is a click", [] { Drag(300, 302); }, nullptr},
+      {"a drag from right to left", [] { Drag(600, 150); }, Columns(150, 600)},
+      {"the wheel forwards zooms in around the pointer", [] { Wheel(250, 1); },
+       Around([](const PlotDescription& p) { return ColumnAbscissa(MapOf(p), 250); }, Real(1) / 2)},
+      {"the wheel backwards zooms out", [] { Wheel(500, -1); },
+       Around([](const PlotDescription& p) { return ColumnAbscissa(MapOf(p), 500); }, 2)},
+      {"+ with no cursor zooms in around the middle", key(Qt::Key_Plus),
+       Around(middle, Real(1) / 2)},
+      {"- zooms out", key(Qt::Key_Minus), Around(middle, 2)},
+      {"Backspace goes back", key(Qt::Key_Backspace), nullptr},  // checked below
+      {"Alt+Left goes back", key(Qt::Key_Left, Qt::AltModifier), nullptr},
+  };
+  std::vector<std::pair<std::string, std::string>> drawn = {{"-1", "1"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    const PlotDescription before = Shown();
+    step.act();
+    QApplication::processEvents();
+    const PlotDescription after = Shown();
+    if (!step.expected) continue;
+    const auto [a, b] = step.expected(before);
+    EXPECT_EQ(Text(Form1->Edit1), a);
+    EXPECT_EQ(Text(Form1->Edit2), b);
+    EXPECT_EQ(after.a, a) << "drawn with the texts written";
+    EXPECT_EQ(after.b, b);
+    EXPECT_TRUE(Form1->Edit3->isVisible()) << "the results of the draw";
+    EXPECT_TRUE(SameBits(after.state.A, ParseReal(a, DecimalSeparator())));
+    EXPECT_TRUE(SameBits(after.state.B, ParseReal(b, DecimalSeparator())));
+    drawn.emplace_back(a, b);
+  }
+  // After six zooms and two steps back: the fifth interval drawn. Back to
+  // the start, its texts as typed; forward to the end; a new drawing drops
+  // what was ahead.
+  ASSERT_EQ(drawn.size(), 7u);
+  const auto shows = [](const std::pair<std::string, std::string>& texts) {
+    EXPECT_EQ(Text(Form1->Edit1), texts.first);
+    EXPECT_EQ(Text(Form1->Edit2), texts.second);
+    EXPECT_EQ(Shown().a, texts.first);
+  };
+  shows(drawn[4]);
+  for (int i = 0; i < 10; ++i) Form2->GoBack();
+  shows(drawn[0]);
+  EXPECT_EQ(Text(Form1->Edit1), "-1") << "the text typed, not a number's text";
+  QTest::keyClick(Form2, Qt::Key_Right, Qt::AltModifier);
+  shows(drawn[1]);
+  FormTest::Type(Form1->Edit2, "0.5");
+  Form1->Button1->click();  // Disegna
+  EXPECT_FALSE(Form2->History().CanGoForward());
+  Form2->GoBack();
+  shows(drawn[1]);
+  Form2->GoForward();
+  shows({drawn[1].first, "0.5"});
+}
+
+// A zoom whose draw faults: the error box as for Disegna, the new texts in
+// a and b, the results hidden as after typing them.
+TEST_F(ZoomTest, AZoomWhoseDrawFaultsLeavesTheResultsHidden) {
+  // F(x) = 1E4931·x³ on [-1, 1]: at |x| = 4 its value overflows.
+  FormTest::Enter("-1", "1", {"1E4931", "", "", "", "", "", "", ""});
+  Form1->Button1->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  Form2->ZoomAtCursor(false);  // [-2, 2]: 8E4931 still fits
+  EXPECT_TRUE(Form1->Edit3->isVisible());
+  QString message;
+  QTimer::singleShot(0, [&message] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      message = box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  Form2->ZoomAtCursor(false);  // [-4, 4]
+  EXPECT_TRUE(message.endsWith("Floating point overflow.")) << message.toStdString();
+  EXPECT_EQ(Text(Form1->Edit1), "-4");
+  EXPECT_EQ(Text(Form1->Edit2), "4");
+  for (QLineEdit* result : {Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6}) {
+    EXPECT_FALSE(result->isVisible());
+  }
+  EXPECT_FALSE(Form1->Edit15->isVisible());
+}
+
+// The band follows the pointer during a drag, over the plot area's rows.
+TEST_F(ZoomTest, ABandFollowsTheDrag) {
+  EnterReciprocal();
+  Form1->Button1->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  const PlotArea area = MapOf(Shown()).Area();
+  QTest::mousePress(Form2, Qt::LeftButton, {}, QPoint(300, 200));
+  QTest::mouseMove(Form2, QPoint(250, 220));
+  auto* band = Form2->findChild<QRubberBand*>();
+  ASSERT_NE(band, nullptr);
+  EXPECT_TRUE(band->isVisible());
+  EXPECT_EQ(band->geometry(), QRect(QPoint(250, area.top), QPoint(300, area.bottom)));
+  QTest::mouseRelease(Form2, Qt::LeftButton, {}, QPoint(250, 220));
+  EXPECT_FALSE(band->isVisible());
+}
+
+// Scala on: numbers and the title beside the frame; off again: the
+// margins as they were, the plot as before.
+TEST_F(ZoomTest, TheScaleComesAndGoesBesideThePlot) {
+  EnterReciprocal();
+  Form1->Button1->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+  const QImage plain = FormTest::PlotPicture();
+  QTest::keyClick(Form2, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(Form2->ScaleShown());
+  const QImage scaled = FormTest::PlotPicture();
+  KeepForViewing(scaled, "scale_window.png");
+  const PlotArea area = MapOf(Shown()).Area();
+  int black_outside = 0, changed_inside = 0;
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x) {
+      const bool inside = x >= area.FrameLeft() && x < area.FrameRight() && y >= area.FrameTop() &&
+                          y < area.FrameBottom();
+      if (inside) changed_inside += plain.pixel(x, y) != scaled.pixel(x, y);
+      if (!inside) black_outside += scaled.pixelColor(x, y) == QColor(Qt::black);
+    }
+  }
+  EXPECT_EQ(changed_inside, 0);
+  EXPECT_GT(black_outside, 500);
+  QTest::keyClick(Form2, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_FALSE(Form2->ScaleShown());
+  EXPECT_EQ(FormTest::PlotPicture(), plain);
+}
+
+}  // namespace
+}  // namespace grafici::testing
