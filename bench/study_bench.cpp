@@ -63,6 +63,25 @@ constexpr StudyInput kHardest[] = {
      {"1.2345678901234567890e4000", "-9.8765432109876543210e-4000", "3.1415926535897932385e2000",
       "-2.7182818284590452354e-2000", "5.7721566490153286061e-3000", "1.4142135623730950488e3000",
       "-1.7320508075688772935e-1000", "2.2360679774997896964e1000"}},
+    // Zeros and poles paired within 1e-8000 of ±√2: F′ has roots clustered
+    // at an irrational point.
+    {"cluster_at_root_two",
+     "-3",
+     "3",
+     {"1e4000", "0", "-2e4000", "1e-4000", "0", "1e4000", "1e-4000", "-2e4000"}},
+    // A·(x − 1)³ as rounded, over a denominator of the same size: clusters
+    // of three roots at 1 in F′ and F″.
+    {"triple_cluster",
+     "-1e4000",
+     "1e4000",
+     {"1e4000", "-3e4000", "3e4000", "-1e4000", "1e-4000", "1e4000", "-2e4000", "1e4000"}},
+    // The slowest found among random mixes of extreme coefficients: two
+    // values compared exactly, named by a polynomial of 270,000-bit coefficients.
+    {"mixed_extremes",
+     "3",
+     "-1e-4950",
+     {"-1.18973149535723176502e4932", "0", "3.6e-4951", "1", "3e4000",
+      "1.18973149535723176502e4932", "-1e-4000", "1.18973149535723176502e4932"}},
     // Nearly equal roots 2^-64 apart, in numerator and denominator.
     {"clustered_roots",
      "0.99",

@@ -6,6 +6,7 @@
 // and clears it when it ends; copies are deep. get() is what the C functions take.
 
 #include <arb.h>
+#include <arb_poly.h>
 #include <flint/fmpq.h>
 #include <flint/fmpq_poly.h>
 #include <flint/fmpz.h>
@@ -61,6 +62,7 @@ GRAFICI_FLINT_OPS(FmpzPoly, fmpz_poly_struct, fmpz_poly)
 GRAFICI_FLINT_OPS(FmpqPoly, fmpq_poly_struct, fmpq_poly)
 GRAFICI_FLINT_OPS(Arb, arb_struct, arb)
 GRAFICI_FLINT_OPS(Arf, arf_struct, arf)
+GRAFICI_FLINT_OPS(ArbPoly, arb_poly_struct, arb_poly)
 #undef GRAFICI_FLINT_OPS
 
 }  // namespace grafici::study

@@ -3,9 +3,10 @@
 #include "study/real_algebraic.h"
 
 #include <arb_fmpz_poly.h>
-#include <flint/fmpq_mat.h>
 #include <flint/fmpz_poly_factor.h>
+#include <flint/fmpz_vec.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "study/decimal_ten.h"
@@ -176,32 +177,36 @@ RealAlgebraic RealAlgebraic::ValueOf(const fmpz_poly_t num, const fmpz_poly_t de
 
 void RealAlgebraic::Name() const {
   if (!has_r_) return;
-  // r = num · den⁻¹ mod m.
-  FmpqPoly m, g, s, t, r;
-  fmpq_poly_set_fmpz_poly(m.get(), table_->Polynomial());
-  fmpq_poly_xgcd(g.get(), s.get(), t.get(), r_den_.get(), m.get());  // g = 1
-  fmpq_poly_mul(r.get(), r_num_.get(), s.get());
-  fmpq_poly_rem(r.get(), r.get(), m.get());
-  // The characteristic polynomial of "times r" on the basis 1, x, … of
-  // Q[x]/(m) is the product of y − r(x') over the conjugates x' of the root:
-  // a power of the value's irreducible polynomial.
-  const slong degree = fmpq_poly_degree(m.get());
-  fmpq_mat_t times_r;
-  fmpq_mat_init(times_r, degree, degree);
-  FmpqPoly power;
-  fmpq_poly_set(power.get(), r.get());
-  for (slong j = 0; j < degree; ++j) {
-    for (slong i = 0; i < degree; ++i) {
-      fmpq_poly_get_coeff_fmpq(fmpq_mat_entry(times_r, i, j), power.get(), i);
-    }
-    fmpq_poly_shift_left(power.get(), power.get(), 1);
-    fmpq_poly_rem(power.get(), power.get(), m.get());
+  // With the value n(x)/d(x) in integers, Res_x(m(x), y·d(x) − n(x)) is a
+  // constant times the product of y − n(x')/d(x') over the roots x' of m:
+  // a power of the value's irreducible polynomial. A polynomial in y of
+  // degree deg m, it is found from its values at y = 0, 1, …, deg m.
+  FmpzPoly n, d, m, at;
+  fmpq_poly_get_numerator(n.get(), r_num_.get());
+  fmpz_poly_scalar_mul_fmpz(n.get(), n.get(), fmpq_poly_denref(r_den_.get()));
+  fmpq_poly_get_numerator(d.get(), r_den_.get());
+  fmpz_poly_scalar_mul_fmpz(d.get(), d.get(), fmpq_poly_denref(r_num_.get()));
+  fmpz_poly_set(m.get(), table_->Polynomial());
+  const slong points = fmpz_poly_degree(m.get()) + 1;
+  fmpz* ys = _fmpz_vec_init(points);
+  fmpz* values = _fmpz_vec_init(points);
+  // Res(m, g) = lead(m)^deg g · ∏ g(x'): where y·d − n drops below its
+  // usual degree, the lost powers of lead(m) are put back.
+  const slong degree = std::max(fmpz_poly_degree(n.get()), fmpz_poly_degree(d.get()));
+  Fmpz lost;
+  for (slong j = 0; j < points; ++j) {
+    fmpz_set_si(ys + j, j);
+    fmpz_poly_scalar_mul_si(at.get(), d.get(), j);
+    fmpz_poly_sub(at.get(), at.get(), n.get());
+    fmpz_poly_resultant(values + j, m.get(), at.get());
+    fmpz_pow_ui(lost.get(), fmpz_poly_lead(m.get()),
+                static_cast<ulong>(degree - fmpz_poly_degree(at.get())));
+    fmpz_mul(values + j, values + j, lost.get());
   }
-  FmpqPoly characteristic;
-  fmpq_mat_charpoly(characteristic.get(), times_r);
-  fmpq_mat_clear(times_r);
   FmpzPoly q;
-  fmpq_poly_get_numerator(q.get(), characteristic.get());
+  fmpz_poly_interpolate_fmpz_vec(q.get(), ys, values, points);
+  _fmpz_vec_clear(ys, points);
+  _fmpz_vec_clear(values, points);
   fmpz_poly_factor_t factors;
   fmpz_poly_factor_init(factors);
   fmpz_poly_factor(factors, q.get());

@@ -12,6 +12,9 @@
 namespace grafici::study {
 namespace {
 
+// Plain halvings of a bracket before it is searched for a cluster of roots.
+constexpr slong kPlainHalvings = 8;
+
 // Sign changes along the coefficients, zeros skipped.
 slong SignVariations(const fmpz_poly_t p) {
   slong changes = 0;
@@ -93,12 +96,60 @@ slong DescartesBound(const fmpz_poly_t q) {
   return SignVariations(r.get());
 }
 
+// The middle of a cluster of q's roots in (0, 1), roots nearer one another
+// than to the rest: a simple root of q/q′, which Newton steps on q/q′,
+// x − q·q′/(q′² − q·q″), reach fast from 1/2. Only a guess, to be checked
+// by exact signs; false when the steps leave (0, 1).
+bool ClusterMiddle(arf_t out, const fmpz_poly_t q) {
+  // The values cancel as deeply as the cluster is narrow: the precision
+  // grows while the steps come out blurred.
+  const slong most = std::labs(fmpz_poly_max_bits(q)) + 64;
+  slong working = 128;
+  ArbPoly p, p1, p2;
+  Arb x, v, v1, v2, top, bottom;
+  Arf tiny;
+  arb_set_d(x.get(), 0.5);
+  const slong steps = 2 * static_cast<slong>(FLINT_BIT_COUNT(static_cast<ulong>(most))) + 16;
+  for (slong i = 0, at = 0; i < steps; ++i) {
+    if (at != working) {
+      arb_poly_set_fmpz_poly(p.get(), q, working);
+      arb_poly_derivative(p1.get(), p.get(), working);
+      arb_poly_derivative(p2.get(), p1.get(), working);
+      arf_set_si_2exp_si(tiny.get(), 1, 32 - working);
+      at = working;
+    }
+    arb_poly_evaluate(v.get(), p.get(), x.get(), working);
+    arb_poly_evaluate(v1.get(), p1.get(), x.get(), working);
+    arb_poly_evaluate(v2.get(), p2.get(), x.get(), working);
+    arb_mul(top.get(), v.get(), v1.get(), working);
+    arb_mul(bottom.get(), v1.get(), v1.get(), working);
+    arb_submul(bottom.get(), v.get(), v2.get(), working);
+    arb_div(top.get(), top.get(), bottom.get(), working);
+    if (arb_rel_accuracy_bits(top.get()) < 16 && working < most) {
+      working = std::min(2 * working, most);
+      continue;
+    }
+    if (!arf_is_finite(arb_midref(top.get()))) break;
+    arf_sub(arb_midref(x.get()), arb_midref(x.get()), arb_midref(top.get()), working, ARF_RND_NEAR);
+    mag_zero(arb_radref(x.get()));
+    if (arf_sgn(arb_midref(x.get())) <= 0 || arf_cmp_si(arb_midref(x.get()), 1) >= 0) {
+      return false;
+    }
+    if (arf_cmpabs(arb_midref(top.get()), tiny.get()) <= 0) break;
+  }
+  arf_set(out, arb_midref(x.get()));
+  return true;
+}
+
+// Searches for clusters after 8, 16, 32, … fruitless halvings.
+bool TimeForCluster(slong stalls) {
+  return stalls >= kPlainHalvings && (stalls & (stalls - 1)) == 0;
+}
+
 }  // namespace
 
 RealRoots::RealRoots(const fmpz_poly_t poly) {
   fmpz_poly_set(poly_.get(), poly);
-  fmpz_poly_derivative(derivative_.get(), poly);
-  coefficient_bits_ = std::labs(fmpz_poly_max_bits(poly));
   // No root is nearer 0 than 2^-e, e the bound of the reversed polynomial's roots.
   FmpzPoly reversed;
   fmpz_poly_reverse(reversed.get(), poly, fmpz_poly_length(poly));
@@ -122,12 +173,22 @@ void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent
   struct Range {
     Arf a, b;
     bool has_q = false;
-    FmpzPoly q;  // p on (a, b) moved to (0, 1), when has_q
+    FmpzPoly q;        // p on (a, b) moved to (0, 1), when has_q
+    slong stalls = 0;  // halvings in a row that left several roots
+    slong gallop = 0;  // > 0: a cluster of roots near an end, as in Enclose
   };
   std::vector<Range> pending(1);
   arf_set_si_2exp_si(pending[0].a.get(), 1, lower_exponent);
   arf_set_si_2exp_si(pending[0].b.get(), 1, RootBoundExponent(p));
-  Arf middle;
+  Arf middle, width, piece;
+  const auto push = [&pending](const arf_t a, const arf_t b, slong stalls, slong gallop) {
+    Range r;
+    arf_set(r.a.get(), a);
+    arf_set(r.b.get(), b);
+    r.stalls = stalls;
+    r.gallop = gallop;
+    pending.push_back(std::move(r));
+  };
   while (!pending.empty()) {
     Range range = std::move(pending.back());
     pending.pop_back();
@@ -147,6 +208,29 @@ void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent
       brackets_.push_back(std::move(b));
       continue;
     }
+    arf_sub(width.get(), range.b.get(), range.a.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    if (range.gallop == 0 && TimeForCluster(range.stalls)) {
+      if (ClusterMiddle(middle.get(), range.q.get())) {
+        arf_mul(middle.get(), middle.get(), width.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+        arf_add(middle.get(), middle.get(), range.a.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+        push(middle.get(), range.b.get(), 0, 2);
+        push(range.a.get(), middle.get(), 0, 2);
+        continue;
+      }
+      range.gallop = 2;  // the cluster is beyond an end, or at one
+    }
+    if (range.gallop > 0) {
+      // Thin slivers at both ends and what lies between, right to left.
+      arf_mul_2exp_si(piece.get(), width.get(), -range.gallop);
+      Arf near_a, near_b;
+      arf_add(near_a.get(), range.a.get(), piece.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+      arf_sub(near_b.get(), range.b.get(), piece.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+      const slong between = range.gallop > 2 ? range.gallop / 2 : 0;
+      push(near_b.get(), range.b.get(), 0, 2 * range.gallop);
+      push(near_a.get(), near_b.get(), 0, between);
+      push(range.a.get(), near_a.get(), 0, 2 * range.gallop);
+      continue;
+    }
     const slong e_a = arf_abs_bound_lt_2exp_si(range.a.get());
     const slong e_b = arf_abs_bound_lt_2exp_si(range.b.get());
     arf_set_si_2exp_si(middle.get(), 1, std::midpoint(e_a, e_b));
@@ -158,6 +242,7 @@ void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent
       arf_mul_2exp_si(middle.get(), middle.get(), -1);
       Halves(left.q.get(), right.q.get(), range.q.get());
       left.has_q = right.has_q = true;
+      left.stalls = right.stalls = range.stalls + 1;
     }
     arf_set(left.a.get(), range.a.get());
     arf_set(left.b.get(), middle.get());
@@ -189,21 +274,42 @@ int RealRoots::SignAt(const arf_t x) const {
   return fmpz_sgn(sum.get());
 }
 
+// p moved exactly to the middle m = M·2^E of the bracket: out(u) is a
+// positive multiple of p(m + u·2^E), with integer coefficients, and `half`
+// is the bracket's half width in units of 2^E. Evaluated there, rather than
+// at the bracket's far-off x, huge coefficients that nearly cancel do not
+// blur the values: they are p's own derivatives at m.
+slong RealRoots::Centred(fmpz_poly_t out, arf_t middle, arf_t half, const Bracket& b) const {
+  arf_add(middle, b.low.get(), b.high.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  arf_mul_2exp_si(middle, middle, -1);
+  arf_sub(half, b.high.get(), middle, ARF_PREC_EXACT, ARF_RND_DOWN);
+  Fmpz mantissa, exponent;
+  arf_get_fmpz_2exp(mantissa.get(), exponent.get(), middle);
+  const slong e = fmpz_get_si(exponent.get());
+  ScaleArgument(out, poly_.get(), e);
+  fmpz_poly_taylor_shift(out, out, mantissa.get());
+  arf_mul_2exp_si(half, half, -e);
+  return e;
+}
+
 // One step of interval Newton on the bracket: every root in X lies in
 // m − p(m)/p′(X) when p′(X) does not hold 0. False when it cannot be taken.
 bool RealRoots::NewtonStep(Bracket& b, slong prec) const {
-  const slong working = 2 * prec + coefficient_bits_ + 64;
-  Arb x, slope, middle, value, step;
-  arb_set_interval_arf(x.get(), b.low.get(), b.high.get(), working);
-  arb_fmpz_poly_evaluate_arb(slope.get(), derivative_.get(), x.get(), working);
+  const slong working = 2 * prec + 64;
+  Arf m, half;
+  FmpzPoly shifted, slope_poly;
+  const slong e = Centred(shifted.get(), m.get(), half.get(), b);
+  fmpz_poly_derivative(slope_poly.get(), shifted.get());
+  Arb u, slope, step;  // u runs over [−half, half]
+  arb_zero(u.get());
+  arb_add_error_arf(u.get(), half.get());
+  arb_fmpz_poly_evaluate_arb(slope.get(), slope_poly.get(), u.get(), working);
   if (arb_contains_zero(slope.get())) return false;
-  Arf m;
-  arf_add(m.get(), b.low.get(), b.high.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-  arf_mul_2exp_si(m.get(), m.get(), -1);
-  arb_set_arf(middle.get(), m.get());
-  arb_fmpz_poly_evaluate_arb(value.get(), poly_.get(), middle.get(), working);
-  arb_div(step.get(), value.get(), slope.get(), working);
-  arb_sub(step.get(), middle.get(), step.get(), working);
+  arb_set_round_fmpz(step.get(), fmpz_poly_get_coeff_ptr(shifted.get(), 0), working);
+  arb_div(step.get(), step.get(), slope.get(), working);
+  arb_mul_2exp_si(step.get(), step.get(), e);
+  arb_sub_arf(step.get(), step.get(), m.get(), working);
+  arb_neg(step.get(), step.get());  // m − P(0)/P′(U)·2^E
   if (!arb_is_finite(step.get())) return false;
   Arf low, high;
   arb_get_lbound_arf(low.get(), step.get(), working);
@@ -222,6 +328,51 @@ bool RealRoots::NewtonStep(Bracket& b, slong prec) const {
   return moved;
 }
 
+// Newton fails while the bracket also holds roots of p′: the root is one of
+// a cluster of roots, real or complex, far nearer one another than the
+// bracket is wide. A point near the cluster's middle, which then becomes an
+// end, lets galloping find the root; false when there seems to be none.
+bool RealRoots::ClusterPoint(arf_t out, const Bracket& b) const {
+  FmpzPoly q;
+  OnInterval(q.get(), poly_.get(), b.low.get(), b.high.get());
+  if (!ClusterMiddle(out, q.get())) return false;
+  Arf width;
+  arf_sub(width.get(), b.high.get(), b.low.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  arf_mul(out, out, width.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  arf_add(out, out, b.low.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  return true;
+}
+
+// The root within width·2^-gallop of either end: the bracket shrinks to that
+// sliver and the next sliver is thinner; else to what lies between, and the
+// next one is thicker. So a root at any tiny distance d from an end is found
+// in about 2·log2(log2(width/d)) steps.
+void RealRoots::Gallop(Bracket& b, const arf_t width) const {
+  Arf piece, near_low, near_high;
+  arf_mul_2exp_si(piece.get(), width, -b.gallop);
+  arf_add(near_low.get(), b.low.get(), piece.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  arf_sub(near_high.get(), b.high.get(), piece.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+  if (SignAt(near_low.get()) != b.sign_low) {
+    arf_swap(b.high.get(), near_low.get());
+    b.gallop *= 2;
+  } else if (SignAt(near_high.get()) == b.sign_low) {
+    arf_swap(b.low.get(), near_high.get());
+    b.gallop *= 2;
+  } else {
+    arf_swap(b.low.get(), near_low.get());
+    arf_swap(b.high.get(), near_high.get());
+    b.gallop = b.gallop > 2 ? b.gallop / 2 : 0;  // at 2, bisect from now on
+  }
+}
+
+void RealRoots::Split(Bracket& b, arf_t at) const {
+  if (SignAt(at) == b.sign_low) {
+    arf_swap(b.low.get(), at);
+  } else {
+    arf_swap(b.high.get(), at);
+  }
+}
+
 void RealRoots::Enclose(arb_t out, slong index, slong prec) {
   Bracket& b = brackets_[static_cast<std::size_t>(index)];
   Arf width, limit, middle, before;
@@ -232,30 +383,45 @@ void RealRoots::Enclose(arb_t out, slong index, slong prec) {
     arf_abs(limit.get(), negative ? b.high.get() : b.low.get());
     arf_mul_2exp_si(limit.get(), limit.get(), -prec);
     if (arf_cmp(width.get(), limit.get()) <= 0) break;
-    // Newton doubles the bits once near; where it gains less than half, bisect.
+    // Newton doubles the bits once near; where it gains less than half, split.
     arf_set(before.get(), width.get());
     if (NewtonStep(b, prec)) {
       arf_sub(width.get(), b.high.get(), b.low.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
       arf_mul_2exp_si(before.get(), before.get(), -1);
-      if (arf_cmp(width.get(), before.get()) <= 0) continue;
+      if (arf_cmp(width.get(), before.get()) <= 0) {
+        b.stalls = 0;
+        continue;
+      }
     }
+    ++b.stalls;
     // Far apart in magnitude: halve the exponent range first.
     const slong e_low = arf_abs_bound_lt_2exp_si(b.low.get());
     const slong e_high = arf_abs_bound_lt_2exp_si(b.high.get());
     if (e_low - e_high > 2 || e_high - e_low > 2) {
       arf_set_si_2exp_si(middle.get(), negative ? -1 : 1, std::midpoint(e_low, e_high));
-    } else {
-      arf_zero(middle.get());  // never inside: both ends have one sign
+      if (arf_cmp(b.low.get(), middle.get()) < 0 && arf_cmp(middle.get(), b.high.get()) < 0) {
+        Split(b, middle.get());
+        continue;
+      }
     }
-    if (!(arf_cmp(b.low.get(), middle.get()) < 0 && arf_cmp(middle.get(), b.high.get()) < 0)) {
+    // A few halvings part a root from its neighbours, unless they cluster.
+    if (b.stalls <= kPlainHalvings) {
       arf_add(middle.get(), b.low.get(), b.high.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
       arf_mul_2exp_si(middle.get(), middle.get(), -1);
+      Split(b, middle.get());
+      continue;
     }
-    if (SignAt(middle.get()) == b.sign_low) {
-      arf_swap(b.low.get(), middle.get());
-    } else {
-      arf_swap(b.high.get(), middle.get());
+    if (b.gallop == 0 && TimeForCluster(b.stalls) && ClusterPoint(middle.get(), b)) {
+      Split(b, middle.get());
+      b.gallop = 2;  // the root is near the cluster's middle, now an end
+      continue;
     }
+    // A cluster beyond an end, or none: galloping from a gallop of 2 is
+    // bisection at least every other step.
+    const slong most =
+        arf_abs_bound_lt_2exp_si(width.get()) - arf_abs_bound_lt_2exp_si(limit.get()) + 2;
+    b.gallop = std::clamp<slong>(b.gallop, 2, std::max<slong>(most, 2));
+    Gallop(b, width.get());
   }
   arb_set_interval_arf(out, b.low.get(), b.high.get(), prec + 8);
 }

@@ -7,7 +7,10 @@
 // rule of signs (the Vincent–Collins–Akritas bisection, in integers) and
 // refined by interval Newton steps (Arb) or, where they do not help, by
 // bisection with signs computed exactly in integers: every root is found,
-// each in its own bracket, none invented.
+// each in its own bracket, none invented. Roots far nearer one another than
+// to the rest (a cluster, as extreme coefficients make) would cost a halving
+// per bit of their distance: both steps split near the cluster's middle
+// instead and gallop from there, which costs a step per doubling.
 
 #include <arb.h>
 #include <flint/fmpz_poly.h>
@@ -36,14 +39,19 @@ class RealRoots {
   struct Bracket {
     Arf low, high;
     int sign_low;
+    slong gallop = 0;  // > 0: look for the root near the ends first
+    slong stalls = 0;  // steps since Newton last halved the bracket
   };
 
   int SignAt(const arf_t x) const;
+  slong Centred(fmpz_poly_t out, arf_t middle, arf_t half, const Bracket& b) const;
   bool NewtonStep(Bracket& b, slong prec) const;
+  bool ClusterPoint(arf_t out, const Bracket& b) const;
+  void Gallop(Bracket& b, const arf_t width) const;
+  void Split(Bracket& b, arf_t at) const;
   void Isolate(const fmpz_poly_t poly, bool negative, slong lower_exponent);
 
-  FmpzPoly poly_, derivative_;
-  slong coefficient_bits_ = 0;
+  FmpzPoly poly_;
   std::vector<Bracket> brackets_;
 };
 

@@ -74,30 +74,6 @@ const StudyCase kCases[] = {
      "flesso\t0\t0\n"
      "inf\t-inf\t-\n"
      "sup\t+inf\t-\n"},
-    // Between the poles only: the bounds are the extrema's exact values.
-    {"odd_cubic_between_poles",
-     "-1",
-     "1",
-     {"1", "0", "-1", "0", "0", "1", "0", "-4"},
-     "zero\t-1\t1\n"
-     "zero\t0\t1\n"
-     "zero\t1\t1\n"
-     "polo\t-2\t1\n"
-     "polo\t2\t1\n"
-     "asintoto_obliquo\t1\t0\n"
-     "positiva\t-2\t-1\n"
-     "positiva\t0\t1\n"
-     "positiva\t2\t+inf\n"
-     "negativa\t-inf\t-2\n"
-     "negativa\t-1\t0\n"
-     "negativa\t1\t2\n"
-     "massimo\t-3.259367329\t-4.735646989\n"
-     "massimo\t0.6136160176\t0.1055821942\n"
-     "minimo\t-0.6136160176\t-0.1055821942\n"
-     "minimo\t3.259367329\t4.735646989\n"
-     "flesso\t0\t0\n"
-     "inf\t-0.1055821942\t-0.6136160176\n"
-     "sup\t0.1055821942\t0.6136160176\n"},
     {"hole",
      "-5",
      "5",
@@ -204,6 +180,108 @@ const StudyCase kCases[] = {
      "negativa\t-inf\t0\n"
      "inf\t1234567890\t1234567890\n"
      "sup\t1234567892\t1234567892\n"},
+    // With A = 1e4000 and e = 1e-4000 as parsed, N = (x − 1)(A(x² + x + 1) − e·x)
+    // and D = A·x(x − 1) + e(x + 1)(x² − x + 1): one zero, 1; poles near e/A,
+    // 1 − 2e/A and −A/e; y = A/e. Near 1, F = 3 + O(e/(A(x − 1))): the
+    // minimum and the inflection there are 3 to ten digits, though F′ and
+    // F″ vanish within 1e-2666 of 1, beside two complex roots as near.
+    {"range_ends",
+     "-1e4000",
+     "1e4000",
+     {"1e4000", "-1e-4000", "1e-4000", "-1e4000", "1e-4000", "1e4000", "-1e4000", "1e-4000"},
+     "zero\t1\t1\n"
+     "polo\t-1e+8000\t1\n"
+     "polo\t1e-8000\t1\n"
+     "polo\t1\t1\n"
+     "asintoto_orizzontale\t1e+8000\n"
+     "positiva\t-inf\t-1e+8000\n"
+     "positiva\t1e-8000\t1\n"
+     "positiva\t1\t+inf\n"
+     "negativa\t-1e+8000\t1e-8000\n"
+     "negativa\t1\t1\n"
+     "massimo\t-1\t-1\n"
+     "minimo\t1\t3\n"
+     "flesso\t1\t3\n"
+     "flesso\t4.641588834e+2666\t4.641588834e+2666\n"
+     "inf\t-inf\t-\n"
+     "sup\t+inf\t-\n"},
+    // 2e4000 is exactly 2A: N = A·x(x² − 2) + e and D = A(x² − 2) + e·x, so
+    // zeros and poles pair up within 1e-8000 of ±√2, a zero sits at e/(2A)
+    // and N − x·D = −e(x² − 1) gives y = x − e/A. The extrema are in the
+    // cluster at −√2, where F′'s roots are nearer one another than 1e-4000.
+    {"cluster_at_root_two",
+     "-3",
+     "3",
+     {"1e4000", "0", "-2e4000", "1e-4000", "0", "1e4000", "1e-4000", "-2e4000"},
+     "zero\t-1.414213562\t1\n"
+     "zero\t5e-8001\t1\n"
+     "zero\t1.414213562\t1\n"
+     "polo\t-1.414213562\t1\n"
+     "polo\t1.414213562\t1\n"
+     "asintoto_obliquo\t1\t-1e-8000\n"
+     "positiva\t-1.414213562\t-1.414213562\n"
+     "positiva\t5e-8001\t1.414213562\n"
+     "positiva\t1.414213562\t+inf\n"
+     "negativa\t-inf\t-1.414213562\n"
+     "negativa\t-1.414213562\t5e-8001\n"
+     "negativa\t1.414213562\t1.414213562\n"
+     "massimo\t-1.414213562\t-1.414213562\n"
+     "minimo\t-1.414213562\t-1.414213562\n"
+     "flesso\t3e+8000\t3e+8000\n"
+     "inf\t-inf\t-\n"
+     "sup\t+inf\t-\n"},
+    // L the largest extended value, s the smallest denormal (3.6e-4951 rounds
+    // to it): N = L·x(x² − 1) + s(x² + 1) and D = (x² − 1)(L − s·x), so poles
+    // at ±1 exactly and at L/s, zeros within s/L of −1, 0 and 1, y = −L/s.
+    {"largest_and_denormal",
+     "-1e-4950",
+     "1.18973149535723176502e4932",
+     {"1.18973149535723176502e4932", "3.6e-4951", "-1.18973149535723176502e4932", "3.6e-4951",
+      "-3.6e-4951", "1.18973149535723176502e4932", "3.6e-4951", "-1.18973149535723176502e4932"},
+     "zero\t-1\t1\n"
+     "zero\t3.063884201e-9883\t1\n"
+     "zero\t1\t1\n"
+     "polo\t-1\t1\n"
+     "polo\t1\t1\n"
+     "polo\t3.263830923e+9882\t1\n"
+     "asintoto_orizzontale\t-3.263830923e+9882\n"
+     "positiva\t-1\t-1\n"
+     "positiva\t3.063884201e-9883\t1\n"
+     "positiva\t1\t3.263830923e+9882\n"
+     "negativa\t-inf\t-1\n"
+     "negativa\t-1\t3.063884201e-9883\n"
+     "negativa\t1\t1\n"
+     "negativa\t3.263830923e+9882\t+inf\n"
+     "massimo\t1\t1\n"
+     "minimo\t1\t1\n"
+     "inf\t-inf\t-\n"
+     "sup\t+inf\t-\n"},
+    // N = L·x³ + 1e-4000·x² − x + 1 and D = L·x³ − x² − x + 1e4000, L the
+    // largest value: y = 1. On [-1e-4950, 1] the minimum near 5.3e-2467 and
+    // the end -1e-4950 both give about 1/1e4000, too near for enclosures:
+    // they are compared exactly, the minimum's value named by its own
+    // polynomial (found where y·D − N at y = 0 has a lower degree).
+    {"largest_cubed",
+     "-1e-4950",
+     "1",
+     {"1.18973149535723176502e4932", "1e-4000", "-1", "1", "1.18973149535723176502e4932", "-1",
+      "-1", "1e4000"},
+     "zero\t-9.437356198e-1645\t1\n"
+     "polo\t-2.033216758e-311\t1\n"
+     "asintoto_orizzontale\t1\n"
+     "positiva\t-inf\t-2.033216758e-311\n"
+     "positiva\t-9.437356198e-1645\t+inf\n"
+     "negativa\t-2.033216758e-311\t-9.437356198e-1645\n"
+     "massimo\t-5.293158433e-2467\t1e-4000\n"
+     "massimo\t1.732050808e+2000\t1\n"
+     "minimo\t-1.732050808e+2000\t1\n"
+     "minimo\t5.293158433e-2467\t1e-4000\n"
+     "flesso\t-2.449489743e+2000\t1\n"
+     "flesso\t-2.801752619e-8933\t1e-4000\n"
+     "flesso\t1.61376521e-311\t0.3333333333\n"
+     "flesso\t2.449489743e+2000\t1\n"
+     "inf\t1e-4000\t5.293158433e-2467\n"
+     "sup\t1\t1\n"},
 };
 
 class StudyTable : public ::testing::TestWithParam<StudyCase> {};
@@ -217,6 +295,45 @@ TEST_P(StudyTable, PrintsTheKnownRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClosedForms, StudyTable, ::testing::ValuesIn(kCases), testing::CaseName());
+
+// The bounds of (x³ − x)/(x² − 4) on intervals that meet its parts in
+// different ways: an extremum inside, an end, a pole at an end, one point.
+struct BoundsCase {
+  const char* name;
+  friend void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+  const char* a;
+  const char* b;
+  const char* bounds;  // the inf and sup records
+};
+
+const BoundsCase kOddCubicBounds[] = {
+    {"both_poles_inside", "-5", "5", "inf\t-inf\t-\nsup\t+inf\t-\n"},
+    // x² = (11 − √105)/2 at the extrema between the poles.
+    {"between_poles", "-1", "1",
+     "inf\t-0.1055821942\t-0.6136160176\nsup\t0.1055821942\t0.6136160176\n"},
+    // The minimum at x² = (11 + √105)/2; F(5) = 120/21.
+    {"right_branch", "5", "3", "inf\t4.735646989\t3.259367329\nsup\t5.714285714\t5\n"},
+    // F falls from +∞ at the pole 2 to F(3) = 24/5.
+    {"pole_at_the_end", "2", "3", "inf\t4.8\t3\nsup\t+inf\t-\n"},
+    {"one_point", "0.5", "0.5", "inf\t0.1\t0.5\nsup\t0.1\t0.5\n"},
+};
+
+class OddCubicBounds : public ::testing::TestWithParam<BoundsCase> {};
+
+TEST_P(OddCubicBounds, AreTheExactValues) {
+  const BoundsCase& c = GetParam();
+  std::array<Real, 8> coefficients;
+  const std::array<const char*, 8> texts = {"1", "0", "-1", "0", "0", "1", "0", "-4"};
+  for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(texts[i], '.');
+  const std::string records =
+      StudyRecords(StudyFunction(coefficients, ParseReal(c.a, '.'), ParseReal(c.b, '.')));
+  const std::size_t inf = records.rfind("\ninf\t");
+  ASSERT_NE(inf, std::string::npos);
+  EXPECT_EQ(records.substr(inf + 1), c.bounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnIntervals, OddCubicBounds, ::testing::ValuesIn(kOddCubicBounds),
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace grafici
