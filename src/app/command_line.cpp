@@ -8,7 +8,12 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "analysis/plot_state.h"
 #include "app/raw_option.h"
@@ -137,6 +142,133 @@ int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
   return CloseStandardOutput() ? result.status : kExitWriteError;
 }
 
+// The options the program answers. The fields are kFieldOptions' own, in
+// its order; the others ask for work without windows too.
+struct Options {
+  QCommandLineOption help, version;
+  std::vector<QCommandLineOption> fields;
+  QCommandLineOption size, png, svg, samples, study, scale;
+
+  std::vector<const QCommandLineOption*> Work() const {
+    return {&size, &png, &svg, &samples, &study, &scale};
+  }
+};
+
+Options DeclareOptions(QCommandLineParser& parser) {
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // -help, -platform
+  parser.setApplicationDescription(
+      QStringLiteral("Disegna F(x) = Num(x)/Den(x), rapporto di due polinomi di terzo grado,\n"
+                     "su un intervallo [a, b] e ne trova il minimo e il massimo."));
+  Options options{
+      .help = QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                 QStringLiteral("Mostra questo aiuto ed esce.")),
+      .version = QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                    QStringLiteral("Mostra la versione ed esce.")),
+      .fields = {},
+      .size = QCommandLineOption(
+          QStringLiteral("dimensioni"),
+          QStringLiteral("Area interna della finestra principale, larghezza x altezza in pixel: "
+                         "fissa la scala del grafico e le dimensioni delle immagini "
+                         "(predefinita: %1x%2).")
+              .arg(kDesignedClientWidth)
+              .arg(kDesignedClientHeight),
+          QStringLiteral("LxA")),
+      .png = QCommandLineOption(
+          QStringLiteral("png"),
+          QStringLiteral("Scrive in FILE l'immagine PNG di LxA pixel della finestra del grafico."),
+          QStringLiteral("FILE")),
+      .svg = QCommandLineOption(
+          QStringLiteral("svg"),
+          QStringLiteral("Scrive in FILE lo stesso grafico come disegno vettoriale SVG."),
+          QStringLiteral("FILE")),
+      .samples = QCommandLineOption(
+          QStringLiteral("campioni"),
+          QStringLiteral("Stampa anche le %1 ascisse e i valori campionati, una coppia per riga, "
+                         "con 21 cifre significative e il punto decimale.")
+              .arg(SampleCount)),
+      .study = QCommandLineOption(
+          QStringLiteral("studio"),
+          QStringLiteral("Stampa anche lo studio esatto di F, dopo le righe dei risultati: zeri, "
+                         "poli, discontinuità eliminabili, asintoti, segno, massimi e minimi "
+                         "relativi, flessi, estremo inferiore e superiore su [a, b], un record "
+                         "per riga, separato da tabulazioni, con %.10g del valore esatto.")),
+      .scale = QCommandLineOption(
+          QStringLiteral("scala"),
+          QStringLiteral("Disegna nelle immagini anche la scala: tacche e numeri sugli assi, "
+                         "F e [a, b] sopra il grafico.")),
+  };
+  for (const FieldOption& f : kFieldOptions) {
+    options.fields.emplace_back(QString::fromLatin1(f.name), QString::fromUtf8(f.description),
+                                QStringLiteral("TESTO"));
+  }
+  parser.addOption(options.help);
+  parser.addOption(options.version);
+  for (const QCommandLineOption& option : options.fields) parser.addOption(option);
+  for (const QCommandLineOption* option : options.Work()) parser.addOption(*option);
+  return options;
+}
+
+// A usage error: one line, status 2.
+int Refuse(const QString& why) {
+  Print(stderr, QStringLiteral("grafici: %1 Vedi grafici --help.\n").arg(why));
+  return kUsageError;
+}
+
+// A word that is no option, or "--" alone, or nothing asked at all: the
+// word to name.
+std::optional<QString> UnexpectedWord(const QCommandLineParser& parser, const Options& options) {
+  const QStringList words = parser.positionalArguments();
+  bool asked = parser.isSet(options.help) || parser.isSet(options.version);
+  for (const QCommandLineOption* option : options.Work()) asked = asked || parser.isSet(*option);
+  for (const QCommandLineOption& option : options.fields) asked = asked || parser.isSet(option);
+  if (words.isEmpty() && asked) return std::nullopt;
+  return words.isEmpty() ? QStringLiteral("--") : words.constFirst();
+}
+
+// What the command line asks for without windows, or the usage error that
+// refused it.
+struct Request {
+  BatchRequest batch;
+  Outputs outputs;
+};
+std::variant<Request, int> ReadRequest(int argc, char** argv, const QCommandLineParser& parser,
+                                       const Options& options) {
+  Request request;
+  BatchRequest& batch = request.batch;
+  for (std::size_t i = 0; i < options.fields.size(); ++i) {
+    if (parser.isSet(options.fields[i])) {
+      FieldText(batch.typed, i) = parser.value(options.fields[i]).toStdString();
+    }
+  }
+  if (parser.isSet(options.size) &&
+      !ParseSize(parser.value(options.size), batch.client_width, batch.client_height)) {
+    return Refuse(QStringLiteral("dimensioni non valide '%1': scrivi LxA, con L e A da 1 a %2.")
+                      .arg(parser.value(options.size))
+                      .arg(kLargestSide));
+  }
+  // The file names as the arguments hold them: bytes that need not be text.
+  std::vector<std::string_view> with_values{"dimensioni", "png", "svg"};
+  for (const FieldOption& f : kFieldOptions) with_values.emplace_back(f.name);
+  for (const auto& [option, path] : {std::pair{&options.png, &request.outputs.png},
+                                     std::pair{&options.svg, &request.outputs.svg}}) {
+    if (!parser.isSet(*option)) continue;
+    *path = RawOptionValue(argc, argv, option->names().constFirst().toStdString(), with_values);
+    if (path->empty()) {
+      return Refuse(
+          QStringLiteral("manca il nome del file dopo '--%1'.").arg(option->names().constFirst()));
+    }
+  }
+  batch.raster = !request.outputs.png.empty();
+  batch.svg = !request.outputs.svg.empty();
+  batch.samples = parser.isSet(options.samples);
+  batch.study = parser.isSet(options.study);
+  batch.scale = parser.isSet(options.scale);
+  if (batch.scale && !batch.raster && !batch.svg) {
+    return Refuse(QStringLiteral("'--scala' vale solo con '--png' o '--svg'."));
+  }
+  return request;
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
@@ -151,124 +283,25 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   QCoreApplication::installTranslator(&italian);
 
   QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);  // -help, -platform
-  parser.setApplicationDescription(
-      QStringLiteral("Disegna F(x) = Num(x)/Den(x), rapporto di due polinomi di terzo grado,\n"
-                     "su un intervallo [a, b] e ne trova il minimo e il massimo."));
-  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Mostra questo aiuto ed esce."));
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Mostra la versione ed esce."));
-  parser.addOption(help);
-  parser.addOption(version);
-  std::vector<QCommandLineOption> fields;
-  for (const FieldOption& f : kFieldOptions) {
-    fields.emplace_back(QString::fromLatin1(f.name), QString::fromUtf8(f.description),
-                        QStringLiteral("TESTO"));
-    parser.addOption(fields.back());
+  const Options options = DeclareOptions(parser);
+  if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser.errorText());
+  if (const auto word = UnexpectedWord(parser, options)) {
+    return Refuse(QStringLiteral("argomento inatteso '%1'.").arg(*word));
   }
-  const QCommandLineOption size(
-      QStringLiteral("dimensioni"),
-      QStringLiteral("Area interna della finestra principale, larghezza x altezza in pixel: "
-                     "fissa la scala del grafico e le dimensioni delle immagini "
-                     "(predefinita: %1x%2).")
-          .arg(kDesignedClientWidth)
-          .arg(kDesignedClientHeight),
-      QStringLiteral("LxA"));
-  const QCommandLineOption png(
-      QStringLiteral("png"),
-      QStringLiteral("Scrive in FILE l'immagine PNG di LxA pixel della finestra del grafico."),
-      QStringLiteral("FILE"));
-  const QCommandLineOption svg(
-      QStringLiteral("svg"),
-      QStringLiteral("Scrive in FILE lo stesso grafico come disegno vettoriale SVG."),
-      QStringLiteral("FILE"));
-  const QCommandLineOption samples(
-      QStringLiteral("campioni"),
-      QStringLiteral("Stampa anche le %1 ascisse e i valori campionati, una coppia per riga, "
-                     "con 21 cifre significative e il punto decimale.")
-          .arg(SampleCount));
-  const QCommandLineOption study(
-      QStringLiteral("studio"),
-      QStringLiteral("Stampa anche lo studio esatto di F, dopo le righe dei risultati: zeri, "
-                     "poli, discontinuità eliminabili, asintoti, segno, massimi e minimi "
-                     "relativi, flessi, estremo inferiore e superiore su [a, b], un record "
-                     "per riga, separato da tabulazioni, con %.10g del valore esatto."));
-  const QCommandLineOption scale(
-      QStringLiteral("scala"),
-      QStringLiteral("Disegna nelle immagini anche la scala: tacche e numeri sugli assi, "
-                     "F e [a, b] sopra il grafico."));
-  for (const QCommandLineOption* option : {&size, &png, &svg, &samples, &study, &scale}) {
-    parser.addOption(*option);
-  }
-
-  const QString refused = QStringLiteral("grafici: %1 Vedi grafici --help.\n");
-  if (!parser.parse(QCoreApplication::arguments())) {
-    Print(stderr, refused.arg(parser.errorText()));
-    return kUsageError;
-  }
-  // A word that is no option, or "--" alone.
-  const QStringList words = parser.positionalArguments();
-  bool without_windows = false;
-  for (const QCommandLineOption* option : {&size, &png, &svg, &samples, &study, &scale}) {
-    without_windows = without_windows || parser.isSet(*option);
-  }
-  for (const QCommandLineOption& option : fields) {
-    without_windows = without_windows || parser.isSet(option);
-  }
-  if (!words.isEmpty() || !(parser.isSet(help) || parser.isSet(version) || without_windows)) {
-    const QString word = words.isEmpty() ? QStringLiteral("--") : words.constFirst();
-    Print(stderr, refused.arg(QStringLiteral("argomento inatteso '%1'.").arg(word)));
-    return kUsageError;
-  }
-  if (parser.isSet(help)) {
+  if (parser.isSet(options.help)) {
     Print(stdout,
           parser.helpText() +
               QString::fromUtf8(kHelpEnd).arg(kDesignedClientWidth).arg(kDesignedClientHeight));
     return CloseStandardOutput() ? 0 : kExitWriteError;
   }
-  if (parser.isSet(version)) {
+  if (parser.isSet(options.version)) {
     Print(stdout, QStringLiteral("grafici %1\n").arg(QCoreApplication::applicationVersion()));
     return CloseStandardOutput() ? 0 : kExitWriteError;
   }
-
-  BatchRequest request;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (parser.isSet(fields[i])) {
-      FieldText(request.typed, i) = parser.value(fields[i]).toStdString();
-    }
-  }
-  if (parser.isSet(size) &&
-      !ParseSize(parser.value(size), request.client_width, request.client_height)) {
-    Print(stderr, refused.arg(QStringLiteral("dimensioni non valide '%1': scrivi LxA, con L e A "
-                                             "da 1 a %2.")
-                                  .arg(parser.value(size))
-                                  .arg(kLargestSide)));
-    return kUsageError;
-  }
-  std::vector<std::string_view> with_values{"dimensioni", "png", "svg"};
-  for (const FieldOption& f : kFieldOptions) with_values.emplace_back(f.name);
-  Outputs outputs;
-  for (const auto& [option, path] :
-       {std::pair{&png, &outputs.png}, std::pair{&svg, &outputs.svg}}) {
-    if (!parser.isSet(*option)) continue;
-    *path = RawOptionValue(argc, argv, option->names().constFirst().toStdString(), with_values);
-    if (path->empty()) {
-      Print(stderr, refused.arg(QStringLiteral("manca il nome del file dopo '--%1'.")
-                                    .arg(option->names().constFirst())));
-      return kUsageError;
-    }
-  }
-  request.raster = !outputs.png.empty();
-  request.svg = !outputs.svg.empty();
-  request.samples = parser.isSet(samples);
-  request.study = parser.isSet(study);
-  request.scale = parser.isSet(scale);
-  if (request.scale && !request.raster && !request.svg) {
-    Print(stderr, refused.arg(QStringLiteral("'--scala' vale solo con '--png' o '--svg'.")));
-    return kUsageError;
-  }
-  return RunWithoutWindows(request, outputs);
+  const auto request = ReadRequest(argc, argv, parser, options);
+  if (const int* status = std::get_if<int>(&request)) return *status;
+  const Request& asked = std::get<Request>(request);
+  return RunWithoutWindows(asked.batch, asked.outputs);
 }
 
 }  // namespace grafici
