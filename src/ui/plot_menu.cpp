@@ -123,11 +123,17 @@ QMenu& PlotMenu::Items() {
     menu_ = new QMenu(&window_);
     // The keys are shown beside the items; the window handles them itself
     // (Run), also before the menu exists.
-    menu_->addAction(QStringLiteral("Copia immagine"), QKeySequence::Copy, [this] { CopyImage(); });
-    menu_->addAction(QStringLiteral("Salva immagine…"), QKeySequence::Save,
-                     [this] { SaveImage(); });
-    menu_->addAction(QStringLiteral("Stampa…"), QKeySequence::Print,
-                     [this] { RunGuarded([this] { Print(); }); });
+    // Which copies keep the window's background and which are on white
+    // paper: said where a user chooses, before the surprise.
+    menu_->setToolTipsVisible(true);
+    menu_->addAction(QStringLiteral("Copia immagine"), QKeySequence::Copy, [this] { CopyImage(); })
+        ->setToolTip(QStringLiteral("L'immagine come nella finestra, con il suo sfondo"));
+    menu_->addAction(QStringLiteral("Salva immagine…"), QKeySequence::Save, [this] { SaveImage(); })
+        ->setToolTip(QStringLiteral("PNG e SVG come nella finestra; PDF su carta bianca"));
+    menu_
+        ->addAction(QStringLiteral("Stampa…"), QKeySequence::Print,
+                    [this] { RunGuarded([this] { Print(); }); })
+        ->setToolTip(QStringLiteral("Su carta bianca: lo sfondo della finestra non si stampa"));
     menu_->addSeparator();
     menu_->addAction(QStringLiteral("Studio della funzione…"), kStudyKey, [this] { Study(); });
     menu_->addSeparator();

@@ -487,6 +487,23 @@ TEST_F(PlotPictureTest, MenuOffersItsCommandsWithTheirKeysOnlyOnceUsed) {
   menu.hide();
 }
 
+// The items that copy the picture say which keep the window's background
+// and which put it on white paper.
+TEST_F(PlotPictureTest, MenuSaysWhichCopiesAreOnWhitePaper) {
+  QMenu& menu = plot_window->Menu().Items();
+  EXPECT_TRUE(menu.toolTipsVisible());
+  std::vector<std::pair<QString, QString>> tips;
+  for (const QAction* action : menu.actions().mid(0, 3)) {
+    tips.emplace_back(action->text(), action->toolTip());
+  }
+  const std::vector<std::pair<QString, QString>> expected = {
+      {"Copia immagine", "L'immagine come nella finestra, con il suo sfondo"},
+      {"Salva immagine…", "PNG e SVG come nella finestra; PDF su carta bianca"},
+      {"Stampa…", "Su carta bianca: lo sfondo della finestra non si stampa"},
+  };
+  EXPECT_EQ(tips, expected);
+}
+
 // Ctrl+S asks for a name through the file dialog: a name without an
 // extension gets the one of the type chosen.
 TEST_F(PlotPictureTest, CtrlSSavesUnderTheNameGivenInTheTypeChosen) {
