@@ -52,7 +52,7 @@ const Glyph* Find(char c) {
 }
 
 bool Set(const Glyph& glyph, int col, int row) {
-  return glyph.rows[static_cast<std::size_t>(row)] >> (kGlyphWidth - 1 - col) & 1u;
+  return ((glyph.rows[static_cast<std::size_t>(row)] >> (kGlyphWidth - 1 - col)) & 1) != 0;
 }
 
 // One stroke of a glyph: a line from (x0, y0) up to, not including,
