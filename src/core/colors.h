@@ -26,7 +26,7 @@ inline constexpr Color kWhite = 0xFFFFFF;
 inline constexpr Color kNeverDrawn = 0xFF000000;
 
 // kButtonShadow and kHighlight follow the desktop palette; the windows layer
-// resolves them (forms/system_colors.h).
+// resolves them (widgets/system_colors.h).
 
 inline constexpr std::uint8_t RedOf(Color c) { return c & 0xFF; }
 inline constexpr std::uint8_t GreenOf(Color c) { return (c >> 8) & 0xFF; }

@@ -19,7 +19,7 @@ enum CursorKind : std::uint8_t { kDefaultCursor, kHelpCursor, kSplitCursor, kDra
 // Colour column left empty: a label takes its window's colour, an edit box
 // and a button keep the toolkit's own.
 // Neither a plain colour (high byte 0, core/colors.h) nor a system colour
-// (high byte 0xFF, forms/system_colors.h), so no colour of a table can mean it.
+// (high byte 0xFF, widgets/system_colors.h), so no colour of a table can mean it.
 inline constexpr Color kDefaultColor = 0x7F000000;
 
 // No place in the tab order (labels).
