@@ -18,12 +18,16 @@ using u64 = std::uint64_t;
 
 int NonNegative(int n) { return n < 0 ? 0 : n; }
 
-// width × height pixels of palette entry 0, the background. A size no vector
-// can hold is memory that cannot be had: std::bad_alloc, as for a size the
-// system refuses.
+// More pixels than this (a tebibyte) are memory that cannot be had on any
+// machine the program runs on; the allocator is not asked (a sanitizer's
+// would end the program instead of failing).
+constexpr u64 kMostPixels = u64{1} << 40;
+
+// width × height pixels of palette entry 0, the background. A size beyond
+// kMostPixels is std::bad_alloc, as for a size the system refuses.
 std::vector<std::uint8_t> PixelBuffer(int width, int height) {
   const u64 count = static_cast<u64>(width) * static_cast<u64>(height);  // < 2^62
-  if (count > std::vector<std::uint8_t>().max_size()) throw std::bad_alloc();
+  if (count > kMostPixels) throw std::bad_alloc();
   return std::vector<std::uint8_t>(static_cast<std::size_t>(count), 0);
 }
 
