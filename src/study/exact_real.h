@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <arf.h>
 #include <flint/fmpq.h>
+
+#include <optional>
 
 #include "core/real.h"
 
@@ -13,5 +16,10 @@ namespace grafici::study {
 // give the same rational whether Real is the x87 long double or SoftExtended.
 // Precondition: value is finite (the parser admits nothing else).
 void ExactRational(fmpq_t out, Real value);
+
+// The Real nearest to every number from `low` to `high` (ties to the even
+// significand, denormals and infinities as the x87 rounds), or nothing when
+// the two ends round to different Reals. Precondition: low <= high.
+std::optional<Real> NearestReal(const arf_t low, const arf_t high);
 
 }  // namespace grafici::study

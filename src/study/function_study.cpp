@@ -134,7 +134,9 @@ FunctionStudy::Bound BoundOf(const std::vector<Candidate>& candidates, int sign,
 // Everything about one F = num/den with den ≢ 0.
 class Study {
  public:
-  Study(const fmpz_poly_t num, const fmpz_poly_t den, const fmpq_t low, const fmpq_t high) {
+  Study(const fmpz_poly_t num, const fmpz_poly_t den, const fmpq_t low, const fmpq_t high,
+        StudyPositions positions)
+      : positions_(positions == StudyPositions::kWith) {
     fmpz_poly_set(num_.get(), num);
     fmpz_poly_set(den_.get(), den);
     fmpz_poly_gcd(divisor_.get(), num, den);
@@ -167,9 +169,11 @@ class Study {
     }
     s.kind = FunctionStudy::Kind::kVarying;
     for (const Root& r : n_roots_) {
-      if (!IsHole(r)) s.zeros.push_back({Text(r.x), r.factor->multiplicity});
+      if (!IsHole(r)) s.zeros.push_back({Text(r.x), r.factor->multiplicity, Near(r.x)});
     }
-    for (const Root& r : d_roots_) s.poles.push_back({Text(r.x), r.factor->multiplicity});
+    for (const Root& r : d_roots_) {
+      s.poles.push_back({Text(r.x), r.factor->multiplicity, Near(r.x)});
+    }
     AddHoles(s);
     AddAsymptote(s);
     AddSigns(s);
@@ -183,10 +187,17 @@ class Study {
   bool IsHole(const Root& r) const {
     return !IsPole(r) && Divides(g_factors_, r.factor->poly.get());
   }
+  // The nearest Real, only when the caller asked for positions (it costs
+  // a finer enclosure of each point).
+  Real Near(const RealAlgebraic& x) const { return positions_ ? x.Nearest() : Real{0}; }
   RealAlgebraic ValueAt(const RealAlgebraic& x) const { return x.ValueOf(n_.get(), d_.get()); }
+  FunctionStudy::Point PointAt(const RealAlgebraic& x) const {
+    const RealAlgebraic y = ValueAt(x);
+    return {Text(x), Text(y), Near(x), Near(y)};
+  }
 
   void AddHoles(FunctionStudy& s) const {
-    for (const Root& r : holes_) s.holes.push_back({Text(r.x), Text(ValueAt(r.x))});
+    for (const Root& r : holes_) s.holes.push_back(PointAt(r.x));
   }
 
   void AddAsymptote(FunctionStudy& s) const {
@@ -199,6 +210,7 @@ class Study {
     Fmpq c;
     fmpq_poly_get_coeff_fmpq(c.get(), q.get(), 0);
     s.intercept = study::FormatTenDigits(c.get());
+    s.intercept_real = Near(RealAlgebraic(c.get()));
     if (dn <= dd) {
       s.asymptote = FunctionStudy::Asymptote::kHorizontal;
       return;
@@ -206,6 +218,7 @@ class Study {
     s.asymptote = FunctionStudy::Asymptote::kOblique;
     fmpq_poly_get_coeff_fmpq(c.get(), q.get(), 1);
     s.slope = study::FormatTenDigits(c.get());
+    s.slope_real = Near(RealAlgebraic(c.get()));
   }
 
   // The roots of N (holes included) and of D, in order, and F's sign on the
@@ -244,12 +257,13 @@ class Study {
     for (std::size_t i = 0; i < w_roots_.size(); ++i) {
       const Root& r = w_roots_[i];
       if (r.factor->multiplicity % 2 == 0 || IsPole(r) || IsHole(r)) continue;
-      s.extrema.push_back({after[i] < 0, Text(r.x), Text(ValueAt(r.x))});
+      const FunctionStudy::Point p = PointAt(r.x);
+      s.extrema.push_back({after[i] < 0, p.x, p.y, p.x_real, p.y_real});
     }
     const std::vector<Factor> v_factors = FactorsOf(v.get());
     for (const Root& r : RealRoots(v_factors)) {
       if (r.factor->multiplicity % 2 == 0 || IsPole(r) || IsHole(r)) continue;
-      s.inflections.push_back({Text(r.x), Text(ValueAt(r.x))});
+      s.inflections.push_back(PointAt(r.x));
     }
   }
 
@@ -335,6 +349,7 @@ class Study {
     s.inf = s.sup = {s.constant, Text(*x)};
   }
 
+  bool positions_;
   FmpzPoly num_, den_, divisor_, n_, d_;
   Fmpq low_, high_;
   std::vector<Factor> n_factors_, d_factors_, g_factors_, w_factors_;
@@ -361,7 +376,8 @@ void Polynomials(fmpz_poly_t num, fmpz_poly_t den, const std::array<Real, 8>& c)
 
 }  // namespace
 
-FunctionStudy StudyFunction(const std::array<Real, 8>& coefficients, Real a, Real b) {
+FunctionStudy StudyFunction(const std::array<Real, 8>& coefficients, Real a, Real b,
+                            StudyPositions positions) {
   FmpzPoly num, den;
   Polynomials(num.get(), den.get(), coefficients);
   if (fmpz_poly_is_zero(den.get())) return {};
@@ -369,7 +385,7 @@ FunctionStudy StudyFunction(const std::array<Real, 8>& coefficients, Real a, Rea
   study::ExactRational(low.get(), a);
   study::ExactRational(high.get(), b);
   if (fmpq_cmp(low.get(), high.get()) > 0) fmpq_swap(low.get(), high.get());
-  return Study(num.get(), den.get(), low.get(), high.get()).Run();
+  return Study(num.get(), den.get(), low.get(), high.get(), positions).Run();
 }
 
 }  // namespace grafici

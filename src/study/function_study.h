@@ -11,7 +11,10 @@
 namespace grafici {
 
 // What the study finds about F(x) = Num(x)/Den(x), every number already
-// printed as StudyNumber prints it. Points are in ascending order.
+// printed as StudyNumber prints it. Points are in ascending order. The
+// points to draw also carry their exact x and F(x) rounded to the nearest
+// Real (ties to even; beyond the largest Real, an infinity) when the study
+// is asked for positions; else those are 0.
 struct FunctionStudy {
   enum class Kind {
     kUndefined,  // Den ≡ 0: nothing else is filled in
@@ -23,13 +26,16 @@ struct FunctionStudy {
   struct Root {
     std::string x;
     long multiplicity;
+    Real x_real;
   };
   struct Point {
     std::string x, y;  // for a hole, y is the limit
+    Real x_real, y_real;
   };
   struct Extremum {
     bool maximum;  // else a minimum
     std::string x, y;
+    Real x_real, y_real;
   };
   struct SignInterval {
     bool positive;
@@ -48,6 +54,7 @@ struct FunctionStudy {
   Asymptote asymptote = Asymptote::kNone;
   std::string slope;      // kOblique
   std::string intercept;  // kHorizontal: y = intercept; kOblique: y = slope·x + intercept
+  Real slope_real = 0, intercept_real = 0;
   std::vector<SignInterval> signs;
   std::vector<Extremum> extrema;
   std::vector<Point> inflections;
@@ -80,6 +87,9 @@ struct FunctionStudy {
 // factorisation over the integers; values at irrational points are decided
 // in their number field, so equal values are found equal. Never throws but
 // std::bad_alloc.
-FunctionStudy StudyFunction(const std::array<Real, 8>& coefficients, Real a, Real b);
+// With kWith, also the positions as Reals (what a drawing of the points needs).
+enum class StudyPositions { kWithout, kWith };
+FunctionStudy StudyFunction(const std::array<Real, 8>& coefficients, Real a, Real b,
+                            StudyPositions positions = StudyPositions::kWithout);
 
 }  // namespace grafici

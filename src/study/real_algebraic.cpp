@@ -7,9 +7,11 @@
 #include <flint/fmpz_vec.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "study/decimal_ten.h"
+#include "study/exact_real.h"
 #include "study/real_roots.h"
 
 namespace grafici::study {
@@ -134,6 +136,18 @@ std::string RealAlgebraic::Format() const {
     // Rounding to ten digits is monotonic: equal ends decide every value between.
     std::string text = FormatTenDigits(low.get());
     if (text == FormatTenDigits(high.get())) return text;
+  }
+}
+
+Real RealAlgebraic::Nearest() const {
+  Arb ball;
+  Arf low, high;
+  for (slong prec = RootTable::kStartBits + 32;; prec *= 2) {
+    Enclose(ball.get(), prec);
+    if (!arb_is_finite(ball.get())) continue;  // a value whose denominator's ball holds 0
+    arb_get_lbound_arf(low.get(), ball.get(), ARF_PREC_EXACT);
+    arb_get_ubound_arf(high.get(), ball.get(), ARF_PREC_EXACT);
+    if (const std::optional<Real> value = NearestReal(low.get(), high.get())) return *value;
   }
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/real.h"
 #include "study/flint_types.h"
 
 namespace grafici::study {
@@ -52,6 +53,11 @@ class RealAlgebraic {
   // (FormatTenDigits). An irrational number is never a decimal tie, so its
   // enclosure is refined until both ends print alike, which always ends.
   std::string Format() const;
+
+  // The Real nearest to the number (NearestReal): its enclosure is refined
+  // until both ends round alike, which always ends (an irrational number is
+  // never a tie; a rational one's ball is exact once fine enough).
+  Real Nearest() const;
 
   // num(x) / den(x) at this x, exactly. Precondition: den(x) != 0.
   RealAlgebraic ValueOf(const fmpz_poly_t num, const fmpz_poly_t den) const;

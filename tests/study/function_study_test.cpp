@@ -335,5 +335,43 @@ TEST_P(OddCubicBounds, AreTheExactValues) {
 INSTANTIATE_TEST_SUITE_P(OnIntervals, OddCubicBounds, ::testing::ValuesIn(kOddCubicBounds),
                          testing::CaseName());
 
+// The points' positions are the exact ones rounded to the nearest Real, as
+// ParseReal rounds a long decimal of them.
+Real Near(const char* text) { return ParseReal(text, '.'); }
+
+TEST(StudyPositions, AreTheNearestReals) {
+  const Real sqrt2 = Near("1.41421356237309504880168872420969807856967187537694807317668");
+  const Real root = Near("0.816496580927726032732428024901963797321982493552223376144231");
+  const Real value = Near("1.08866210790363471030990403320261839642930999140296450152564");
+  // x³ − 2x: zeros −√2, 0, √2; a maximum at −√(2/3), a minimum at √(2/3); inflection at 0.
+  const FunctionStudy cubic =
+      StudyFunction({1, 0, -2, 0, 0, 0, 0, 1}, -2, 2, StudyPositions::kWith);
+  ASSERT_EQ(cubic.zeros.size(), 3u);
+  EXPECT_EQ(cubic.zeros[0].x_real, -sqrt2);
+  EXPECT_EQ(cubic.zeros[1].x_real, 0);
+  EXPECT_EQ(cubic.zeros[2].x_real, sqrt2);
+  ASSERT_EQ(cubic.extrema.size(), 2u);
+  EXPECT_EQ(cubic.extrema[0].x_real, -root);
+  EXPECT_EQ(cubic.extrema[0].y_real, value);
+  EXPECT_EQ(cubic.extrema[1].x_real, root);
+  EXPECT_EQ(cubic.extrema[1].y_real, -value);
+  ASSERT_EQ(cubic.inflections.size(), 1u);
+  EXPECT_EQ(cubic.inflections[0].x_real, 0);
+  EXPECT_EQ(cubic.inflections[0].y_real, 0);
+  // (x² − 2)/(3x − 1): pole at 1/3, oblique asymptote y = x/3 + 1/9.
+  const FunctionStudy oblique =
+      StudyFunction({0, 1, 0, -2, 0, 0, 3, -1}, -2, 2, StudyPositions::kWith);
+  ASSERT_EQ(oblique.poles.size(), 1u);
+  EXPECT_EQ(oblique.poles[0].x_real, Near("0.333333333333333333333333333333333333"));
+  EXPECT_EQ(oblique.slope_real, Near("0.333333333333333333333333333333333333"));
+  EXPECT_EQ(oblique.intercept_real, Near("0.111111111111111111111111111111111111"));
+  // A hole: (x² − 1)/(x − 1) is x + 1 with a hole at 1 of limit 2.
+  const FunctionStudy hole =
+      StudyFunction({0, 1, 0, -1, 0, 0, 1, -1}, -2, 2, StudyPositions::kWith);
+  ASSERT_EQ(hole.holes.size(), 1u);
+  EXPECT_EQ(hole.holes[0].x_real, 1);
+  EXPECT_EQ(hole.holes[0].y_real, 2);
+}
+
 }  // namespace
 }  // namespace grafici

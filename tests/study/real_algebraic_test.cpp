@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <ostream>
 #include <vector>
+
+#include "support/case_name.h"
+#include "text/parse_real.h"
 
 namespace grafici::study {
 namespace {
@@ -51,6 +56,72 @@ TEST(RealAlgebraic, FindsEqualNumbersEqualWhateverTheirForm) {
   EXPECT_EQ(root.Format(), "1.414213562");
   EXPECT_EQ(twice.Format(), "2.828427125");
 }
+
+// m · 2^k as an exact rational.
+RealAlgebraic Dyadic(const char* m, long k) {
+  Fmpq q;
+  fmpz_set_str(fmpq_numref(q.get()), m, 10);
+  if (k >= 0) {
+    fmpz_mul_2exp(fmpq_numref(q.get()), fmpq_numref(q.get()), static_cast<ulong>(k));
+  } else {
+    fmpz_mul_2exp(fmpq_denref(q.get()), fmpq_denref(q.get()), static_cast<ulong>(-k));
+  }
+  return RealAlgebraic(q.get());
+}
+
+RealAlgebraic Ratio(long num, long den) {
+  Fmpq q;
+  fmpq_set_si(q.get(), num, static_cast<ulong>(den));
+  return RealAlgebraic(q.get());
+}
+
+struct NearestCase {
+  const char* name;
+  friend void PrintTo(const NearestCase& c, std::ostream* os) { *os << c.name; }
+  RealAlgebraic (*number)();
+  // The Real ParseReal reads from this text (correctly rounded); "inf" is +∞.
+  const char* nearest;
+};
+
+const NearestCase kNearest[] = {
+    {"sqrt2", [] { return Roots("3  -2 0 1")[1]; },
+     "1.41421356237309504880168872420969807856967187537694807317668"},
+    {"minus_sqrt2", [] { return Roots("3  -2 0 1")[0]; },
+     "-1.41421356237309504880168872420969807856967187537694807317668"},
+    {"cube_root_of_two", [] { return Roots("4  -2 0 0 1")[0]; },
+     "1.25992104989487316476721060727822835057025146470150798008197"},
+    {"value_at_a_root", [] { return ValueAt(Roots("3  -2 0 1")[1], "1  1", "2  0 1"); },
+     "0.70710678118654752440084436210484903928483593768847403658834"},
+    {"third", [] { return Ratio(1, 3); }, "0.333333333333333333333333333333333333333"},
+    {"minus_two_thirds", [] { return Ratio(-2, 3); }, "-0.666666666666666666666666666666666666"},
+    // Halfway between two Reals: to the even significand.
+    // 1 + 2^-64 and 1 + 3·2^-64.
+    {"tie_down_to_even", [] { return Dyadic("18446744073709551617", -64); }, "1"},
+    {"tie_up_to_even", [] { return Dyadic("18446744073709551619", -64); },
+     "1.00000000000000000021684043449710088680149056017398834228515625"},
+    {"exactly_a_real", [] { return Dyadic("-5", -3); }, "-0.625"},
+    {"smallest_denormal", [] { return Dyadic("1", -16445); }, "3.6451995318824746025e-4951"},
+    {"half_the_smallest_denormal", [] { return Dyadic("1", -16446); }, "0"},
+    {"three_quarters_of_it", [] { return Dyadic("3", -16447); }, "3.6451995318824746025e-4951"},
+    {"denormal_tie_up_to_the_smallest_normal",
+     [] { return Dyadic("18446744073709551615", -16446); }, "3.3621031431120935063e-4932"},
+    {"past_the_largest", [] { return Dyadic("1", 16384); }, "inf"},
+    {"below_the_largest_negative", [] { return Dyadic("-3", 16383); }, "-inf"},
+};
+
+class NearestTable : public ::testing::TestWithParam<NearestCase> {};
+
+TEST_P(NearestTable, IsTheCorrectlyRoundedReal) {
+  const NearestCase& c = GetParam();
+  const std::string text = c.nearest;
+  const Real expected = text == "inf"    ? std::numeric_limits<Real>::infinity()
+                        : text == "-inf" ? -std::numeric_limits<Real>::infinity()
+                                         : ParseReal(text, '.');
+  const Real got = c.number().Nearest();
+  EXPECT_EQ(got, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, NearestTable, ::testing::ValuesIn(kNearest), testing::CaseName());
 
 }  // namespace
 }  // namespace grafici::study
