@@ -158,13 +158,17 @@ def check_png_is_the_plot_window(program, picture):
 
 def start_xvfb(screen="1280x1200"):
     read_end, write_end = os.pipe()
+    # An empty authority file of the test's own, read as the server starts.
+    auth_fd, auth_file = tempfile.mkstemp(prefix="grafici-xauth-")
+    os.close(auth_fd)
     xvfb = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{screen}x24", "-nolisten", "tcp",
-         "-noreset", "-auth", os.devnull],
+         "-noreset", "-auth", auth_file],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
         display = pipe.readline().strip()  # written once the server is ready
+    os.remove(auth_file)
     if not display:
         fail("Xvfb did not start")
     return xvfb, ":" + display
