@@ -31,6 +31,19 @@ inline std::string Hex(Real v) {
   return buf;
 }
 
+// The value with these bits: sign and biased exponent, then the significand
+// with its integer bit, as the x87 stores them.
+inline Real FromBits(std::uint16_t top, std::uint64_t significand) {
+#if GRAFICI_SOFT_REAL
+  return SoftExtended::FromBits(top, significand);
+#else
+  Real v{};
+  std::memcpy(&v, &significand, 8);
+  std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &top, 2);
+  return v;
+#endif
+}
+
 // Same sign, exponent and significand: -0 differs from +0.
 inline bool SameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
 

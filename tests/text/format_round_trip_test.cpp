@@ -19,18 +19,7 @@
 namespace grafici {
 namespace {
 
-// The value with these bits: sign and biased exponent, then the significand
-// with its integer bit, as the x87 stores them.
-Real FromBits(std::uint16_t top, std::uint64_t significand) {
-#if GRAFICI_SOFT_REAL
-  return SoftExtended::FromBits(top, significand);
-#else
-  Real v{};
-  std::memcpy(&v, &significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &top, 2);
-  return v;
-#endif
-}
+using testing::FromBits;
 
 struct RoundTripCase {
   const char* name;

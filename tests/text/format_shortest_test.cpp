@@ -19,19 +19,9 @@
 namespace grafici {
 namespace {
 
+using testing::FromBits;
 using testing::SameBits;
 using testing::WithSeparator;
-
-Real FromBits(std::uint16_t top, std::uint64_t significand) {
-#if GRAFICI_SOFT_REAL
-  return SoftExtended::FromBits(top, significand);
-#else
-  Real v{};
-  std::memcpy(&v, &significand, 8);
-  std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &top, 2);
-  return v;
-#endif
-}
 
 struct ShortestCase {
   const char* name;
