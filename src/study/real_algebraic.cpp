@@ -27,6 +27,10 @@ class RootTable {
   const fmpz_poly_struct* Polynomial() const { return poly_.get(); }
   slong RealCount() const { return roots_.Count(); }
   void Enclose(arb_t out, slong index, slong prec) { roots_.Enclose(out, index, prec); }
+  bool BracketMeets(slong index, const arb_t ball) const {
+    return roots_.BracketMeets(index, ball);
+  }
+  int CompareWith(slong index, const fmpq_t q) const { return roots_.CompareWith(index, q); }
 
  private:
   FmpzPoly poly_;
@@ -105,6 +109,9 @@ int Compare(const RealAlgebraic& a, const RealAlgebraic& b) {
       a.Name();
       b.Name();
       if (a.IsRational() && b.IsRational()) return fmpq_cmp(a.Rational(), b.Rational());
+      // A root and a rational: by the root's bracket and a sign, exactly.
+      if (b.IsRational()) return a.table_->CompareWith(a.index_, b.Rational());
+      if (a.IsRational()) return -b.table_->CompareWith(b.index_, a.Rational());
       if (!a.IsRational() && !b.IsRational() &&
           fmpz_poly_equal(a.table_->Polynomial(), b.table_->Polynomial())) {
         return a.index_ < b.index_ ? -1 : a.index_ > b.index_ ? 1 : 0;
@@ -228,26 +235,26 @@ void RealAlgebraic::Name() const {
   fmpz_poly_factor_clear(factors);
   Normalise(q.get());
   std::vector<RealAlgebraic> candidates = RealRootsOf(q.get());
-  // Which of them: the one whose ball alone meets the value's ball.
-  Arb value, root;
-  for (slong prec = RootTable::kStartBits;; prec *= 2) {
+  // Which of them: the one whose isolating bracket alone meets the value's
+  // ball (q has degree 2 or more: ValueOf keeps rational values rational).
+  // A bracket holds its root from the start, so only the value is refined,
+  // never the candidates, whose huge coefficients make refinement costly.
+  const RealAlgebraic* found = candidates.size() == 1 ? &candidates.front() : nullptr;
+  Arb value;
+  for (slong prec = RootTable::kStartBits; found == nullptr; prec *= 2) {
     Enclose(value.get(), prec);
-    const RealAlgebraic* found = nullptr;
     int meeting = 0;
     for (const RealAlgebraic& c : candidates) {
-      c.Enclose(root.get(), prec);
-      if (arb_overlaps(value.get(), root.get())) {
+      if (c.table_->BracketMeets(c.index_, value.get())) {
         found = &c;
         ++meeting;
       }
     }
-    if (meeting == 1) {
-      table_ = found->table_;
-      index_ = found->index_;
-      has_r_ = false;
-      return;
-    }
+    if (meeting != 1) found = nullptr;
   }
+  table_ = found->table_;
+  index_ = found->index_;
+  has_r_ = false;
 }
 
 void RationalBetween(fmpq_t out, const RealAlgebraic& a, const RealAlgebraic& b) {

@@ -274,6 +274,19 @@ int RealRoots::SignAt(const arf_t x) const {
   return fmpz_sgn(sum.get());
 }
 
+int RealRoots::SignAt(const fmpq_t x) const {
+  // The value times den^n > 0, in integers: Σ c_i · num^i · den^(n−i).
+  const slong n = fmpz_poly_degree(poly_.get());
+  Fmpz sum, power;
+  fmpz_set(sum.get(), fmpz_poly_get_coeff_ptr(poly_.get(), n));
+  for (slong i = n - 1; i >= 0; --i) {
+    fmpz_mul(sum.get(), sum.get(), fmpq_numref(x));
+    fmpz_pow_ui(power.get(), fmpq_denref(x), static_cast<ulong>(n - i));
+    fmpz_addmul(sum.get(), fmpz_poly_get_coeff_ptr(poly_.get(), i), power.get());
+  }
+  return fmpz_sgn(sum.get());
+}
+
 // p moved exactly to the middle m = M·2^E of the bracket: out(u) is a
 // positive multiple of p(m + u·2^E), with integer coefficients, and `half`
 // is the bracket's half width in units of 2^E. Evaluated there, rather than
@@ -424,6 +437,25 @@ void RealRoots::Enclose(arb_t out, slong index, slong prec) {
     Gallop(b, width.get());
   }
   arb_set_interval_arf(out, b.low.get(), b.high.get(), prec + 8);
+}
+
+bool RealRoots::BracketMeets(slong index, const arb_t ball) const {
+  const Bracket& b = brackets_[static_cast<std::size_t>(index)];
+  Arf low, high;
+  arb_get_lbound_arf(low.get(), ball, ARF_PREC_EXACT);
+  arb_get_ubound_arf(high.get(), ball, ARF_PREC_EXACT);
+  return arf_cmp(low.get(), b.high.get()) <= 0 && arf_cmp(b.low.get(), high.get()) <= 0;
+}
+
+int RealRoots::CompareWith(slong index, const fmpq_t q) const {
+  const Bracket& b = brackets_[static_cast<std::size_t>(index)];
+  Fmpq end;
+  arf_get_fmpq(end.get(), b.low.get());
+  if (fmpq_cmp(q, end.get()) <= 0) return 1;
+  arf_get_fmpq(end.get(), b.high.get());
+  if (fmpq_cmp(q, end.get()) >= 0) return -1;
+  // No change of sign from low to q: the root lies beyond q.
+  return SignAt(q) == b.sign_low ? 1 : -1;
 }
 
 }  // namespace grafici::study
