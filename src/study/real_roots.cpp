@@ -14,6 +14,8 @@ namespace {
 
 // Plain halvings of a bracket before it is searched for a cluster of roots.
 constexpr slong kPlainHalvings = 8;
+// Bracket ends this many binades apart are first split by exponent.
+constexpr slong kFarBinades = 64;
 
 // Sign changes along the coefficients, zeros skipped.
 slong SignVariations(const fmpz_poly_t p) {
@@ -378,6 +380,14 @@ void RealRoots::Gallop(Bracket& b, const arf_t width) const {
   }
 }
 
+bool RealRoots::SplitAtMiddleExponent(Bracket& b, slong e_low, slong e_high, bool negative,
+                                      arf_t middle) const {
+  arf_set_si_2exp_si(middle, negative ? -1 : 1, std::midpoint(e_low, e_high));
+  if (arf_cmp(b.low.get(), middle) >= 0 || arf_cmp(middle, b.high.get()) >= 0) return false;
+  Split(b, middle);
+  return true;
+}
+
 void RealRoots::Split(Bracket& b, arf_t at) const {
   if (SignAt(at) == b.sign_low) {
     arf_swap(b.low.get(), at);
@@ -396,6 +406,15 @@ void RealRoots::Enclose(arb_t out, slong index, slong prec) {
     arf_abs(limit.get(), negative ? b.high.get() : b.low.get());
     arf_mul_2exp_si(limit.get(), limit.get(), -prec);
     if (arf_cmp(width.get(), limit.get()) <= 0) break;
+    // Ends thousands of binades apart: Newton from the far end gains a few
+    // hundred binades a step, each step costly with huge coefficients;
+    // splitting at the middle exponent halves the range a step.
+    const slong e_low = arf_abs_bound_lt_2exp_si(b.low.get());
+    const slong e_high = arf_abs_bound_lt_2exp_si(b.high.get());
+    if (std::abs(e_high - e_low) > kFarBinades &&
+        SplitAtMiddleExponent(b, e_low, e_high, negative, middle.get())) {
+      continue;
+    }
     // Newton doubles the bits once near; where it gains less than half, split.
     arf_set(before.get(), width.get());
     if (NewtonStep(b, prec)) {
@@ -408,14 +427,11 @@ void RealRoots::Enclose(arb_t out, slong index, slong prec) {
     }
     ++b.stalls;
     // Far apart in magnitude: halve the exponent range first.
-    const slong e_low = arf_abs_bound_lt_2exp_si(b.low.get());
-    const slong e_high = arf_abs_bound_lt_2exp_si(b.high.get());
-    if (e_low - e_high > 2 || e_high - e_low > 2) {
-      arf_set_si_2exp_si(middle.get(), negative ? -1 : 1, std::midpoint(e_low, e_high));
-      if (arf_cmp(b.low.get(), middle.get()) < 0 && arf_cmp(middle.get(), b.high.get()) < 0) {
-        Split(b, middle.get());
-        continue;
-      }
+    const slong e_low_now = arf_abs_bound_lt_2exp_si(b.low.get());
+    const slong e_high_now = arf_abs_bound_lt_2exp_si(b.high.get());
+    if (std::abs(e_high_now - e_low_now) > 2 &&
+        SplitAtMiddleExponent(b, e_low_now, e_high_now, negative, middle.get())) {
+      continue;
     }
     // A few halvings part a root from its neighbours, unless they cluster.
     if (b.stalls <= kPlainHalvings) {

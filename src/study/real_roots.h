@@ -59,6 +59,9 @@ class RealRoots {
   bool ClusterPoint(arf_t out, const Bracket& b) const;
   void Gallop(Bracket& b, const arf_t width) const;
   void Split(Bracket& b, arf_t at) const;
+  // Splits at ±2^((e_low + e_high) / 2) when it lies inside the bracket.
+  bool SplitAtMiddleExponent(Bracket& b, slong e_low, slong e_high, bool negative,
+                             arf_t middle) const;
   void Isolate(const fmpz_poly_t poly, bool negative, slong lower_exponent);
 
   FmpzPoly poly_;

@@ -41,6 +41,13 @@ TEST(RealAlgebraic, FindsEqualNumbersEqualWhateverTheirForm) {
   // Values at different points, equal: 2x at √2 and x at √8.
   const RealAlgebraic twice = ValueAt(root, "2  0 2", "1  1");
   EXPECT_EQ(Compare(twice, ValueAt(Roots("3  -8 0 1")[1], "2  0 1", "1  1")), 0);
+  // x² at the fourth root of 2 is √2: its resultant is (y² − 2)², whose
+  // repeated factor the naming removes.
+  const std::vector<RealAlgebraic> fourth = Roots("5  -2 0 0 0 1");
+  ASSERT_EQ(fourth.size(), 2u);
+  EXPECT_EQ(Compare(ValueAt(fourth[1], "3  0 0 1", "1  1"), root), 0);
+  EXPECT_EQ(Compare(ValueAt(fourth[0], "3  0 0 1", "1  1"), root), 0);
+  EXPECT_EQ(Compare(ValueAt(fourth[1], "4  0 0 0 1", "1  1"), twice), -1);  // 2^(3/4) < 2√2
   // x² − 1 at √2 is exactly 1: a rational.
   const RealAlgebraic one = ValueAt(root, "3  -1 0 1", "1  1");
   ASSERT_TRUE(one.IsRational());
