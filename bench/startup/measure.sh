@@ -21,8 +21,10 @@ titles=(Grafici Minimal Label)
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 mkfifo "$XDG_RUNTIME_DIR/display"
-Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp -noreset -auth /dev/null \
-  3>"$XDG_RUNTIME_DIR/display" >/dev/null 2>&1 &
+# An empty authority file of the run's own, read as the server starts.
+: >"$XDG_RUNTIME_DIR/xauth"
+Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp -noreset -auth "$XDG_RUNTIME_DIR/xauth" \
+  3>"$XDG_RUNTIME_DIR/display" >"$XDG_RUNTIME_DIR/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 read -r -t 10 display <"$XDG_RUNTIME_DIR/display"
@@ -34,10 +36,10 @@ now_us() { echo $(($(date +%s%N) / 1000)); }
 measure() {
   local program=$1 title=$2 start pid deadline
   start=$(now_us)
-  "$program" >/dev/null 2>"$XDG_RUNTIME_DIR/stderr" &
+  "$program" >"$XDG_RUNTIME_DIR/stdout" 2>"$XDG_RUNTIME_DIR/stderr" &
   pid=$!
   deadline=$((start + 10000000))
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
+  until xdotool search --onlyvisible --name "^$title\$" >"$XDG_RUNTIME_DIR/search" 2>&1; do
     if (($(now_us) > deadline)); then
       echo "no window: $program" >&2
       cat "$XDG_RUNTIME_DIR/stderr" >&2
