@@ -19,7 +19,6 @@
 #include "files/png_encoder.h"
 #include "svg/svg_canvas.h"
 #include "ui/plot_picture.h"
-#include "ui/plot_window.h"
 #include "widgets/system_colors.h"
 
 namespace grafici {
@@ -61,18 +60,18 @@ bool WriteBytes(ByteSink& sink, const QByteArray& bytes) {
   return sink.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-bool WriteSvg(const PlotWindow& window, ByteSink& sink) {
-  const QSize size = PlotPictureSize(window);
-  SvgCanvas svg(size.width(), size.height(), window.SurfaceBackground());
-  window.Drawing()->Replay(svg, ResolveColor);
+bool WriteSvg(const PlotPicture& picture, ByteSink& sink) {
+  const QSize size = PlotPictureSize(picture);
+  SvgCanvas svg(size.width(), size.height(), picture.background);
+  picture.drawing->Replay(svg, ResolveColor);
   return sink.Write(svg.Document());
 }
 
 // The pixels as shown, through the command line's encoder: the same
 // drawing at the same size gives the same file.
-bool WritePng(const PlotWindow& window, ByteSink& sink) {
-  const RasterCanvas* surface = window.Surface();
-  const Color background = window.SurfaceBackground();
+bool WritePng(const PlotPicture& picture, ByteSink& sink) {
+  const RasterCanvas* surface = picture.surface;
+  const Color background = picture.background;
   const auto shown = [background](Color c) { return c == kNeverDrawn ? background : c; };
   return surface && EncodePng(*surface, shown, sink);
 }
@@ -80,34 +79,34 @@ bool WritePng(const PlotWindow& window, ByteSink& sink) {
 // A PDF of the window's title on `page`, painted by `paint` into memory and
 // then given to the writer whole.
 template <typename Paint>
-bool WritePdfDocument(const PlotWindow& window, ByteSink& sink, int resolution,
+bool WritePdfDocument(const PlotPicture& picture, ByteSink& sink, int resolution,
                       const QPageLayout& page, Paint paint) {
   QByteArray bytes;
   QBuffer device(&bytes);
   if (!device.open(QIODevice::WriteOnly)) return false;
   QPdfWriter pdf(&device);
   pdf.setCreator(QStringLiteral("grafici"));
-  pdf.setTitle(window.windowTitle());
+  pdf.setTitle(picture.title);
   pdf.setResolution(resolution);
   pdf.setPageLayout(page);
   return paint(pdf) && WriteBytes(sink, bytes);
 }
 
-bool WritePdf(const PlotWindow& window, ByteSink& sink) {
-  const QSize size = PlotPictureSize(window);
+bool WritePdf(const PlotPicture& picture, ByteSink& sink) {
+  const QSize size = PlotPictureSize(picture);
   // One pixel of the picture is one pixel at 96 per inch. PDF pages are
   // whole points: the page takes the next whole point, on paper.
   const QSize points(static_cast<int>(std::ceil(size.width() * kPointsPerPixel)),
                      static_cast<int>(std::ceil(size.height() * kPointsPerPixel)));
   const QPageLayout page(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                          QPageLayout::Portrait, QMarginsF());
-  return WritePdfDocument(window, sink, kPixelsPerInch, page, [&](QPdfWriter& pdf) {
+  return WritePdfDocument(picture, sink, kPixelsPerInch, page, [&](QPdfWriter& pdf) {
     QPainter painter;
     if (!painter.begin(&pdf)) return false;
     painter.fillRect(
         QRectF(0, 0, points.width() / kPointsPerPixel, points.height() / kPointsPerPixel),
         ToQColor(kPaperColor));
-    PaintPlotPicture(window, painter);
+    PaintPlotPicture(picture, painter);
     return painter.end();
   });
 }
@@ -118,30 +117,30 @@ QString Written(const std::optional<OutputFailure>& failed) {
 
 }  // namespace
 
-QString WritePlotFile(const PlotWindow& window, const QString& path) {
+QString WritePlotFile(const PlotPicture& picture, const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
-  bool (*write)(const PlotWindow&, ByteSink&) = nullptr;
+  bool (*write)(const PlotPicture&, ByteSink&) = nullptr;
   if (suffix == QLatin1String("png")) write = WritePng;
   if (suffix == QLatin1String("svg")) write = WriteSvg;
   if (suffix == QLatin1String("pdf")) write = WritePdf;
   if (!write) return QStringLiteral("il nome deve finire in .png, .svg o .pdf");
-  if (PlotPictureSize(window).isEmpty()) return QStringLiteral("non c'è ancora un grafico");
+  if (PlotPictureSize(picture).isEmpty()) return QStringLiteral("non c'è ancora un grafico");
   try {
     return Written(
         WriteOutputs({{QFile::encodeName(path).toStdString(),
-                       [&window, write](ByteSink& sink) { return write(window, sink); }}}));
+                       [&picture, write](ByteSink& sink) { return write(picture, sink); }}}));
   } catch (const std::bad_alloc&) {
     return Reason({Refusal::kNone, ENOMEM});
   }
 }
 
-QString PrintPlotToFile(const PlotWindow& window, const QString& path, const QPageLayout& page,
+QString PrintPlotToFile(const PlotPicture& picture, const QString& path, const QPageLayout& page,
                         int resolution) {
   try {
     return Written(WriteOutputs({{QFile::encodeName(path).toStdString(), [&](ByteSink& sink) {
-                                    return WritePdfDocument(window, sink, resolution, page,
+                                    return WritePdfDocument(picture, sink, resolution, page,
                                                             [&](QPdfWriter& pdf) {
-                                                              return PaintPlotOnPage(window, pdf);
+                                                              return PaintPlotOnPage(picture, pdf);
                                                             });
                                   }}}));
   } catch (const std::bad_alloc&) {
@@ -149,8 +148,8 @@ QString PrintPlotToFile(const PlotWindow& window, const QString& path, const QPa
   }
 }
 
-bool PaintPlotOnPage(const PlotWindow& window, QPagedPaintDevice& device) {
-  const QSize size = PlotPictureSize(window);
+bool PaintPlotOnPage(const PlotPicture& picture, QPagedPaintDevice& device) {
+  const QSize size = PlotPictureSize(picture);
   QPainter painter;
   if (size.isEmpty() || !painter.begin(&device)) return false;
   // The painter starts at the page's printable area, which is the device's
@@ -159,7 +158,7 @@ bool PaintPlotOnPage(const PlotWindow& window, QPagedPaintDevice& device) {
                                 static_cast<double>(device.height()) / size.height());
   painter.translate((device.width() - size.width() * scale) / 2, 0);
   painter.scale(scale, scale);
-  PaintPlotPicture(window, painter);
+  PaintPlotPicture(picture, painter);
   return painter.end();
 }
 

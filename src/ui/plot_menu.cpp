@@ -19,7 +19,6 @@
 #include "plot/plot_area.h"
 #include "ui/plot_files.h"
 #include "ui/plot_picture.h"
-#include "ui/plot_window.h"
 #include "ui/print_dialog.h"
 #include "ui/study_window.h"
 #include "widgets/application.h"
@@ -103,17 +102,17 @@ void PlotMenu::Run(Command command) {
       Popup(window_.mapToGlobal(QPoint(PlotArea::kLeft, PlotArea::kTop)));
       break;
     case Command::kBack:
-      window_.GoBack();
+      plot_.GoBack();
       break;
     case Command::kForward:
-      window_.GoForward();
+      plot_.GoForward();
       break;
     case Command::kZoomIn:
     case Command::kZoomOut:
-      window_.ZoomAtCursor(command == Command::kZoomIn);
+      plot_.ZoomAtCursor(command == Command::kZoomIn);
       break;
     case Command::kScale:
-      window_.SetScaleShown(!window_.ScaleShown());
+      plot_.SetScaleShown(!plot_.ScaleShown());
       break;
   }
 }
@@ -139,31 +138,31 @@ QMenu& PlotMenu::Items() {
     menu_->addSeparator();
     // Backspace goes back too.
     back_ = menu_->addAction(QStringLiteral("Indietro"), QKeySequence::Back,
-                             [this] { window_.GoBack(); });
+                             [this] { plot_.GoBack(); });
     forward_ = menu_->addAction(QStringLiteral("Avanti"), QKeySequence::Forward,
-                                [this] { window_.GoForward(); });
+                                [this] { plot_.GoForward(); });
     menu_->addSeparator();
     scale_ = menu_->addAction(QStringLiteral("Scala"), kScaleKey,
-                              [this](bool checked) { window_.SetScaleShown(checked); });
+                              [this](bool checked) { plot_.SetScaleShown(checked); });
     scale_->setCheckable(true);
   }
-  scale_->setChecked(window_.ScaleShown());
-  const bool drawn = !PlotPictureSize(window_).isEmpty();
+  scale_->setChecked(plot_.ScaleShown());
+  const bool drawn = !PlotPictureSize(plot_.Picture()).isEmpty();
   for (QAction* action : menu_->actions()) action->setEnabled(drawn);
-  back_->setEnabled(drawn && window_.History().CanGoBack());
-  forward_->setEnabled(drawn && window_.History().CanGoForward());
+  back_->setEnabled(drawn && plot_.History().CanGoBack());
+  forward_->setEnabled(drawn && plot_.History().CanGoForward());
   return *menu_;
 }
 
 void PlotMenu::Popup(const QPoint& global) { Items().popup(global); }
 
 void PlotMenu::CopyImage() {
-  const QImage image = PlotPictureImage(window_);
+  const QImage image = PlotPictureImage(plot_.Picture());
   if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
 }
 
 void PlotMenu::SaveImage() {
-  if (PlotPictureSize(window_).isEmpty()) return;
+  if (PlotPictureSize(plot_.Picture()).isEmpty()) return;
   QStringList filters;
   for (const auto& type : kTypes) filters << type.first;
   SaveDialog dialog(&window_, QStringLiteral("Salva immagine"),
@@ -192,7 +191,7 @@ void PlotMenu::SaveImage() {
 }
 
 bool PlotMenu::SaveImageTo(const QString& path) {
-  return Saved(path, WritePlotFile(window_, path));
+  return Saved(path, WritePlotFile(plot_.Picture(), path));
 }
 
 bool PlotMenu::Saved(const QString& path, const QString& why) {
@@ -208,20 +207,21 @@ bool PlotMenu::Saved(const QString& path, const QString& why) {
 
 void PlotMenu::Study() {
   // The function of the plot on view.
-  const std::optional<PlotDescription>& plot = window_.Readout().Plot();
-  if (PlotPictureSize(window_).isEmpty() || !plot) return;
+  const std::optional<PlotDescription>& plot = plot_.PlotShown();
+  if (PlotPictureSize(plot_.Picture()).isEmpty() || !plot) return;
   StudyWindow::ShowBeside(window_, plot->state);
 }
 
 void PlotMenu::Print() {
-  const QSize size = PlotPictureSize(window_);
+  const QSize size = PlotPictureSize(plot_.Picture());
   if (size.isEmpty()) return;
   const PrintJob job{[](QPagedPaintDevice& device, void* menu) {
-                       PaintPlotOnPage(static_cast<const PlotMenu*>(menu)->window_, device);
+                       PaintPlotOnPage(static_cast<const PlotMenu*>(menu)->plot_.Picture(), device);
                      },
                      [](const QString& path, const QPageLayout& page, int resolution, void* menu) {
                        auto* self = static_cast<PlotMenu*>(menu);
-                       self->Saved(path, PrintPlotToFile(self->window_, path, page, resolution));
+                       self->Saved(path,
+                                   PrintPlotToFile(self->plot_.Picture(), path, page, resolution));
                      },
                      this};
   // A picture wider than tall fills more of a page turned sideways; the

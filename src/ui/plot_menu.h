@@ -5,14 +5,35 @@
 #include <QString>
 #include <optional>
 
+#include "command/interval_history.h"
+#include "plot/plot_description.h"
+#include "ui/plot_picture.h"
+
 class QAction;
 class QKeyEvent;
 class QMenu;
 class QPoint;
+class QWidget;
 
 namespace grafici {
 
-class PlotWindow;
+// What the menu acts on: the plot window, seen from its menu.
+class PlotMenuSubject {
+ public:
+  // The picture as it is now.
+  virtual PlotPicture Picture() const = 0;
+  // The plot on view; empty before the first drawing.
+  virtual const std::optional<PlotDescription>& PlotShown() const = 0;
+  virtual const IntervalHistory& History() const = 0;
+  virtual void GoBack() = 0;
+  virtual void GoForward() = 0;
+  virtual void ZoomAtCursor(bool in) = 0;
+  virtual bool ScaleShown() const = 0;
+  virtual void SetScaleShown(bool shown) = 0;
+
+ protected:
+  ~PlotMenuSubject() = default;
+};
 
 // The plot window's commands: "Copia immagine" (Ctrl+C), "Salva immagine…"
 // (Ctrl+S), "Stampa…" (Ctrl+P), "Studio della funzione…" (Ctrl+T),
@@ -36,8 +57,9 @@ class PlotMenu {
     kScale
   };
 
-  // The menu of the plot window `window`: its picture, its zoom, its scale.
-  explicit PlotMenu(PlotWindow& window) : window_(window) {}
+  // The menu of the plot window `window` (the parent of the menu and its
+  // dialogs), acting on `plot`: its picture, its zoom, its scale.
+  PlotMenu(QWidget& window, PlotMenuSubject& plot) : window_(window), plot_(plot) {}
   ~PlotMenu();
   PlotMenu(const PlotMenu&) = delete;
   PlotMenu& operator=(const PlotMenu&) = delete;
@@ -70,7 +92,8 @@ class PlotMenu {
   // True when `why` is empty; else shows the save error box for `path`.
   bool Saved(const QString& path, const QString& why);
 
-  PlotWindow& window_;
+  QWidget& window_;
+  PlotMenuSubject& plot_;
   QMenu* menu_ = nullptr;       // owned by the window
   QAction* back_ = nullptr;     // owned by the menu
   QAction* forward_ = nullptr;  // owned by the menu

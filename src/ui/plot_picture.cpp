@@ -5,24 +5,24 @@
 #include <QPainter>
 
 #include "ui/painter_canvas.h"
-#include "ui/plot_window.h"
 #include "ui/raster_image.h"
 #include "widgets/system_colors.h"
 
 namespace grafici {
 
-QSize PlotPictureSize(const PlotWindow& window) { return window.SurfaceSize(); }
-
-QImage PlotPictureImage(const PlotWindow& window) {
-  const RasterCanvas* surface = window.Surface();
-  if (!surface) return {};
-  return RasterImage(*surface, window.SurfaceBackground());
+QSize PlotPictureSize(const PlotPicture& picture) {
+  return picture.surface ? QSize(picture.surface->Width(), picture.surface->Height()) : QSize();
 }
 
-void PaintPlotPicture(const PlotWindow& window, QPainter& painter) {
-  const QSize size = window.SurfaceSize();
-  const KeptDrawing* drawing = window.Drawing();
-  const RasterCanvas* surface = window.Surface();
+QImage PlotPictureImage(const PlotPicture& picture) {
+  if (!picture.surface) return {};
+  return RasterImage(*picture.surface, picture.background);
+}
+
+void PaintPlotPicture(const PlotPicture& picture, QPainter& painter) {
+  const QSize size = PlotPictureSize(picture);
+  const KeptDrawing* drawing = picture.drawing;
+  const RasterCanvas* surface = picture.surface;
   if (size.isEmpty() || !drawing || !surface) return;
   painter.save();
   painter.setClipRect(QRect(QPoint(0, 0), size));

@@ -22,7 +22,6 @@
 #include "plot/plot_area.h"
 #include "text/decimal_separator.h"
 #include "ui/main_window.h"
-#include "ui/plot_menu.h"
 #include "ui/plot_window_layout.h"
 #include "ui/raster_image.h"
 #include "widgets/application.h"
@@ -150,8 +149,12 @@ void PlotWindow::FitSurface() {
 }
 
 PlotMenu& PlotWindow::Menu() {
-  if (!menu_) menu_ = std::make_unique<PlotMenu>(*this);
+  if (!menu_) menu_ = std::make_unique<PlotMenu>(*this, *this);
   return *menu_;
+}
+
+PlotPicture PlotWindow::Picture() const {
+  return {Surface(), Drawing(), SurfaceBackground(), windowTitle()};
 }
 
 void PlotWindow::contextMenuEvent(QContextMenuEvent* event) { Menu().Popup(event->globalPos()); }

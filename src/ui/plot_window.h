@@ -11,6 +11,7 @@
 #include "command/interval_history.h"
 #include "command/plot_zoom.h"
 #include "plot/render_plot.h"
+#include "ui/plot_menu.h"
 #include "ui/plot_readout.h"
 #include "widgets/window.h"
 
@@ -18,7 +19,6 @@ class QRubberBand;
 
 namespace grafici {
 
-class PlotMenu;
 class MainWindow;
 
 // The plot window: the drawing target of the draw command, with a
@@ -29,7 +29,7 @@ class MainWindow;
 // the window's accessible description what it shows. The surface
 // follows the window's size, bounded by what the screens can show: a
 // shrinking window gives up the pixels it no longer covers.
-class PlotWindow final : public Window, public PlotTarget {
+class PlotWindow final : public Window, public PlotTarget, public PlotMenuSubject {
  public:
   PlotWindow();
   ~PlotWindow() override;
@@ -57,8 +57,9 @@ class PlotWindow final : public Window, public PlotTarget {
 
   // Copy, save and print; made on first use.
   PlotMenu& Menu();
-  // The pointer readout, which knows the plot on view.
-  const PlotReadout& Readout() const { return readout_; }
+  PlotPicture Picture() const override;
+  // The plot on view, as the pointer readout knows it.
+  const std::optional<PlotDescription>& PlotShown() const override { return readout_.Plot(); }
 
   // Zooming: a drag across the plot with the left button chooses a new
   // [a, b] (a band follows the pointer), the wheel zooms by 2 around the
@@ -68,17 +69,17 @@ class PlotWindow final : public Window, public PlotTarget {
   void ZoomTo(const ZoomInterval& interval);
   // By 2 around the readout's cursor (the middle of [a, b] when it reads
   // nothing): in, or out.
-  void ZoomAtCursor(bool in);
+  void ZoomAtCursor(bool in) override;
   // "Indietro" and "Avanti": the interval drawn before (after) the one
   // shown, its texts back in the boxes as they were, drawn again.
-  void GoBack();
-  void GoForward();
-  const IntervalHistory& History() const { return history_; }
+  void GoBack() override;
+  void GoForward() override;
+  const IntervalHistory& History() const override { return history_; }
 
   // "Scala": ticks and numbers on the frame and the title line above it,
   // with every plot from now on; the plot shown is drawn again.
-  bool ScaleShown() const { return scale_; }
-  void SetScaleShown(bool shown);
+  bool ScaleShown() const override { return scale_; }
+  void SetScaleShown(bool shown) override;
   PlotLayers Layers() const override;
 
  protected:

@@ -387,7 +387,7 @@ TEST_F(PlotPictureTest, PrintingScalesThePictureToThePageWithItsProportions) {
   printer.setOutputFileName(dir.filePath("stampa.pdf"));
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Landscape);
-  PaintPlotOnPage(*plot_window, printer);
+  PaintPlotOnPage(plot_window->Picture(), printer);
 
   const PdfDrawing pdf = ReadPdfDrawing(Contents(dir.filePath("stampa.pdf")));
   const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
@@ -679,7 +679,7 @@ TEST_F(PlotPictureTest, PdfAndPrintedPagesAreWhiteWhereTheWindowShowsItsColour) 
   printer.setOutputFileName(dir.filePath("stampa.pdf"));
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Landscape);
-  ASSERT_TRUE(PaintPlotOnPage(*plot_window, printer));
+  ASSERT_TRUE(PaintPlotOnPage(plot_window->Picture(), printer));
 
   const QColor window = plot_window->palette().color(QPalette::Window);
   const QImage shown = WindowTest::PlotPicture();

@@ -29,8 +29,8 @@ std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
 // The plot now shown.
 PlotDescription Shown() {
-  EXPECT_TRUE(plot_window->Readout().Plot());
-  return plot_window->Readout().Plot().value_or(PlotDescription{});
+  EXPECT_TRUE(plot_window->PlotShown());
+  return plot_window->PlotShown().value_or(PlotDescription{});
 }
 
 void Drag(int from, int to, int row = 200) {
