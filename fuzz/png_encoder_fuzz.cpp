@@ -40,7 +40,7 @@ class StringSink final : public grafici::ByteSink {
   std::string bytes_;
 };
 
-grafici::Color Shown(grafici::Color c) { return c == kNeverDrawn ? kShownBackground : c; }
+grafici::Color Shown(grafici::Paint p) { return p.value_or(kShownBackground); }
 
 }  // namespace
 
@@ -51,17 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   grafici::RasterCanvas raster(width, height, kNeverDrawn);
   const auto at = [data](std::size_t i) { return static_cast<int>(data[i]) - 8; };
   for (std::size_t i = 2; i + 6 <= size; i += 6) {
-    // 300 colours, some of them the background's value or its shown colour.
-    const grafici::Color colour = data[i + 1] == 255   ? kNeverDrawn
-                                  : data[i + 1] == 254 ? kShownBackground
-                                                       : data[i + 1] * 0x010101u + data[i] / 8;
+    // 300 colours, some of them never drawn or the background's shown colour.
+    const grafici::Color colour =
+        data[i + 1] == 254 ? kShownBackground : data[i + 1] * 0x010101u + data[i] / 8;
+    const grafici::Paint paint = data[i + 1] == 255 ? kNeverDrawn : grafici::Paint(colour);
     try {
       if (data[i] % 2 == 0) {
-        raster.SetPenColor(colour);
-        raster.SetBrushColor(colour ^ 0x00FF00u);
+        raster.SetPenColor(paint);
+        raster.SetBrushColor(paint ? grafici::Paint(colour ^ 0x00FF00u) : kNeverDrawn);
         raster.Rectangle(at(i + 2), at(i + 3), at(i + 4), at(i + 5));
       } else {
-        raster.SetPenColor(colour);
+        raster.SetPenColor(paint);
         raster.MoveTo(at(i + 2), at(i + 3));
         raster.LineTo(at(i + 4), at(i + 5));
       }
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   StringSink sink;
-  if (!grafici::EncodePng(raster, Shown, sink)) Fail("the encoder failed");
+  if (!grafici::EncodePng(raster, kShownBackground, sink)) Fail("the encoder failed");
   const grafici::testing::PngRead read = grafici::testing::ReadPalettePng(sink.bytes_);
   if (!read.error.empty()) Fail("unreadable PNG: " + read.error);
   if (read.width != width || read.height != height) Fail("wrong size");
@@ -79,9 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const std::size_t i = static_cast<std::size_t>(y * width + x);
-      // A colour's high byte is no part of it (the brush of the background's
-      // value, 0xFF00FF00, is shown green).
-      if (read.pixels[i] != (Shown(raster.Pixel(x, y)) & 0xFFFFFFu)) {
+      if (read.pixels[i] != Shown(raster.Pixel(x, y))) {
         Fail("pixel " + std::to_string(x) + ", " + std::to_string(y) + " differs");
       }
     }

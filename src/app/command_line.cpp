@@ -122,9 +122,8 @@ int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
     files.push_back({outputs.svg, [&result](ByteSink& sink) { return sink.Write(result.svg); }});
   }
   if (result.status == kExitOk && result.raster) {
-    const auto shown = [background](Color c) { return c == kNeverDrawn ? background : c; };
-    files.push_back({outputs.png, [&result, shown](ByteSink& sink) {
-                       return EncodePng(*result.raster, shown, sink);
+    files.push_back({outputs.png, [&result, background](ByteSink& sink) {
+                       return EncodePng(*result.raster, background, sink);
                      }});
   }
   const bool picture_on_standard_output =

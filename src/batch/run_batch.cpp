@@ -26,11 +26,11 @@ class FanOutCanvas final : public Canvas {
  public:
   void Add(Canvas& canvas) { targets_.push_back(&canvas); }
 
-  void SetPenColor(Color color) override {
-    for (Canvas* c : targets_) c->SetPenColor(color);
+  void SetPenColor(Paint paint) override {
+    for (Canvas* c : targets_) c->SetPenColor(paint);
   }
-  void SetBrushColor(Color color) override {
-    for (Canvas* c : targets_) c->SetBrushColor(color);
+  void SetBrushColor(Paint paint) override {
+    for (Canvas* c : targets_) c->SetBrushColor(paint);
   }
   void Rectangle(int x1, int y1, int x2, int y2) override {
     for (Canvas* c : targets_) c->Rectangle(x1, y1, x2, y2);

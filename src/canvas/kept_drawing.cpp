@@ -33,14 +33,14 @@ bool Inside(const Box& inner, const Box& outer) {
 
 }  // namespace
 
-void KeptDrawing::SetPenColor(Color color) {
-  pen_ = color;
-  surface_.SetPenColor(color);
+void KeptDrawing::SetPenColor(Paint paint) {
+  pen_ = paint;
+  surface_.SetPenColor(paint);
 }
 
-void KeptDrawing::SetBrushColor(Color color) {
-  brush_ = color;
-  surface_.SetBrushColor(color);
+void KeptDrawing::SetBrushColor(Paint paint) {
+  brush_ = paint;
+  surface_.SetBrushColor(paint);
 }
 
 void KeptDrawing::Rectangle(int x1, int y1, int x2, int y2) {
@@ -77,7 +77,7 @@ void KeptDrawing::Keep(const Shape& shape) {
   shapes_.push_back(shape);
 }
 
-void KeptDrawing::Grew(int width, int height, Color background) {
+void KeptDrawing::Grew(int width, int height, Paint background) {
   // Two background rectangles cover all that lies beyond: right of the
   // width, and below the height.
   width = std::max(width, 0);
@@ -86,16 +86,16 @@ void KeptDrawing::Grew(int width, int height, Color background) {
   Keep({true, INT_MIN, height, width, INT_MAX, background, background});
 }
 
-void KeptDrawing::Replay(Canvas& canvas, const std::function<Color(Color)>& shown) const {
+void KeptDrawing::Replay(Canvas& canvas) const {
   // Colours and positions are set only when they change, so that a polyline
   // comes out as the one MoveTo and the LineTo calls it was drawn with.
-  std::optional<Color> pen, brush;
+  std::optional<Paint> pen, brush;
   bool at_end = false;  // of the last line, at (x, y)
   int x = 0, y = 0;
   for (const Shape& s : shapes_) {
-    if (pen != shown(s.pen)) canvas.SetPenColor(*(pen = shown(s.pen)));
+    if (pen != s.pen) canvas.SetPenColor(*(pen = s.pen));
     if (s.rectangle) {
-      if (brush != shown(s.brush)) canvas.SetBrushColor(*(brush = shown(s.brush)));
+      if (brush != s.brush) canvas.SetBrushColor(*(brush = s.brush));
       canvas.Rectangle(s.x1, s.y1, s.x2, s.y2);
       at_end = false;
       continue;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include "canvas/canvas.h"
@@ -20,20 +19,21 @@ class KeptDrawing final : public Canvas {
  public:
   explicit KeptDrawing(Canvas& surface) : surface_(surface) {}
 
-  void SetPenColor(Color color) override;
-  void SetBrushColor(Color color) override;
+  void SetPenColor(Paint paint) override;
+  void SetBrushColor(Paint paint) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
 
   // The surface grew from `width` × `height`: its pixels beyond show
-  // `background`, whatever was drawn there before it shrank.
-  void Grew(int width, int height, Color background);
+  // `background` (the surface's), whatever was drawn there before it shrank.
+  void Grew(int width, int height, Paint background);
 
   // Draws what was drawn onto `canvas`, in order: the same calls, without
-  // what was covered later, every colour passed through `shown` (the colour
-  // it has on screen now). Pixels never drawn are left to the caller.
-  void Replay(Canvas& canvas, const std::function<Color(Color)>& shown) const;
+  // what was covered later, kNeverDrawn where it was drawn with (the canvas
+  // shows its background there). Pixels never drawn at all are left to the
+  // caller.
+  void Replay(Canvas& canvas) const;
 
   // How many lines and rectangles are kept.
   std::size_t Size() const { return shapes_.size(); }
@@ -42,15 +42,15 @@ class KeptDrawing final : public Canvas {
   struct Shape {
     bool rectangle;  // else a line from (x1, y1) up to (x2, y2)
     int x1, y1, x2, y2;
-    Color pen, brush;
+    Paint pen, brush;
   };
 
   void Keep(const Shape& shape);
 
   Canvas& surface_;
   std::vector<Shape> shapes_;
-  Color pen_ = kBlack;
-  Color brush_ = kWhite;
+  Paint pen_ = kBlack;
+  Paint brush_ = kWhite;
   int x_ = 0;
   int y_ = 0;
 };

@@ -91,15 +91,15 @@ void Walk(const LineWalk& w, std::uint8_t color, std::uint8_t* pixels) {
 
 }  // namespace
 
-RasterCanvas::RasterCanvas(int width, int height, Color background)
+RasterCanvas::RasterCanvas(int width, int height, Paint background)
     : width_(NonNegative(width)),
       height_(NonNegative(height)),
       palette_{background},
       pixels_(PixelBuffer(width_, height_)) {}
 
-std::uint8_t RasterCanvas::EntryOf(Color color) {
-  if (color == last_colour_) return last_entry_;
-  auto found = std::find(palette_.begin(), palette_.end(), color);
+std::uint8_t RasterCanvas::EntryOf(Paint paint) {
+  if (paint == last_paint_) return last_entry_;
+  auto found = std::find(palette_.begin(), palette_.end(), paint);
   if (found == palette_.end() && palette_.size() == kMostColours) {
     // Full: an entry no pixel holds any more (the background's stays) is free.
     std::array<bool, kMostColours> used{};
@@ -109,11 +109,11 @@ std::uint8_t RasterCanvas::EntryOf(Color color) {
     const auto unused = std::find(used.begin(), used.end(), false);
     if (unused == used.end()) throw std::length_error("RasterCanvas: more than 256 colours");
     found = palette_.begin() + (unused - used.begin());
-    *found = color;
+    *found = paint;
   } else if (found == palette_.end()) {
-    found = palette_.insert(found, color);
+    found = palette_.insert(found, paint);
   }
-  last_colour_ = color;
+  last_paint_ = paint;
   last_entry_ = static_cast<std::uint8_t>(found - palette_.begin());
   return last_entry_;
 }

@@ -26,10 +26,10 @@ class RasterCanvas final : public Canvas {
   // Negative sizes count as 0. Throws std::bad_alloc when the memory cannot
   // be had. A drawing in a 257th colour while all 256 are on the raster
   // throws std::length_error.
-  RasterCanvas(int width, int height, Color background);
+  RasterCanvas(int width, int height, Paint background);
 
-  void SetPenColor(Color color) override { pen_ = color; }
-  void SetBrushColor(Color color) override { brush_ = color; }
+  void SetPenColor(Paint paint) override { pen_ = paint; }
+  void SetBrushColor(Paint paint) override { brush_ = paint; }
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
@@ -42,34 +42,34 @@ class RasterCanvas final : public Canvas {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  Color Background() const { return palette_.front(); }
+  Paint Background() const { return palette_.front(); }
   int PenX() const { return pen_x_; }
   int PenY() const { return pen_y_; }
 
   // (x, y) must lie inside the buffer.
-  Color Pixel(int x, int y) const {
+  Paint Pixel(int x, int y) const {
     return palette_[pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                             static_cast<std::size_t>(x)]];
   }
   // Width() * Height() palette indices; valid until the next Resize.
   const std::uint8_t* Indices() const { return pixels_.data(); }
   // The colours of the indices; valid until the next drawing.
-  const std::vector<Color>& Palette() const { return palette_; }
+  const std::vector<Paint>& Palette() const { return palette_; }
 
  private:
   static constexpr std::size_t kMostColours = 256;
 
-  // The palette entry of `color`, added when new.
-  std::uint8_t EntryOf(Color color);
+  // The palette entry of `paint`, added when new.
+  std::uint8_t EntryOf(Paint paint);
 
   int width_;
   int height_;
-  std::vector<Color> palette_;  // [0] is the background
+  std::vector<Paint> palette_;  // [0] is the background
   std::vector<std::uint8_t> pixels_;
-  Color last_colour_ = palette_.front();
+  Paint last_paint_ = palette_.front();
   std::uint8_t last_entry_ = 0;
-  Color pen_ = kBlack;
-  Color brush_ = kWhite;
+  Paint pen_ = kBlack;
+  Paint brush_ = kWhite;
   int pen_x_ = 0;
   int pen_y_ = 0;
 };

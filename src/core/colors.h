@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace grafici {
 
-// A plain colour is 0x00BBGGRR: red in the low byte, blue in the third, the
-// high byte 0.
+// A colour to draw with: red, green and blue, written 0x00BBGGRR (red in the
+// low byte, blue in the third, the high byte 0), as every colour constant of
+// the program is written.
 using Color = std::uint32_t;
 
 inline constexpr Color kBlack = 0x000000;
@@ -19,14 +21,15 @@ inline constexpr Color kBlue = 0xFF0000;
 inline constexpr Color kAqua = 0xFFFF00;
 inline constexpr Color kWhite = 0xFFFFFF;
 
-// What a pixel of a raster holds where no drawing reached it, in the window
-// and in the command line's pictures alike: shown in the window's background
-// colour of the moment, written in the default palette's. No plain colour
-// (high byte 0) equals it.
-inline constexpr Color kNeverDrawn = 0xFF000000;
+// What a canvas paints a pixel with: a colour, or kNeverDrawn, the state of a
+// pixel no drawing reached (and of one a drawing wiped back to it). The
+// window shows such pixels in its background colour of the moment, the
+// command line's pictures in the default palette's.
+using Paint = std::optional<Color>;
+inline constexpr Paint kNeverDrawn = std::nullopt;
 
-// kButtonShadow and kHighlight follow the desktop palette; the windows layer
-// resolves them (widgets/system_colors.h).
+// The windows' colours that follow the desktop palette are the windows
+// layer's (widgets/system_colors.h).
 
 inline constexpr std::uint8_t RedOf(Color c) { return c & 0xFF; }
 inline constexpr std::uint8_t GreenOf(Color c) { return (c >> 8) & 0xFF; }

@@ -40,7 +40,7 @@ struct ShownPalette {
   std::array<std::uint8_t, 256> index_of{};
 };
 
-ShownPalette ShownColours(const RasterCanvas& raster, const std::function<Color(Color)>& shown) {
+ShownPalette ShownColours(const RasterCanvas& raster, Color background) {
   ShownPalette palette;
   std::array<bool, 256> seen{};
   const std::uint8_t* pixel = raster.Indices();
@@ -52,7 +52,7 @@ ShownPalette ShownColours(const RasterCanvas& raster, const std::function<Color(
     if (entry == previous || seen[entry]) continue;
     previous = entry;
     seen[entry] = true;
-    const Color colour = shown(raster.Palette()[entry]) & 0xFFFFFF;
+    const Color colour = raster.Palette()[entry].value_or(background);
     std::size_t n = 0;
     while (n < palette.colours.size() && palette.colours[n] != colour) ++n;
     if (n == palette.colours.size()) palette.colours.push_back(colour);
@@ -112,9 +112,8 @@ class IdatStream {
 
 }  // namespace
 
-bool EncodePng(const RasterCanvas& raster, const std::function<Color(Color)>& shown,
-               ByteSink& sink) {
-  const ShownPalette palette = ShownColours(raster, shown);
+bool EncodePng(const RasterCanvas& raster, Color background, ByteSink& sink) {
+  const ShownPalette palette = ShownColours(raster, background);
   const auto width = static_cast<std::size_t>(raster.Width());
   const auto height = static_cast<std::size_t>(raster.Height());
 

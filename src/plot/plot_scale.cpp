@@ -189,7 +189,7 @@ std::string ScaleTitle(const PlotState& state, char separator) {
   return kept.text + "   [" + n(state.A) + (separator == ',' ? "; " : ", ") + n(state.B) + "]";
 }
 
-void ClearScale(const PlotDescription& plot, Color background, Canvas& canvas) {
+void ClearScale(const PlotDescription& plot, Paint background, Canvas& canvas) {
   const PlotArea area = PlotArea::ForClientSize(plot.client_width, plot.client_height);
   const int width = plot.client_width, height = plot.client_height;
   canvas.SetPenColor(background);

@@ -54,7 +54,7 @@ inline constexpr int kScaleNumbersTop = 50;
 
 // Wipes to `background` the margins a scale of `plot` takes: left of the
 // frame, the rows of the numbers below it and the title's line above it.
-void ClearScale(const PlotDescription& plot, Color background, Canvas& canvas);
+void ClearScale(const PlotDescription& plot, Paint background, Canvas& canvas);
 
 // Draws the scale of `plot` around its plot area: tick marks on the frame's
 // outer side at the pixels PlotMap gives, their numbers in the margins and

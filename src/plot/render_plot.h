@@ -16,7 +16,7 @@ struct PlotLayers {
   // The margins a scale takes wiped to `background` first (ClearScale): on
   // a surface that keeps what earlier drawings put there.
   bool wipe_scale = false;
-  Color background = kNeverDrawn;
+  Paint background = kNeverDrawn;
 };
 
 // Where a plot is drawn: the plot window, or a test double.

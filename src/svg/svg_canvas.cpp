@@ -31,12 +31,13 @@ std::string Hex(Color color) {
 }  // namespace
 
 SvgCanvas::SvgCanvas(int width, int height, Color background)
-    : width_(NonNegative(width)), height_(NonNegative(height)) {
+    : width_(NonNegative(width)), height_(NonNegative(height)), background_(background) {
   shapes_ = "<rect width=\"" + Integer(width_) + "\" height=\"" + Integer(height_) + "\" fill=\"" +
             Hex(background) + "\"/>\n";
 }
 
-void SvgCanvas::SetPenColor(Color color) {
+void SvgCanvas::SetPenColor(Paint paint) {
+  const Color color = paint.value_or(background_);
   if (color != pen_) EndPath();
   pen_ = color;
 }

@@ -27,8 +27,8 @@ class SvgCanvas final : public Canvas {
   // Negative sizes count as 0.
   SvgCanvas(int width, int height, Color background);
 
-  void SetPenColor(Color color) override;
-  void SetBrushColor(Color color) override { brush_ = color; }
+  void SetPenColor(Paint paint) override;
+  void SetBrushColor(Paint paint) override { brush_ = paint.value_or(background_); }
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
@@ -41,6 +41,7 @@ class SvgCanvas final : public Canvas {
 
   int width_;
   int height_;
+  Color background_;    // painted where kNeverDrawn is
   std::string shapes_;  // every finished shape, one per line
   std::string path_;    // the path being drawn: "M… L… L…", empty when none
   Color pen_ = kBlack;

@@ -17,12 +17,12 @@ QPointF CentreOf(int x, int y) { return {x + 0.5, y + 0.5}; }
 
 }  // namespace
 
-void PainterCanvas::SetPenColor(Color color) {
+void PainterCanvas::SetPenColor(Paint paint) {
   Finish();
-  pen_ = ToQColor(color);
+  pen_ = ToQColor(paint.value_or(background_));
 }
 
-void PainterCanvas::SetBrushColor(Color color) { brush_ = ToQColor(color); }
+void PainterCanvas::SetBrushColor(Paint paint) { brush_ = ToQColor(paint.value_or(background_)); }
 
 void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   Finish();

@@ -17,13 +17,14 @@ namespace grafici {
 // and consecutive LineTo calls make one polyline.
 class PainterCanvas final : public Canvas {
  public:
-  explicit PainterCanvas(QPainter& painter) : painter_(painter) {}
+  // `background` is painted where kNeverDrawn is.
+  PainterCanvas(QPainter& painter, Color background) : painter_(painter), background_(background) {}
   ~PainterCanvas() override { Finish(); }
   PainterCanvas(const PainterCanvas&) = delete;
   PainterCanvas& operator=(const PainterCanvas&) = delete;
 
-  void SetPenColor(Color color) override;
-  void SetBrushColor(Color color) override;
+  void SetPenColor(Paint paint) override;
+  void SetBrushColor(Paint paint) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
@@ -33,6 +34,7 @@ class PainterCanvas final : public Canvas {
 
  private:
   QPainter& painter_;
+  Color background_;
   QColor pen_ = Qt::black;
   QColor brush_ = Qt::white;
   QPointF at_;

@@ -63,7 +63,7 @@ bool WriteBytes(ByteSink& sink, const QByteArray& bytes) {
 bool WriteSvg(const PlotPicture& picture, ByteSink& sink) {
   const QSize size = PlotPictureSize(picture);
   SvgCanvas svg(size.width(), size.height(), picture.background);
-  picture.drawing->Replay(svg, ResolveColor);
+  picture.drawing->Replay(svg);
   return sink.Write(svg.Document());
 }
 
@@ -71,9 +71,7 @@ bool WriteSvg(const PlotPicture& picture, ByteSink& sink) {
 // drawing at the same size gives the same file.
 bool WritePng(const PlotPicture& picture, ByteSink& sink) {
   const RasterCanvas* surface = picture.surface;
-  const Color background = picture.background;
-  const auto shown = [background](Color c) { return c == kNeverDrawn ? background : c; };
-  return surface && EncodePng(*surface, shown, sink);
+  return surface && EncodePng(*surface, picture.background, sink);
 }
 
 // A PDF of the window's title on `page`, painted by `paint` into memory and

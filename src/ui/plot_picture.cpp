@@ -28,13 +28,10 @@ void PaintPlotPicture(const PlotPicture& picture, QPainter& painter) {
   painter.setClipRect(QRect(QPoint(0, 0), size));
   painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(kPaperColor));
   {
-    // The background is kept as the desktop colour's marker (the rectangles
-    // that wipe what a grown surface showed before): on paper it is paper.
-    const Color background = surface->Background();
-    PainterCanvas canvas(painter);
-    drawing->Replay(canvas, [background](Color color) {
-      return color == background ? kPaperColor : ResolveColor(color);
-    });
+    // What is painted as never drawn (a scale wiped, what a grown surface
+    // showed before) is paper too.
+    PainterCanvas canvas(painter, kPaperColor);
+    drawing->Replay(canvas);
   }
   painter.restore();
 }

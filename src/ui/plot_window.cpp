@@ -139,7 +139,7 @@ void PlotWindow::FitSurface() {
     const QSize before = SurfaceSize();
     surface_->Resize(extent.width(), extent.height());
     if (extent.width() > before.width() || extent.height() > before.height()) {
-      drawing_->Grew(before.width(), before.height(), plot_window_layout::kLayout.color);
+      drawing_->Grew(before.width(), before.height(), surface_->Background());
     }
   } catch (const std::exception& error) {
     // Out of memory: the surface stays as it was, and the window shows its

@@ -10,24 +10,26 @@
 namespace grafici {
 namespace {
 
-constexpr Color kOpaque = 0xFF000000;  // the fourth byte in memory
+// A colour in memory is the bytes R, G, B, 0 (core/colors.h, on the
+// little-endian processors the program is built for); RGBX8888 wants R, G,
+// B, 255: the fourth byte set.
+constexpr std::uint32_t kFourthByte = 0xFF000000;
 
 }  // namespace
 
 QImage RasterImage(const RasterCanvas& raster, const QRect& area, Color background) {
   QImage image(area.size(), QImage::Format_RGBX8888);
   if (image.isNull()) return image;
-  // A colour in memory is the bytes R, G, B, 0; RGBX8888 wants R, G, B, 255.
-  std::array<Color, 256> shown{};
-  const std::vector<Color>& palette = raster.Palette();
+  std::array<std::uint32_t, 256> shown{};
+  const std::vector<Paint>& palette = raster.Palette();
   for (std::size_t i = 0; i < palette.size(); ++i) {
-    shown[i] = (i == 0 ? background : palette[i]) | kOpaque;
+    shown[i] = palette[i].value_or(background) | kFourthByte;
   }
   const auto width = static_cast<std::size_t>(raster.Width());
   for (int y = 0; y < area.height(); ++y) {
     const std::uint8_t* from = raster.Indices() + static_cast<std::size_t>(area.y() + y) * width +
                                static_cast<std::size_t>(area.x());
-    auto* to = reinterpret_cast<Color*>(image.scanLine(y));
+    auto* to = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
     std::transform(from, from + area.width(), to, [&shown](std::uint8_t p) { return shown[p]; });
   }
   return image;

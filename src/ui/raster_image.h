@@ -11,10 +11,9 @@
 namespace grafici {
 
 // The pixels of `area` (inside the raster) as an image of area's size,
-// QImage::Format_RGBX8888 (the raster's bytes R, G, B, then 255), with the pixels never
-// drawn, those still holding raster.Background(), in `background`. For that
-// the raster's background must be a value no drawing uses: kNeverDrawn
-// (core/colors.h). A null image when the memory cannot be had.
+// QImage::Format_RGBX8888 (the raster's bytes R, G, B, then 255), with the
+// pixels never drawn (kNeverDrawn) in `background`. A null image when the
+// memory cannot be had.
 QImage RasterImage(const RasterCanvas& raster, const QRect& area, Color background);
 
 // The whole raster so.

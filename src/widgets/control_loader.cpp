@@ -43,7 +43,7 @@ QWidget* CreateWidget(const ControlLayout& layout, QWidget* parent, QPalette& pa
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setAutoFillBackground(true);
       palette.setColor(QPalette::WindowText, font_color);
-      if (layout.color != kDefaultColor) palette.setColor(QPalette::Window, ToQColor(layout.color));
+      if (layout.color) palette.setColor(QPalette::Window, ToQColor(*layout.color));
       return label;
     }
     case ControlKind::kEdit: {
@@ -51,13 +51,13 @@ QWidget* CreateWidget(const ControlLayout& layout, QWidget* parent, QPalette& pa
       edit->setMaxLength(INT_MAX);
       ShowWholeTextOnHover(edit);
       palette.setColor(QPalette::Text, font_color);
-      if (layout.color != kDefaultColor) palette.setColor(QPalette::Base, ToQColor(layout.color));
+      if (layout.color) palette.setColor(QPalette::Base, ToQColor(*layout.color));
       return edit;
     }
     case ControlKind::kButton: {
       auto* button = new PushButton(caption, parent);
       palette.setColor(QPalette::ButtonText, font_color);
-      if (layout.color != kDefaultColor) palette.setColor(QPalette::Button, ToQColor(layout.color));
+      if (layout.color) palette.setColor(QPalette::Button, ToQColor(*layout.color));
       return button;
     }
   }

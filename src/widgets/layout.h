@@ -6,8 +6,10 @@
 // (control_loader.h), and one record for the window itself.
 
 #include <cstdint>
+#include <optional>
 
 #include "core/colors.h"
+#include "widgets/system_colors.h"
 
 namespace grafici {
 
@@ -16,11 +18,11 @@ enum class ControlKind : std::uint8_t { kLabel, kEdit, kButton };
 // Mouse cursors, named as the layout tables name them, like the colours.
 enum CursorKind : std::uint8_t { kDefaultCursor, kHelpCursor, kSplitCursor, kDragCursor };
 
-// Colour column left empty: a label takes its window's colour, an edit box
-// and a button keep the toolkit's own.
-// Neither a plain colour (high byte 0, core/colors.h) nor a system colour
-// (high byte 0xFF, widgets/system_colors.h), so no colour of a table can mean it.
-inline constexpr Color kDefaultColor = 0x7F000000;
+// A control's colour: a window colour, or kDefaultColor, the column left
+// empty: a label takes its window's colour, an edit box and a button keep the
+// toolkit's own.
+using ControlColor = std::optional<WindowColor>;
+inline constexpr ControlColor kDefaultColor = std::nullopt;
 
 // No place in the tab order (labels).
 inline constexpr int kNoTab = -1;
@@ -39,7 +41,7 @@ struct ControlLayout {
   int left, top, width, height;
   const char* caption;  // label and button text; edit boxes start empty
   FontLayout font;
-  Color color;
+  ControlColor color;
   bool visible;
   int tab_order;
   CursorKind cursor;
@@ -60,7 +62,7 @@ struct ControlRow {
 struct WindowLayout {
   const char* caption;
   int left, top, width, height;  // outer position and size, frame included
-  Color color;
+  WindowColor color;
   FontLayout font;
   bool horizontal_scroll;  // scroll bar when narrower than the controls
   bool visible;

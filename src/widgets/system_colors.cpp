@@ -14,31 +14,29 @@ Color FromQColor(const QColor& c) {
          static_cast<Color>(c.blue()) << 16;
 }
 
-}  // namespace
-
-Color ResolveColor(Color color) {
-  switch (color) {
-    case kButtonShadow:
-      return FromQColor(QApplication::palette().color(QPalette::Dark));
-    case kHighlight:
-      return FromQColor(QApplication::palette().color(QPalette::Highlight));
-    default:
-      return color & 0x00FFFFFF;
-  }
+QPalette::ColorRole RoleOf(SystemColor color) {
+  return color == kButtonShadow ? QPalette::Dark : QPalette::Highlight;
 }
 
-Color DefaultPaletteColor(Color color) {
-  switch (color) {
+}  // namespace
+
+Color ResolveColor(WindowColor color) {
+  if (const Color* plain = std::get_if<Color>(&color)) return *plain;
+  return FromQColor(QApplication::palette().color(RoleOf(std::get<SystemColor>(color))));
+}
+
+Color DefaultPaletteColor(WindowColor color) {
+  if (const Color* plain = std::get_if<Color>(&color)) return *plain;
+  switch (std::get<SystemColor>(color)) {
     case kButtonShadow:
       return 0x9F9F9F;  // QPalette::Dark
     case kHighlight:
       return 0xC68C30;  // QPalette::Highlight: #308cc6
-    default:
-      return color & 0x00FFFFFF;
   }
+  return 0;  // not reached: every system colour is above
 }
 
-QColor ToQColor(Color color) {
+QColor ToQColor(WindowColor color) {
   const Color c = ResolveColor(color);
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }

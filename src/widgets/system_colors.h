@@ -3,27 +3,33 @@
 #pragma once
 
 #include <QColor>
+#include <cstdint>
+#include <variant>
 
 #include "core/colors.h"
 
 namespace grafici {
 
-// Colours of the desktop scheme. They carry a marker in the high byte so that
-// they never clash with a plain colour (high byte 0); ResolveColor turns them into
-// the application palette's colour of the moment.
-inline constexpr Color kSystemColorFlag = 0xFF000000;
-inline constexpr Color kButtonShadow = kSystemColorFlag | 0x10;
-inline constexpr Color kHighlight = kSystemColorFlag | 0x0D;
+// Colours of the desktop scheme, which a window follows as it changes.
+enum class SystemColor : std::uint8_t {
+  kButtonShadow,  // QPalette::Dark
+  kHighlight,     // QPalette::Highlight, the selection's
+};
+inline constexpr SystemColor kButtonShadow = SystemColor::kButtonShadow;
+inline constexpr SystemColor kHighlight = SystemColor::kHighlight;
+
+// A colour of a window: plain, or one of the desktop scheme.
+using WindowColor = std::variant<Color, SystemColor>;
 
 // A plain colour as it stands; a system colour from the application palette
-// (button shadow: QPalette::Dark, selection: QPalette::Highlight).
-Color ResolveColor(Color color);
+// of the moment.
+Color ResolveColor(WindowColor color);
 
 // A plain colour as it stands; a system colour as Qt's default palette has it
 // (the Fusion style's, which the windows get on a desktop without a colour
 // scheme): the same on every machine, for pictures made without a display.
-Color DefaultPaletteColor(Color color);
+Color DefaultPaletteColor(WindowColor color);
 
-QColor ToQColor(Color color);
+QColor ToQColor(WindowColor color);
 
 }  // namespace grafici

@@ -48,7 +48,7 @@ class Window : public QWidget {
   void ApplyColors();
 
   QRect outer_;
-  Color color_;
+  WindowColor color_;
   Color font_color_;
   bool visible_at_start_;
   QScrollArea* scroll_ = nullptr;

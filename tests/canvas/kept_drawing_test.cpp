@@ -15,12 +15,10 @@
 namespace grafici::testing {
 namespace {
 
-Color Same(Color c) { return c; }
-
 // The surface's picture drawn again on a raster of its size.
 std::string Replayed(const KeptDrawing& kept, const RasterCanvas& surface) {
   RasterCanvas again(surface.Width(), surface.Height(), surface.Background());
-  kept.Replay(again, Same);
+  kept.Replay(again);
   return Picture(again);
 }
 
@@ -96,7 +94,7 @@ TEST(KeptDrawingTest, ReplayMakesTheSameCallsForAPolyline) {
   kept.MoveTo(30, 20);
   kept.LineTo(31, 25);
   RecordingCanvas recording;
-  kept.Replay(recording, Same);
+  kept.Replay(recording);
   EXPECT_EQ(recording.Ops(),
             (std::vector<CanvasOp>{CanvasOp::Pen(kInk), CanvasOp::Move(1, 1), CanvasOp::Line(5, 9),
                                    CanvasOp::Line(12, 2), CanvasOp::Move(30, 20),

@@ -23,7 +23,7 @@ inline std::string Picture(const RasterCanvas& c) {
   std::string s;
   for (int y = 0; y < c.Height(); ++y) {
     for (int x = 0; x < c.Width(); ++x) {
-      const Color p = c.Pixel(x, y);
+      const Paint p = c.Pixel(x, y);
       s += p == kPaper ? '.' : p == kInk ? 'P' : p == kFill ? 'b' : '?';
     }
     s += '\n';

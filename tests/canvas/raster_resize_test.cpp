@@ -23,7 +23,7 @@ TEST(RasterCanvas, StartsFilledWithTheBackground) {
   ASSERT_EQ(3, canvas.Width());
   ASSERT_EQ(2, canvas.Height());
   for (int i = 0; i < 6; ++i) EXPECT_EQ(0u, canvas.Indices()[i]);
-  EXPECT_EQ(std::vector<Color>{0x123456}, canvas.Palette());
+  EXPECT_EQ(std::vector<Paint>{0x123456}, canvas.Palette());
 }
 
 TEST(RasterCanvas, PixelsAreRowMajorBytesIndexingThePaletteInTheOrderColoursAreUsed) {
@@ -36,7 +36,7 @@ TEST(RasterCanvas, PixelsAreRowMajorBytesIndexingThePaletteInTheOrderColoursAreU
   canvas.SetPenColor(0x00332211);
   canvas.MoveTo(0, 0);
   canvas.LineTo(2, 0);
-  EXPECT_EQ((std::vector<Color>{0, 0x00AABBCC, 0x00332211}), canvas.Palette());
+  EXPECT_EQ((std::vector<Paint>{0, 0x00AABBCC, 0x00332211}), canvas.Palette());
   const std::uint8_t* pixels = canvas.Indices();
   EXPECT_EQ((std::vector<int>{2, 2, 0, 0, 0, 1}), std::vector<int>(pixels, pixels + 6));
   EXPECT_EQ(0x00AABBCCu, canvas.Pixel(2, 1));

@@ -42,12 +42,12 @@ testing::PngRead Decode(const std::string& png) {
   return read;
 }
 
-constexpr Color kNever = 0xFF000000;
-Color Shown(Color c) { return c == kNever ? 0x00C0C0C0 : c; }
+constexpr Color kShownBackground = 0x00C0C0C0;
+Color Shown(Paint p) { return p.value_or(kShownBackground); }
 
 // Two rasters with the same pixels whose palettes were filled in another order.
 RasterCanvas Drawn(bool blue_first, int width, int height) {
-  RasterCanvas raster(width, height, kNever);
+  RasterCanvas raster(width, height, kNeverDrawn);
   const auto line = [&raster](Color colour, int y) {
     raster.SetPenColor(colour);
     raster.MoveTo(0, y);
@@ -58,7 +58,7 @@ RasterCanvas Drawn(bool blue_first, int width, int height) {
   raster.SetBrushColor(kWhite);
   raster.Rectangle(1, 1, width - 1, height - 1);
   line(kBlue, 3);
-  line(0x00C0C0C0, 4);  // the shown background's colour, drawn
+  line(kShownBackground, 4);  // the shown background's colour, drawn
   return raster;
 }
 
@@ -67,7 +67,7 @@ TEST(PngEncoder, EveryPixelInItsShownColour) {
     SCOPED_TRACE(::testing::Message() << width << "x" << height);
     const RasterCanvas raster = Drawn(false, width, height);
     StringSink sink;
-    ASSERT_TRUE(EncodePng(raster, Shown, sink));
+    ASSERT_TRUE(EncodePng(raster, kShownBackground, sink));
     const testing::PngRead d = Decode(sink.bytes_);
     ASSERT_EQ(width, d.width);
     ASSERT_EQ(height, d.height);
@@ -86,15 +86,15 @@ TEST(PngEncoder, EveryPixelInItsShownColour) {
 // background's colour) is one palette entry.
 TEST(PngEncoder, SamePixelsSameBytes) {
   StringSink a, b;
-  ASSERT_TRUE(EncodePng(Drawn(false, 40, 30), Shown, a));
-  ASSERT_TRUE(EncodePng(Drawn(true, 40, 30), Shown, b));
+  ASSERT_TRUE(EncodePng(Drawn(false, 40, 30), kShownBackground, a));
+  ASSERT_TRUE(EncodePng(Drawn(true, 40, 30), kShownBackground, b));
   EXPECT_EQ(a.bytes_, b.bytes_);
   EXPECT_EQ(4u, Decode(a.bytes_).palette_size);  // grey, red, white, blue
 }
 
 // A big picture goes out in many pieces; a sink that fails stops it.
 TEST(PngEncoder, StreamsAndStopsAtAFailedWrite) {
-  RasterCanvas raster(600, 600, kNever);
+  RasterCanvas raster(600, 600, kNeverDrawn);
   std::uint32_t noise = 1;  // little to compress: many chunks
   for (int y = 0; y < 600; ++y) {
     for (int x = 0; x < 600; ++x) {
@@ -105,15 +105,15 @@ TEST(PngEncoder, StreamsAndStopsAtAFailedWrite) {
     }
   }
   StringSink whole;
-  ASSERT_TRUE(EncodePng(raster, Shown, whole));
+  ASSERT_TRUE(EncodePng(raster, kShownBackground, whole));
   EXPECT_LT(2, Decode(whole.bytes_).chunks.at("IDAT"));
   for (const std::size_t room :
        {std::size_t{0}, std::size_t{40}, whole.bytes_.size() / 2, whole.bytes_.size() - 1}) {
     FullSink full(room);
-    EXPECT_FALSE(EncodePng(raster, Shown, full)) << room;
+    EXPECT_FALSE(EncodePng(raster, kShownBackground, full)) << room;
   }
   FullSink enough(whole.bytes_.size());
-  EXPECT_TRUE(EncodePng(raster, Shown, enough));
+  EXPECT_TRUE(EncodePng(raster, kShownBackground, enough));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace grafici::testing {
 struct PngRead {
   std::string error;  // empty when read
   int width = 0, height = 0;
-  std::vector<Color> pixels;  // row by row, $00BBGGRR
+  std::vector<Color> pixels;  // row by row
   std::size_t palette_size = 0;
   std::map<std::string, int> chunks;  // how many of each type
 };

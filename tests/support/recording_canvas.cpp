@@ -8,11 +8,12 @@
 namespace grafici::testing {
 namespace {
 
-// $BBGGRR; all eight digits when the high byte is set (a system colour).
-std::string HexColor(Color c) {
+// $BBGGRR, as the colour constants are written.
+std::string HexColor(Paint paint) {
+  if (!paint) return "never drawn";
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string s = "$";
-  for (int shift = c > 0xFFFFFF ? 28 : 20; shift >= 0; shift -= 4) s += kDigits[(c >> shift) & 0xF];
+  for (int shift = 20; shift >= 0; shift -= 4) s += kDigits[(*paint >> shift) & 0xF];
   return s;
 }
 

@@ -17,11 +17,11 @@ struct CanvasOp {
 
   Kind kind{};
   // Colour calls use `color`; the others use x1, y1 (and x2, y2 for Rectangle).
-  Color color = 0;
+  Paint color = 0;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
-  static CanvasOp Pen(Color c) { return {Kind::kPenColor, c}; }
-  static CanvasOp Brush(Color c) { return {Kind::kBrushColor, c}; }
+  static CanvasOp Pen(Paint c) { return {Kind::kPenColor, c}; }
+  static CanvasOp Brush(Paint c) { return {Kind::kBrushColor, c}; }
   static CanvasOp Rect(int l, int t, int r, int b) { return {Kind::kRectangle, 0, l, t, r, b}; }
   static CanvasOp Move(int x, int y) { return {Kind::kMoveTo, 0, x, y}; }
   static CanvasOp Line(int x, int y) { return {Kind::kLineTo, 0, x, y}; }
@@ -29,15 +29,15 @@ struct CanvasOp {
   friend bool operator==(const CanvasOp&, const CanvasOp&) = default;
 };
 
-// "Pen($FF0000)", "Rectangle(98, 38, 637, 442)", "LineTo(3, 4)".
+// "Pen($FF0000)", "Pen(never drawn)", "Rectangle(98, 38, 637, 442)", "LineTo(3, 4)".
 std::string ToString(const CanvasOp& op);
 std::ostream& operator<<(std::ostream& os, const CanvasOp& op);
 
 // A canvas that draws nothing and keeps the calls made on it, in order.
 class RecordingCanvas final : public Canvas {
  public:
-  void SetPenColor(Color color) override { ops_.push_back(CanvasOp::Pen(color)); }
-  void SetBrushColor(Color color) override { ops_.push_back(CanvasOp::Brush(color)); }
+  void SetPenColor(Paint paint) override { ops_.push_back(CanvasOp::Pen(paint)); }
+  void SetBrushColor(Paint paint) override { ops_.push_back(CanvasOp::Brush(paint)); }
   void Rectangle(int x1, int y1, int x2, int y2) override {
     ops_.push_back(CanvasOp::Rect(x1, y1, x2, y2));
   }

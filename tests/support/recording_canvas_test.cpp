@@ -26,9 +26,9 @@ TEST(RecordingCanvas, KeepsEveryCallInOrder) {
 
 TEST(RecordingCanvas, PrintsReadably) {
   std::ostringstream os;
-  os << CanvasOp::Pen(kNavy) << ' ' << CanvasOp::Brush(0x01FFFFFF) << ' '
+  os << CanvasOp::Pen(kNavy) << ' ' << CanvasOp::Brush(kNeverDrawn) << ' '
      << CanvasOp::Rect(-2, 3, 4, 5) << ' ' << CanvasOp::Line(7, -8);
-  EXPECT_EQ("Pen($800000) Brush($01FFFFFF) Rectangle(-2, 3, 4, 5) LineTo(7, -8)", os.str());
+  EXPECT_EQ("Pen($800000) Brush(never drawn) Rectangle(-2, 3, 4, 5) LineTo(7, -8)", os.str());
   EXPECT_EQ("MoveTo(0, 0)", ToString(CanvasOp::Move(0, 0)));
 }
 

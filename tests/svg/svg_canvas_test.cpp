@@ -14,7 +14,7 @@
 namespace grafici {
 namespace {
 
-constexpr Color kMarker = 0xFF000000;  // never drawn: no plain colour has a high byte
+constexpr Color kBackground = 0xC68C30;
 
 // The shapes of a document: the lines between its opening and closing tags.
 std::string Shapes(const std::string& document) {
@@ -62,6 +62,22 @@ TEST(SvgCanvas, LinesOfOneColourMakeOnePathUntilAMoveOrAnotherColour) {
       Shapes(svg.Document()));
 }
 
+// What a drawing wipes back to never drawn (a scale taken away) shows the
+// background, as the raster's pixels do.
+TEST(SvgCanvas, NeverDrawnIsPaintedInTheBackground) {
+  SvgCanvas svg(10, 10, kBackground);
+  svg.SetBrushColor(kNeverDrawn);
+  svg.SetPenColor(kNeverDrawn);
+  svg.Rectangle(1, 1, 8, 8);
+  svg.MoveTo(0, 9);
+  svg.LineTo(9, 9);
+  EXPECT_EQ(
+      "<rect width=\"10\" height=\"10\" fill=\"#308cc6\"/>\n"
+      "<rect x=\"1.5\" y=\"1.5\" width=\"6\" height=\"6\" fill=\"#308cc6\" stroke=\"#308cc6\"/>\n"
+      "<path d=\"M0.5 9.5L9.5 9.5\" fill=\"none\" stroke=\"#308cc6\"/>\n",
+      Shapes(svg.Document()));
+}
+
 TEST(SvgCanvas, CoordinatesAtTheEndsOfTheIntRangeAreWrittenExactly) {
   SvgCanvas svg(-5, 3, kWhite);  // a negative size counts as 0
   svg.MoveTo(-2147483647 - 1, 2147483647);
@@ -92,8 +108,8 @@ class SvgRectangle : public ::testing::TestWithParam<RectangleCase> {};
 TEST_P(SvgRectangle, CoversExactlyTheRastersPixels) {
   const RectangleCase& c = GetParam();
   constexpr int kW = 20, kH = 15;
-  RasterCanvas raster(kW, kH, kMarker);
-  SvgCanvas svg(kW, kH, kMarker);
+  RasterCanvas raster(kW, kH, kNeverDrawn);
+  SvgCanvas svg(kW, kH, kBackground);
   for (Canvas* canvas : {static_cast<Canvas*>(&raster), static_cast<Canvas*>(&svg)}) {
     canvas->SetPenColor(kBlue);
     canvas->SetBrushColor(kWhite);
@@ -102,7 +118,7 @@ TEST_P(SvgRectangle, CoversExactlyTheRastersPixels) {
   // The one shape after the background, read back.
   const std::string shapes = Shapes(svg.Document());
   const std::string shape = shapes.substr(shapes.find('\n') + 1);
-  RasterCanvas from_svg(kW, kH, kMarker);
+  RasterCanvas from_svg(kW, kH, kNeverDrawn);
   const auto paint = [&from_svg](double left, double top, double right, double bottom, Color ink) {
     for (int j = 0; j < kH; ++j) {
       for (int i = 0; i < kW; ++i) {

@@ -91,13 +91,14 @@ QByteArray Contents(const QString& path) {
 // through its pixels' centres.
 std::vector<PdfPath> ExpectedStrokes() {
   RecordingCanvas recording;
-  plot_window->Drawing()->Replay(recording, ResolveColor);
+  plot_window->Drawing()->Replay(recording);
   std::vector<PdfPath> strokes;
   QColor pen;
   for (const CanvasOp& op : recording.Ops()) {
     switch (op.kind) {
       case CanvasOp::Kind::kPenColor:
-        pen = WindowTest::ColorOf(op.color);
+        // Never drawn: paper, on paper.
+        pen = WindowTest::ColorOf(op.color.value_or(kPaperColor));
         break;
       case CanvasOp::Kind::kBrushColor:
         break;

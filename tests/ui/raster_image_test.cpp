@@ -19,7 +19,7 @@ namespace {
 QColor Qt(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 TEST(RasterImage, CopiesDrawnPixelsAndResolvesTheOthers) {
-  RasterCanvas raster(6, 4, kHighlight);
+  RasterCanvas raster(6, 4, kNeverDrawn);
   raster.SetPenColor(kRed);
   raster.SetBrushColor(kWhite);
   raster.Rectangle(1, 0, 5, 4);
@@ -32,8 +32,8 @@ TEST(RasterImage, CopiesDrawnPixelsAndResolvesTheOthers) {
   EXPECT_EQ(QImage::Format_RGBX8888, image.format());
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 6; ++x) {
-      const Color p = raster.Pixel(x, y);
-      EXPECT_EQ(p == kHighlight ? Qt(0x0000FF00) : Qt(p), image.pixelColor(x, y)) << x << ", " << y;
+      EXPECT_EQ(Qt(raster.Pixel(x, y).value_or(0x0000FF00)), image.pixelColor(x, y))
+          << x << ", " << y;
     }
   }
   // A part: its own top-left corner.
