@@ -24,7 +24,6 @@
 #include "ui/main_window.h"
 #include "ui/plot_window_layout.h"
 #include "ui/raster_image.h"
-#include "widgets/application.h"
 #include "widgets/control_loader.h"
 #include "widgets/event_guard.h"
 #include "widgets/system_colors.h"
@@ -60,7 +59,7 @@ PlotWindow::~PlotWindow() = default;
 
 void PlotWindow::OnBack() {
   hide();
-  Application::Instance().Main().Show();
+  if (main_) main_->Show();
 }
 
 Canvas& PlotWindow::StartDrawing(const PlotDescription& description) {

@@ -38,7 +38,8 @@ class PlotWindow final : public Window, public PlotTarget, public PlotMenuSubjec
 
   void OnBack();  // "Ritorna": hide, back to the application's main window
 
-  // The main window, whose boxes a zoom writes and whose "Disegna" draws.
+  // The main window, whose boxes a zoom writes, whose "Disegna" draws and
+  // which "Ritorna" brings back.
   void SetMainWindow(MainWindow& main) { main_ = &main; }
 
   // Visible and in front, also when it already was.

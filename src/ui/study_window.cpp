@@ -55,8 +55,6 @@ StudyWindow::StudyWindow(QWidget& plot)
   resize(420, 480);
 }
 
-StudyWindow* StudyWindow::Instance() { return shown_window; }
-
 StudyWindow& StudyWindow::ShowBeside(QWidget& plot, const PlotState& state) {
   if (!shown_window) shown_window = new StudyWindow(plot);
   StudyWindow& window = *shown_window;

@@ -27,8 +27,6 @@ class StudyWindow final : public QWidget {
   static StudyWindow& ShowBeside(QWidget& plot, const PlotState& state);
   // After a draw: the shown window studies `state`; a hidden one stays so.
   static void Follow(const PlotState& state);
-  // The window, when made; null otherwise.
-  static StudyWindow* Instance();
 
   // The lines shown, group by group: the group's title, then its lines
   // indented by two spaces.

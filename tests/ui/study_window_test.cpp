@@ -34,6 +34,15 @@ class StudyWindowTest : public WindowTest {
     }
     return nullptr;
   }
+
+  // The study window beside the plot window, once made: a window of the plot
+  // window's own.
+  static StudyWindow* Study() {
+    for (QWidget* child : plot_window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (auto* study = dynamic_cast<StudyWindow*>(child)) return study;
+    }
+    return nullptr;
+  }
 };
 
 constexpr char kOddCubicText[] =
@@ -74,7 +83,7 @@ TEST_F(StudyWindowTest, OpensFromTheMenuBesideThePlot) {
   EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
   EXPECT_TRUE(action->isEnabled());
   action->trigger();
-  StudyWindow* study = StudyWindow::Instance();
+  StudyWindow* study = Study();
   ASSERT_NE(study, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(study));
   EXPECT_EQ(study->windowTitle(), QStringLiteral("Studio di F"));
@@ -86,13 +95,13 @@ TEST_F(StudyWindowTest, OpensFromTheMenuBesideThePlot) {
 
 TEST_F(StudyWindowTest, OpensWithItsKey) {
   QTest::keyClick(plot_window, Qt::Key_T, Qt::ControlModifier);
-  ASSERT_NE(StudyWindow::Instance(), nullptr);
-  EXPECT_TRUE(StudyWindow::Instance()->isVisible());
+  ASSERT_NE(Study(), nullptr);
+  EXPECT_TRUE(Study()->isVisible());
 }
 
 TEST_F(StudyWindowTest, CopiesTheCommandLineRecords) {
   plot_window->Menu().Study();
-  StudyWindow& study = *StudyWindow::Instance();
+  StudyWindow& study = *Study();
   QGuiApplication::clipboard()->clear();
   QTest::mouseClick(&study.CopyButton(), Qt::LeftButton);
   const QString copied = QGuiApplication::clipboard()->text();
@@ -106,7 +115,7 @@ TEST_F(StudyWindowTest, CopiesTheCommandLineRecords) {
 
 TEST_F(StudyWindowTest, FollowsEachNewDrawWhileShown) {
   plot_window->Menu().Study();
-  StudyWindow& study = *StudyWindow::Instance();
+  StudyWindow& study = *Study();
   // A constant function draws nothing, yet the study follows it.
   Enter("1", "3", {"0", "0", "2", "-2", "0", "0", "1", "-1"});
   main_window->draw_button->click();
@@ -127,7 +136,7 @@ TEST_F(StudyWindowTest, FollowsEachNewDrawWhileShown) {
 
 TEST_F(StudyWindowTest, HiddenItStaysAsItWas) {
   plot_window->Menu().Study();
-  StudyWindow& study = *StudyWindow::Instance();
+  StudyWindow& study = *Study();
   study.hide();
   EnterReciprocal();
   main_window->draw_button->click();
@@ -136,7 +145,7 @@ TEST_F(StudyWindowTest, HiddenItStaysAsItWas) {
 
 TEST_F(StudyWindowTest, ScreenReadersReadEveryLine) {
   plot_window->Menu().Study();
-  StudyWindow& study = *StudyWindow::Instance();
+  StudyWindow& study = *Study();
   auto* tree = study.findChild<QTreeWidget*>();
   ASSERT_NE(tree, nullptr);
   EXPECT_FALSE(tree->accessibleName().isEmpty());
