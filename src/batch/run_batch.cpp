@@ -12,7 +12,7 @@
 #include "command/draw_command.h"
 #include "core/errors.h"
 #include "plot/render_plot.h"
-#include "study/function_study.h"
+#include "study/study_on_demand.h"
 #include "study/study_records.h"
 #include "svg/svg_canvas.h"
 #include "text/error_box_text.h"
@@ -97,7 +97,13 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
                ResultLine("Sup(F)=", shown.sup, shown.x_of_sup);
   if (outcome.constant) result.out += std::string(kConstantMessage) + "\n";
   const PlotState& s = outcome.plot.state;
-  if (request.study) result.out += StudyRecords(StudyFunction(s.Coeffs, s.A, s.B));
+  if (request.study) {
+    try {
+      result.out += StudyRecords(StudyOnDemand(s.Coeffs, s.A, s.B));
+    } catch (const std::exception&) {  // the module missing, or no memory
+      return Failed(std::current_exception());
+    }
+  }
   if (request.samples) {
     for (std::size_t i = 0; i < s.Xs.size(); ++i) {
       result.out += FormatRoundTrip(s.Xs[i]) + "\t" + FormatRoundTrip(s.Ys[i]) + "\n";

@@ -96,7 +96,7 @@ void PlotMenu::Run(Command command) {
       RunGuarded([this] { Print(); });
       break;
     case Command::kStudy:
-      Study();
+      RunGuarded([this] { Study(); });
       break;
     case Command::kPopup:
       Popup(window_.mapToGlobal(QPoint(PlotArea::kLeft, PlotArea::kTop)));
@@ -134,7 +134,8 @@ QMenu& PlotMenu::Items() {
                     [this] { RunGuarded([this] { Print(); }); })
         ->setToolTip(QStringLiteral("Su carta bianca: lo sfondo della finestra non si stampa"));
     menu_->addSeparator();
-    menu_->addAction(QStringLiteral("Studio della funzione…"), kStudyKey, [this] { Study(); });
+    menu_->addAction(QStringLiteral("Studio della funzione…"), kStudyKey,
+                     [this] { RunGuarded([this] { Study(); }); });
     menu_->addSeparator();
     // Backspace goes back too.
     back_ = menu_->addAction(QStringLiteral("Indietro"), QKeySequence::Back,

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 class QPageLayout;
@@ -29,16 +28,9 @@ using PrintWithDialogFunction = bool(QWidget* parent, const QString& document, b
                                      const PrintJob& job);
 inline constexpr char kPrintWithDialogSymbol[] = "GraficiPrintWithDialog";
 
-// Loads the module and runs its function; false when cancelled. Throws
-// std::runtime_error, with an Italian message, when the module cannot be
-// had. The module is looked for in $GRAFICI_PRINT_MODULE_DIR when that is an
-// absolute path to a folder only root or the user can change, then where it
-// is installed, then beside the program.
+// Loads the module (where ModuleFolders() says) and runs its function;
+// false when cancelled. Throws std::runtime_error, with an Italian message,
+// when the module cannot be had.
 bool PrintWithDialog(QWidget* parent, const QString& document, bool landscape, const PrintJob& job);
-
-// Whether the module may be loaded from `path`: an absolute path to a folder
-// that only root or the user running the program can change. A relative
-// path would load whatever lies in the current folder.
-bool TrustedModuleFolder(const QByteArray& path);
 
 }  // namespace grafici

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
-#include "study/function_study.h"
+#include "study/study_on_demand.h"
 #include "study/study_records.h"
 #include "widgets/on_screen.h"
 
@@ -76,7 +76,7 @@ void StudyWindow::Follow(const PlotState& state) {
 }
 
 void StudyWindow::Study(const PlotState& state) {
-  const FunctionStudy study = StudyFunction(state.Coeffs, state.A, state.B);
+  const FunctionStudy study = StudyOnDemand(state.Coeffs, state.A, state.B);
   records_ = Q(StudyRecords(study));
   Fill(study);
 }

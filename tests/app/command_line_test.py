@@ -7,14 +7,17 @@ line on standard error and exit code 2 (the options that compute without
 windows are tested in without_windows_test.py), and an answer that cannot be
 written is reported with one line on standard error and exit code 4. Had the
 program opened its windows first, Qt
-would abort for want of a display.
+would abort for want of a display. The exact study comes from its module,
+and without it the command line says so.
 
 Usage: command_line_test.py PATH_TO_GRAFICI VERSION"""
 
 import os
 import pathlib
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -86,11 +89,11 @@ scrittura.
 OPTIONS = " Vedi grafici --help.\n"
 
 
-def run(*args, stdout=subprocess.PIPE, close_stdout=False, full_disk_stdout=False):
+def run(*args, stdout=subprocess.PIPE, close_stdout=False, full_disk_stdout=False, program=None):
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GRAFICI_MODULE_DIR")}
     env["LC_ALL"] = "C.UTF-8"  # the system's error texts in English
-    command = [PROGRAM, *args]
+    command = [program or PROGRAM, *args]
     if full_disk_stdout:
         return full_disk.run_with_full_standard_output(command, text=True, timeout=30, env=env)
     if close_stdout:
@@ -157,6 +160,28 @@ class CommandLine(unittest.TestCase):
                         continue
                     self.assertEqual((result.returncode, result.stderr),
                                      (4, reason + cause + "\n"))
+
+    def test_study_module(self):
+        """The study comes from its module, beside the program in the build
+        tree, installed elsewhere: the same program in a folder without it
+        says so when it is installed nowhere, and studies as well when it is."""
+        study = ["-a", "-5", "-b", "5", "--a1", "1", "--c1", "-1", "--b2", "1", "--d2", "-4",
+                 "--studio"]
+        found = run(*study)
+        self.assertEqual((found.returncode, found.stderr), (0, ""))
+        self.assertIn("asintoto_obliquo\t1\t0\n", found.stdout)
+        program = pathlib.Path(PROGRAM).resolve()
+        with tempfile.TemporaryDirectory() as folder:
+            alone = pathlib.Path(folder) / "grafici"
+            shutil.copy(program, alone)
+            moved = run(*study, program=str(alone))
+        if (program.parent / "grafici-study.so").exists():  # the build tree
+            self.assertEqual((moved.returncode, moved.stdout, moved.stderr),
+                             (1, "", "grafici: Lo studio non è disponibile: manca il modulo "
+                                     "grafici-study\n"))
+        else:  # installed: from the modules' folder
+            self.assertEqual((moved.returncode, moved.stdout, moved.stderr),
+                             (0, found.stdout, ""))
 
 
 if __name__ == "__main__":

@@ -604,34 +604,6 @@ TEST_F(PlotPictureTest, PrintToAFullDiskKeepsTheOldFileAndSaysWhy) {
   ExpectStrokesOfTheDrawing(pdf);
 }
 
-// The print module is code the program runs: it comes only from a folder no
-// one but root or the user may change, named by an absolute path.
-TEST(PrintModuleFolder, OnlyAnAbsoluteFolderOfRootOrTheUserThatNoOneElseMayWrite) {
-  QTemporaryDir dir;
-  const QByteArray base = QFile::encodeName(dir.path());
-  QDir(dir.path()).mkpath("own");
-  QDir(dir.path()).mkpath("shared");
-  QDir(dir.path()).mkpath("others");
-  ASSERT_EQ(chmod(base + "/own", 0755), 0);
-  ASSERT_EQ(chmod(base + "/shared", 0775), 0);
-  ASSERT_EQ(chmod(base + "/others", 0755), 0);
-  // A folder of another user's (as root, a user's; as a user, root's own
-  // folders would pass).
-  const bool chowned = geteuid() == 0 && chown(base + "/others", 65534, 65534) == 0;
-  EXPECT_TRUE(TrustedModuleFolder(base + "/own"));
-  EXPECT_FALSE(TrustedModuleFolder(base + "/shared"));
-  if (chowned) {
-    EXPECT_FALSE(TrustedModuleFolder(base + "/others"));
-  }
-  EXPECT_FALSE(TrustedModuleFolder(base + "/missing"));
-  EXPECT_FALSE(TrustedModuleFolder(""));
-  const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir.path()));
-  EXPECT_FALSE(TrustedModuleFolder("own"));  // relative
-  EXPECT_FALSE(TrustedModuleFolder("."));
-  QDir::setCurrent(before);
-}
-
 // Ctrl+P opens the print dialog, the page turned to the picture's shape;
 // cancelled, nothing happens.
 TEST_F(PlotPictureTest, CtrlPOpensThePrintDialog) {

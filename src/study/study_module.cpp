@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The study module (grafici-study): the exact study of F with FLINT and Arb,
+// loaded when the user first asks for a study (StudyOnDemand).
+#include <new>
+#include <type_traits>
+
+#include "study/function_study.h"
+#include "study/study_on_demand.h"
+
+extern "C" __attribute__((visibility("default"))) bool GraficiStudyFunction(
+    const std::array<grafici::Real, 8>& coefficients, grafici::Real a, grafici::Real b,
+    grafici::StudyPositions positions, grafici::FunctionStudy& study) {
+  try {
+    study = grafici::StudyFunction(coefficients, a, b, positions);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// The entry point has the type the loader expects.
+static_assert(std::is_same_v<decltype(GraficiStudyFunction), grafici::StudyEntry>);

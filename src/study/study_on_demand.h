@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+
+#include "core/real.h"
+#include "study/function_study.h"
+
+namespace grafici {
+
+// StudyFunction, from the module grafici-study, loaded on the first call
+// (ModuleFolders() says where it is looked for): the program does not load
+// FLINT until the user asks for a study. Throws std::runtime_error, with an
+// Italian message, when the module cannot be had; else as StudyFunction.
+FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Real b,
+                            StudyPositions positions = StudyPositions::kWithout);
+
+// The module's one entry point, StudyFunction into `study`: false when it
+// ran out of memory (no exception crosses the C entry point).
+using StudyEntry = bool(const std::array<Real, 8>& coefficients, Real a, Real b,
+                        StudyPositions positions, FunctionStudy& study);
+inline constexpr char kStudyEntrySymbol[] = "GraficiStudyFunction";
+
+}  // namespace grafici
