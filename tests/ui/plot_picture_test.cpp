@@ -3,8 +3,6 @@
 // The plot leaves the window: copied, saved as PNG or PDF, printed, always
 // the picture the window shows.
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QClipboard>
