@@ -5,11 +5,17 @@
 // command line's records on the clipboard, following each new draw.
 #include "ui/study_window.h"
 
+#include <dlfcn.h>
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QTreeWidget>
+#include <string>
 
 #include "core/errors.h"
 #include "ui/plot_menu.h"
@@ -160,6 +166,35 @@ TEST_F(StudyWindowTest, ScreenReadersReadEveryLine) {
   EXPECT_TRUE(read.contains(QStringLiteral("Flessi"))) << read.join('|').toStdString();
   EXPECT_TRUE(read.contains(QStringLiteral("x = 0, F(x) = 0"))) << read.join('|').toStdString();
   EXPECT_FALSE(study.CopyButton().accessibleDescription().isEmpty());
+}
+
+// The study comes from its module: without it, the menu's command says so in
+// the error box, and the program goes on; with it back, the same command
+// studies. Only where the module is not loaded yet (CTest runs each test in
+// a process of its own).
+TEST_F(StudyWindowTest, WithoutItsModuleTheErrorBoxSaysSo) {
+  const std::string module = GRAFICI_BUILT_MODULE_DIR "/grafici-study.so";
+  if (::dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD)) GTEST_SKIP() << "loaded already";
+  const QByteArray folder = qgetenv("GRAFICI_MODULE_DIR");
+  qunsetenv("GRAFICI_MODULE_DIR");
+  QString text;
+  QTimer::singleShot(0, [&text] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    // Only the visible characters: the box sets quoted texts apart with marks.
+    text = box->text().remove(
+        QRegularExpression(QStringLiteral("[\\x{200B}\\x{200E}\\x{2066}-\\x{2069}]")));
+    box->button(QMessageBox::Ok)->click();
+  });
+  StudyAction()->trigger();
+  qputenv("GRAFICI_MODULE_DIR", folder);
+  EXPECT_EQ(text, QStringLiteral("Lo studio non è disponibile: manca il modulo grafici-study."));
+  EXPECT_TRUE(Study() == nullptr || !Study()->isVisible());
+
+  StudyAction()->trigger();
+  ASSERT_NE(Study(), nullptr);
+  EXPECT_TRUE(Study()->isVisible());
+  EXPECT_EQ(Study()->Text(), QString::fromUtf8(kOddCubicText));
 }
 
 }  // namespace
