@@ -17,7 +17,8 @@ class PlotWindow;
 // The plot window's commands: "Copia immagine" (Ctrl+C), "Salva immagine…"
 // (Ctrl+S), "Stampa…" (Ctrl+P), "Studio della funzione…" (Ctrl+T),
 // "Indietro" (Alt+Left, Backspace) and "Avanti" (Alt+Right) through the
-// intervals drawn, "Scala" (Ctrl+L) to show the scale or not, from its
+// intervals drawn, "Scala" (Ctrl+L) to show the scale or not, "Punti
+// notevoli" (Ctrl+N) to mark the study's points and asymptotes or not, from its
 // right-click menu (also opened by the menu key and Shift+F10) or their
 // keys; + and − zoom around the readout's cursor.
 // Made when first used, so the start-up pays nothing for them.
@@ -33,7 +34,8 @@ class PlotMenu {
     kForward,
     kZoomIn,
     kZoomOut,
-    kScale
+    kScale,
+    kPoints
   };
 
   // The menu of the plot window `window`: its picture, its zoom, its scale.
@@ -75,6 +77,7 @@ class PlotMenu {
   QAction* back_ = nullptr;     // owned by the menu
   QAction* forward_ = nullptr;  // owned by the menu
   QAction* scale_ = nullptr;    // owned by the menu
+  QAction* points_ = nullptr;   // owned by the menu
 };
 
 }  // namespace grafici
