@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <memory>
@@ -375,6 +376,23 @@ TEST_F(PlotPictureTest, SavedPdfStrokesTheDrawingsLinesAtTheirCoordinates) {
   EXPECT_NEAR(picture.width(), points.width(), 1e-3);
   EXPECT_NEAR(picture.height(), points.height(), 1e-3);
   ExpectStrokesOfTheDrawing(pdf);
+}
+
+// With Punti notevoli the PDF strokes the marks' lines too, where the
+// window's drawing has them, in their colours.
+TEST_F(PlotPictureTest, WithThePointsTheSavedPdfStrokesTheMarks) {
+  plot_window->SetPointsShown(true);
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("punti.pdf");
+  ASSERT_TRUE(plot_window->Menu().SaveImageTo(path));
+  const PdfDrawing pdf = ReadPdfDrawing(Contents(path));
+  ExpectStrokesOfTheDrawing(pdf);
+  for (const Color c : {kBlack, kMaroon, kNavy}) {
+    EXPECT_TRUE(std::any_of(pdf.strokes.begin(), pdf.strokes.end(), [c](const PdfPath& s) {
+      return s.color == WindowTest::ColorOf(c);
+    })) << WindowTest::ColorOf(c).name().toStdString();
+  }
 }
 
 TEST_F(PlotPictureTest, SavedSvgHasTheDrawingsShapesAtTheirCoordinates) {
