@@ -160,6 +160,33 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   }
 }
 
+void RasterCanvas::AxisLine(i64 dx, i64 dy) {
+  // The pen's entry even when nothing is covered, as for every line: the
+  // palette, and so a PNG's bytes, do not depend on the path taken.
+  const std::uint8_t color = EntryOf(pen_);
+  if (dx == 0 && dy == 0) return;
+  // The covered span [from, to] along the line's axis, then clipped.
+  const i64 start = dy == 0 ? pen_x_ : pen_y_;
+  const i64 delta = dy == 0 ? dx : dy;
+  i64 from = delta > 0 ? start : start + delta + 1;
+  i64 to = delta > 0 ? start + delta - 1 : start;
+  const i64 across = dy == 0 ? pen_y_ : pen_x_;
+  if (across < 0 || across >= (dy == 0 ? height_ : width_)) return;
+  from = std::max<i64>(from, 0);
+  to = std::min<i64>(to, (dy == 0 ? width_ : height_) - 1);
+  if (from > to) return;
+  const auto stride = static_cast<std::size_t>(width_);
+  if (dy == 0) {
+    std::memset(
+        pixels_.data() + static_cast<std::size_t>(across) * stride + static_cast<std::size_t>(from),
+        color, static_cast<std::size_t>(to - from + 1));
+  } else {
+    std::uint8_t* p =
+        pixels_.data() + static_cast<std::size_t>(from) * stride + static_cast<std::size_t>(across);
+    for (i64 i = from; i <= to; ++i, p += stride) *p = color;
+  }
+}
+
 void RasterCanvas::MoveTo(int x, int y) {
   pen_x_ = x;
   pen_y_ = y;
@@ -169,8 +196,13 @@ void RasterCanvas::LineTo(int x, int y) {
   const i64 dx = static_cast<i64>(x) - pen_x_;
   const i64 dy = static_cast<i64>(y) - pen_y_;
   const std::size_t row = static_cast<std::size_t>(width_);
-  // Diagonals walk along y.
-  if ((dx < 0 ? -dx : dx) > (dy < 0 ? -dy : dy)) {
+  if (dy == 0 || dx == 0) {
+    // Along a row or a column (the scale's numbers and marks are made of
+    // such short strokes): the pixels from the start up to the end, left
+    // out, as Walk covers them, without its per-pixel steps.
+    AxisLine(dx, dy);
+  } else if ((dx < 0 ? -dx : dx) > (dy < 0 ? -dy : dy)) {
+    // Diagonals walk along y.
     Walk({pen_x_, dx, pen_y_, dy, width_, height_, 1, row}, EntryOf(pen_), pixels_.data());
   } else {
     Walk({pen_y_, dy, pen_x_, dx, height_, width_, row, 1}, EntryOf(pen_), pixels_.data());

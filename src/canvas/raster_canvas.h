@@ -61,6 +61,8 @@ class RasterCanvas final : public Canvas {
 
   // The palette entry of `color`, added when new.
   std::uint8_t EntryOf(Color color);
+  // LineTo along a row (dy = 0) or a column (dx = 0) from the pen.
+  void AxisLine(std::int64_t dx, std::int64_t dy);
 
   int width_;
   int height_;
