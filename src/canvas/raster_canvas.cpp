@@ -89,6 +89,19 @@ void Walk(const LineWalk& w, std::uint8_t color, std::uint8_t* pixels) {
   }
 }
 
+// The pixels from `start` up to `start + delta`, that one left out, along
+// one line of the buffer (`line` is its pixel 0, `stride` apart, `size`
+// long), clipped to it.
+void AxisRun(std::uint8_t* line, i64 start, i64 delta, i64 size, std::size_t stride,
+             std::uint8_t color) {
+  i64 from = delta > 0 ? start : start + delta + 1;
+  i64 to = delta > 0 ? start + delta - 1 : start;
+  from = std::max<i64>(from, 0);
+  to = std::min<i64>(to, size - 1);
+  std::uint8_t* p = line + static_cast<std::size_t>(from) * stride;
+  for (i64 i = from; i <= to; ++i, p += stride) *p = color;
+}
+
 }  // namespace
 
 RasterCanvas::RasterCanvas(int width, int height, Color background)
@@ -97,8 +110,7 @@ RasterCanvas::RasterCanvas(int width, int height, Color background)
       palette_{background},
       pixels_(PixelBuffer(width_, height_)) {}
 
-std::uint8_t RasterCanvas::EntryOf(Color color) {
-  if (color == last_colour_) return last_entry_;
+std::uint8_t RasterCanvas::NewEntry(Color color) {
   auto found = std::find(palette_.begin(), palette_.end(), color);
   if (found == palette_.end() && palette_.size() == kMostColours) {
     // Full: an entry no pixel holds any more (the background's stays) is free.
@@ -160,52 +172,34 @@ void RasterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   }
 }
 
-void RasterCanvas::AxisLine(i64 dx, i64 dy) {
-  // The pen's entry even when nothing is covered, as for every line: the
-  // palette, and so a PNG's bytes, do not depend on the path taken.
-  const std::uint8_t color = EntryOf(pen_);
-  if (dx == 0 && dy == 0) return;
-  // The covered span [from, to] along the line's axis, then clipped.
-  const i64 start = dy == 0 ? pen_x_ : pen_y_;
-  const i64 delta = dy == 0 ? dx : dy;
-  i64 from = delta > 0 ? start : start + delta + 1;
-  i64 to = delta > 0 ? start + delta - 1 : start;
-  const i64 across = dy == 0 ? pen_y_ : pen_x_;
-  if (across < 0 || across >= (dy == 0 ? height_ : width_)) return;
-  from = std::max<i64>(from, 0);
-  to = std::min<i64>(to, (dy == 0 ? width_ : height_) - 1);
-  if (from > to) return;
-  const auto stride = static_cast<std::size_t>(width_);
-  if (dy == 0) {
-    std::memset(
-        pixels_.data() + static_cast<std::size_t>(across) * stride + static_cast<std::size_t>(from),
-        color, static_cast<std::size_t>(to - from + 1));
-  } else {
-    std::uint8_t* p =
-        pixels_.data() + static_cast<std::size_t>(from) * stride + static_cast<std::size_t>(across);
-    for (i64 i = from; i <= to; ++i, p += stride) *p = color;
-  }
-}
-
 void RasterCanvas::MoveTo(int x, int y) {
   pen_x_ = x;
   pen_y_ = y;
 }
 
 void RasterCanvas::LineTo(int x, int y) {
+  // Every line takes the pen's palette entry, drawn or not: the palette, and
+  // so a PNG's bytes, do not depend on where the line lies.
+  const std::uint8_t color = EntryOf(pen_);
   const i64 dx = static_cast<i64>(x) - pen_x_;
   const i64 dy = static_cast<i64>(y) - pen_y_;
   const std::size_t row = static_cast<std::size_t>(width_);
-  if (dy == 0 || dx == 0) {
-    // Along a row or a column (the scale's numbers and marks are made of
-    // such short strokes): the pixels from the start up to the end, left
-    // out, as Walk covers them, without its per-pixel steps.
-    AxisLine(dx, dy);
+  if (dy == 0) {
+    // Along a row or a column (the scale's numbers and the marks are made of
+    // such short strokes): the pixels Walk covers, without its steps.
+    if (pen_y_ >= 0 && pen_y_ < height_) {
+      AxisRun(pixels_.data() + static_cast<std::size_t>(pen_y_) * row, pen_x_, dx, width_, 1,
+              color);
+    }
+  } else if (dx == 0) {
+    if (pen_x_ >= 0 && pen_x_ < width_) {
+      AxisRun(pixels_.data() + static_cast<std::size_t>(pen_x_), pen_y_, dy, height_, row, color);
+    }
   } else if ((dx < 0 ? -dx : dx) > (dy < 0 ? -dy : dy)) {
     // Diagonals walk along y.
-    Walk({pen_x_, dx, pen_y_, dy, width_, height_, 1, row}, EntryOf(pen_), pixels_.data());
+    Walk({pen_x_, dx, pen_y_, dy, width_, height_, 1, row}, color, pixels_.data());
   } else {
-    Walk({pen_y_, dy, pen_x_, dx, height_, width_, row, 1}, EntryOf(pen_), pixels_.data());
+    Walk({pen_y_, dy, pen_x_, dx, height_, width_, row, 1}, color, pixels_.data());
   }
   pen_x_ = x;
   pen_y_ = y;

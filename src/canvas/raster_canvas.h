@@ -59,10 +59,12 @@ class RasterCanvas final : public Canvas {
  private:
   static constexpr std::size_t kMostColours = 256;
 
-  // The palette entry of `color`, added when new.
-  std::uint8_t EntryOf(Color color);
-  // LineTo along a row (dy = 0) or a column (dx = 0) from the pen.
-  void AxisLine(std::int64_t dx, std::int64_t dy);
+  // The palette entry of `color`, added when new; the last one asked for
+  // without a search.
+  std::uint8_t EntryOf(Color color) {
+    return color == last_colour_ ? last_entry_ : NewEntry(color);
+  }
+  std::uint8_t NewEntry(Color color);
 
   int width_;
   int height_;
