@@ -177,7 +177,7 @@ void RasterCanvas::MoveTo(int x, int y) {
   pen_y_ = y;
 }
 
-void RasterCanvas::LineTo(int x, int y) {
+inline void RasterCanvas::LineFromPen(int x, int y) {
   // Every line takes the pen's palette entry, drawn or not: the palette, and
   // so a PNG's bytes, do not depend on where the line lies.
   const std::uint8_t color = EntryOf(pen_);
@@ -203,6 +203,16 @@ void RasterCanvas::LineTo(int x, int y) {
   }
   pen_x_ = x;
   pen_y_ = y;
+}
+
+void RasterCanvas::LineTo(int x, int y) { LineFromPen(x, y); }
+
+void RasterCanvas::Strokes(int x, int y, std::span<const Stroke> strokes) {
+  for (const Stroke& s : strokes) {
+    pen_x_ = x + s.x0;
+    pen_y_ = y + s.y0;
+    LineFromPen(x + s.x1, y + s.y1);
+  }
 }
 
 }  // namespace grafici

@@ -33,6 +33,7 @@ class RasterCanvas final : public Canvas {
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
+  void Strokes(int x, int y, std::span<const Stroke> strokes) override;
 
   // Makes the buffer width × height (negative sizes count as 0). Pixels
   // inside both sizes keep their colour and coordinates; new pixels get the
@@ -65,6 +66,8 @@ class RasterCanvas final : public Canvas {
     return color == last_colour_ ? last_entry_ : NewEntry(color);
   }
   std::uint8_t NewEntry(Color color);
+  // LineTo without the call through the interface.
+  void LineFromPen(int x, int y);
 
   int width_;
   int height_;
