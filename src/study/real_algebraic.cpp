@@ -3,8 +3,8 @@
 #include "study/real_algebraic.h"
 
 #include <arb_fmpz_poly.h>
-#include <flint/fmpz_poly_factor.h>
 #include <flint/fmpz_vec.h>
+#include <flint/nmod_poly.h>
 
 #include <algorithm>
 #include <optional>
@@ -27,6 +27,10 @@ class RootTable {
   const fmpz_poly_struct* Polynomial() const { return poly_.get(); }
   slong RealCount() const { return roots_.Count(); }
   void Enclose(arb_t out, slong index, slong prec) { roots_.Enclose(out, index, prec); }
+  bool BracketMeets(slong index, const arb_t ball) const {
+    return roots_.BracketMeets(index, ball);
+  }
+  int CompareWith(slong index, const fmpq_t q) const { return roots_.CompareWith(index, q); }
 
  private:
   FmpzPoly poly_;
@@ -51,6 +55,25 @@ void UpperEnd(fmpq_t out, const arb_t ball) {
 void Normalise(fmpz_poly_t p) {
   fmpz_poly_primitive_part(p, p);
   if (fmpz_sgn(fmpz_poly_lead(p)) < 0) fmpz_poly_neg(p, p);
+}
+
+// True when p, of degree >= 1, is certainly squarefree: it is so modulo a
+// prime that does not divide its leading coefficient. False: not known.
+bool SquarefreeModuloPrime(const fmpz_poly_t p) {
+  constexpr mp_limb_t kPrime = 4611686018427388039ULL;  // the least prime above 2^62
+  if (fmpz_fdiv_ui(fmpz_poly_lead(p), kPrime) == 0) return false;
+  nmod_poly_t reduced, slope, common;
+  nmod_poly_init(reduced, kPrime);
+  nmod_poly_init(slope, kPrime);
+  nmod_poly_init(common, kPrime);
+  fmpz_poly_get_nmod_poly(reduced, p);
+  nmod_poly_derivative(slope, reduced);
+  nmod_poly_gcd(common, reduced, slope);
+  const bool squarefree = nmod_poly_degree(common) == 0;
+  nmod_poly_clear(reduced);
+  nmod_poly_clear(slope);
+  nmod_poly_clear(common);
+  return squarefree;
 }
 
 }  // namespace
@@ -105,6 +128,9 @@ int Compare(const RealAlgebraic& a, const RealAlgebraic& b) {
       a.Name();
       b.Name();
       if (a.IsRational() && b.IsRational()) return fmpq_cmp(a.Rational(), b.Rational());
+      // A root and a rational: by the root's bracket and a sign, exactly.
+      if (b.IsRational()) return a.table_->CompareWith(a.index_, b.Rational());
+      if (a.IsRational()) return -b.table_->CompareWith(b.index_, a.Rational());
       if (!a.IsRational() && !b.IsRational() &&
           fmpz_poly_equal(a.table_->Polynomial(), b.table_->Polynomial())) {
         return a.index_ < b.index_ ? -1 : a.index_ > b.index_ ? 1 : 0;
@@ -221,33 +247,39 @@ void RealAlgebraic::Name() const {
   fmpz_poly_interpolate_fmpz_vec(q.get(), ys, values, points);
   _fmpz_vec_clear(ys, points);
   _fmpz_vec_clear(values, points);
-  fmpz_poly_factor_t factors;
-  fmpz_poly_factor_init(factors);
-  fmpz_poly_factor(factors, q.get());
-  fmpz_poly_set(q.get(), factors->p + 0);  // the only one
-  fmpz_poly_factor_clear(factors);
+  // q is a constant times p^k, p irreducible: its squarefree part is p.
+  // Squarefree modulo a prime not dividing its lead, q is p itself;
+  // otherwise one gcd removes the repeated factor (factoring huge
+  // coefficients would cost far more).
   Normalise(q.get());
+  if (!SquarefreeModuloPrime(q.get())) {
+    FmpzPoly slope, repeated;
+    fmpz_poly_derivative(slope.get(), q.get());
+    fmpz_poly_gcd(repeated.get(), q.get(), slope.get());
+    fmpz_poly_div(q.get(), q.get(), repeated.get());
+    Normalise(q.get());
+  }
   std::vector<RealAlgebraic> candidates = RealRootsOf(q.get());
-  // Which of them: the one whose ball alone meets the value's ball.
-  Arb value, root;
-  for (slong prec = RootTable::kStartBits;; prec *= 2) {
+  // Which of them: the one whose isolating bracket alone meets the value's
+  // ball (q has degree 2 or more: ValueOf keeps rational values rational).
+  // A bracket holds its root from the start, so only the value is refined,
+  // never the candidates, whose huge coefficients make refinement costly.
+  const RealAlgebraic* found = candidates.size() == 1 ? &candidates.front() : nullptr;
+  Arb value;
+  for (slong prec = RootTable::kStartBits; found == nullptr; prec *= 2) {
     Enclose(value.get(), prec);
-    const RealAlgebraic* found = nullptr;
     int meeting = 0;
     for (const RealAlgebraic& c : candidates) {
-      c.Enclose(root.get(), prec);
-      if (arb_overlaps(value.get(), root.get())) {
+      if (c.table_->BracketMeets(c.index_, value.get())) {
         found = &c;
         ++meeting;
       }
     }
-    if (meeting == 1) {
-      table_ = found->table_;
-      index_ = found->index_;
-      has_r_ = false;
-      return;
-    }
+    if (meeting != 1) found = nullptr;
   }
+  table_ = found->table_;
+  index_ = found->index_;
+  has_r_ = false;
 }
 
 void RationalBetween(fmpq_t out, const RealAlgebraic& a, const RealAlgebraic& b) {

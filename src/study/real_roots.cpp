@@ -14,6 +14,8 @@ namespace {
 
 // Plain halvings of a bracket before it is searched for a cluster of roots.
 constexpr slong kPlainHalvings = 8;
+// Bracket ends this many binades apart are first split by exponent.
+constexpr slong kFarBinades = 64;
 
 // Sign changes along the coefficients, zeros skipped.
 slong SignVariations(const fmpz_poly_t p) {
@@ -274,6 +276,19 @@ int RealRoots::SignAt(const arf_t x) const {
   return fmpz_sgn(sum.get());
 }
 
+int RealRoots::SignAt(const fmpq_t x) const {
+  // The value times den^n > 0, in integers: Σ c_i · num^i · den^(n−i).
+  const slong n = fmpz_poly_degree(poly_.get());
+  Fmpz sum, power;
+  fmpz_set(sum.get(), fmpz_poly_get_coeff_ptr(poly_.get(), n));
+  for (slong i = n - 1; i >= 0; --i) {
+    fmpz_mul(sum.get(), sum.get(), fmpq_numref(x));
+    fmpz_pow_ui(power.get(), fmpq_denref(x), static_cast<ulong>(n - i));
+    fmpz_addmul(sum.get(), fmpz_poly_get_coeff_ptr(poly_.get(), i), power.get());
+  }
+  return fmpz_sgn(sum.get());
+}
+
 // p moved exactly to the middle m = M·2^E of the bracket: out(u) is a
 // positive multiple of p(m + u·2^E), with integer coefficients, and `half`
 // is the bracket's half width in units of 2^E. Evaluated there, rather than
@@ -365,6 +380,14 @@ void RealRoots::Gallop(Bracket& b, const arf_t width) const {
   }
 }
 
+bool RealRoots::SplitAtMiddleExponent(Bracket& b, slong e_low, slong e_high, bool negative,
+                                      arf_t middle) const {
+  arf_set_si_2exp_si(middle, negative ? -1 : 1, std::midpoint(e_low, e_high));
+  if (arf_cmp(b.low.get(), middle) >= 0 || arf_cmp(middle, b.high.get()) >= 0) return false;
+  Split(b, middle);
+  return true;
+}
+
 void RealRoots::Split(Bracket& b, arf_t at) const {
   if (SignAt(at) == b.sign_low) {
     arf_swap(b.low.get(), at);
@@ -383,6 +406,15 @@ void RealRoots::Enclose(arb_t out, slong index, slong prec) {
     arf_abs(limit.get(), negative ? b.high.get() : b.low.get());
     arf_mul_2exp_si(limit.get(), limit.get(), -prec);
     if (arf_cmp(width.get(), limit.get()) <= 0) break;
+    // Ends thousands of binades apart: Newton from the far end gains a few
+    // hundred binades a step, each step costly with huge coefficients;
+    // splitting at the middle exponent halves the range a step.
+    const slong e_low = arf_abs_bound_lt_2exp_si(b.low.get());
+    const slong e_high = arf_abs_bound_lt_2exp_si(b.high.get());
+    if (std::abs(e_high - e_low) > kFarBinades &&
+        SplitAtMiddleExponent(b, e_low, e_high, negative, middle.get())) {
+      continue;
+    }
     // Newton doubles the bits once near; where it gains less than half, split.
     arf_set(before.get(), width.get());
     if (NewtonStep(b, prec)) {
@@ -395,14 +427,11 @@ void RealRoots::Enclose(arb_t out, slong index, slong prec) {
     }
     ++b.stalls;
     // Far apart in magnitude: halve the exponent range first.
-    const slong e_low = arf_abs_bound_lt_2exp_si(b.low.get());
-    const slong e_high = arf_abs_bound_lt_2exp_si(b.high.get());
-    if (e_low - e_high > 2 || e_high - e_low > 2) {
-      arf_set_si_2exp_si(middle.get(), negative ? -1 : 1, std::midpoint(e_low, e_high));
-      if (arf_cmp(b.low.get(), middle.get()) < 0 && arf_cmp(middle.get(), b.high.get()) < 0) {
-        Split(b, middle.get());
-        continue;
-      }
+    const slong e_low_now = arf_abs_bound_lt_2exp_si(b.low.get());
+    const slong e_high_now = arf_abs_bound_lt_2exp_si(b.high.get());
+    if (std::abs(e_high_now - e_low_now) > 2 &&
+        SplitAtMiddleExponent(b, e_low_now, e_high_now, negative, middle.get())) {
+      continue;
     }
     // A few halvings part a root from its neighbours, unless they cluster.
     if (b.stalls <= kPlainHalvings) {
@@ -424,6 +453,25 @@ void RealRoots::Enclose(arb_t out, slong index, slong prec) {
     Gallop(b, width.get());
   }
   arb_set_interval_arf(out, b.low.get(), b.high.get(), prec + 8);
+}
+
+bool RealRoots::BracketMeets(slong index, const arb_t ball) const {
+  const Bracket& b = brackets_[static_cast<std::size_t>(index)];
+  Arf low, high;
+  arb_get_lbound_arf(low.get(), ball, ARF_PREC_EXACT);
+  arb_get_ubound_arf(high.get(), ball, ARF_PREC_EXACT);
+  return arf_cmp(low.get(), b.high.get()) <= 0 && arf_cmp(b.low.get(), high.get()) <= 0;
+}
+
+int RealRoots::CompareWith(slong index, const fmpq_t q) const {
+  const Bracket& b = brackets_[static_cast<std::size_t>(index)];
+  Fmpq end;
+  arf_get_fmpq(end.get(), b.low.get());
+  if (fmpq_cmp(q, end.get()) <= 0) return 1;
+  arf_get_fmpq(end.get(), b.high.get());
+  if (fmpq_cmp(q, end.get()) >= 0) return -1;
+  // No change of sign from low to q: the root lies beyond q.
+  return SignAt(q) == b.sign_low ? 1 : -1;
 }
 
 }  // namespace grafici::study

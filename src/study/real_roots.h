@@ -33,6 +33,15 @@ class RealRoots {
   // A ball around root `index` with a relative width of at most 2^-prec.
   void Enclose(arb_t out, slong index, slong prec);
 
+  // Whether root `index`'s bracket, as refined so far, meets `ball`: when
+  // only one root's does, a number of the ball that is one of the roots is
+  // that root, however near its neighbours lie.
+  bool BracketMeets(slong index, const arb_t ball) const;
+
+  // The sign of root `index` − `q`, exactly, from the bracket and the sign
+  // of the polynomial at q: never 0, as no root is rational.
+  int CompareWith(slong index, const fmpq_t q) const;
+
  private:
   // Exactly one root lies between low and high, which have the same sign;
   // the polynomial has the sign `sign_low` at low.
@@ -44,11 +53,15 @@ class RealRoots {
   };
 
   int SignAt(const arf_t x) const;
+  int SignAt(const fmpq_t x) const;
   slong Centred(fmpz_poly_t out, arf_t middle, arf_t half, const Bracket& b) const;
   bool NewtonStep(Bracket& b, slong prec) const;
   bool ClusterPoint(arf_t out, const Bracket& b) const;
   void Gallop(Bracket& b, const arf_t width) const;
   void Split(Bracket& b, arf_t at) const;
+  // Splits at ±2^((e_low + e_high) / 2) when it lies inside the bracket.
+  bool SplitAtMiddleExponent(Bracket& b, slong e_low, slong e_high, bool negative,
+                             arf_t middle) const;
   void Isolate(const fmpz_poly_t poly, bool negative, slong lower_exponent);
 
   FmpzPoly poly_;

@@ -41,6 +41,13 @@ TEST(RealAlgebraic, FindsEqualNumbersEqualWhateverTheirForm) {
   // Values at different points, equal: 2x at √2 and x at √8.
   const RealAlgebraic twice = ValueAt(root, "2  0 2", "1  1");
   EXPECT_EQ(Compare(twice, ValueAt(Roots("3  -8 0 1")[1], "2  0 1", "1  1")), 0);
+  // x² at the fourth root of 2 is √2: its resultant is (y² − 2)², whose
+  // repeated factor the naming removes.
+  const std::vector<RealAlgebraic> fourth = Roots("5  -2 0 0 0 1");
+  ASSERT_EQ(fourth.size(), 2u);
+  EXPECT_EQ(Compare(ValueAt(fourth[1], "3  0 0 1", "1  1"), root), 0);
+  EXPECT_EQ(Compare(ValueAt(fourth[0], "3  0 0 1", "1  1"), root), 0);
+  EXPECT_EQ(Compare(ValueAt(fourth[1], "4  0 0 0 1", "1  1"), twice), -1);  // 2^(3/4) < 2√2
   // x² − 1 at √2 is exactly 1: a rational.
   const RealAlgebraic one = ValueAt(root, "3  -1 0 1", "1  1");
   ASSERT_TRUE(one.IsRational());
@@ -55,6 +62,39 @@ TEST(RealAlgebraic, FindsEqualNumbersEqualWhateverTheirForm) {
   EXPECT_EQ(Compare(sqrt2[0], root), -1);
   EXPECT_EQ(root.Format(), "1.414213562");
   EXPECT_EQ(twice.Format(), "2.828427125");
+}
+
+// The convergents p/q of √2 (p² − 2q² = ±1) fall on alternate sides of it,
+// nearer with each step: a root, its negative and a value at a root against
+// rationals within 2^-4000 of them, on both sides, ordered exactly.
+TEST(RealAlgebraic, OrdersRootsAndRationalsHoweverNear) {
+  const std::vector<RealAlgebraic> sqrt2 = Roots("3  -2 0 1");
+  ASSERT_EQ(sqrt2.size(), 2u);
+  const RealAlgebraic half_sqrt2 = ValueAt(sqrt2[1], "1  1", "2  0 1");  // 1/x at √2
+  Fmpz p, q, t, norm;
+  fmpz_one(p.get());
+  fmpz_one(q.get());
+  Fmpq ratio;
+  for (int step = 0; step < 1800; ++step) {
+    if (step < 12 || step % 150 == 0) {
+      SCOPED_TRACE(step);
+      fmpz_mul(norm.get(), p.get(), p.get());
+      fmpz_mul(t.get(), q.get(), q.get());
+      fmpz_submul_ui(norm.get(), t.get(), 2);  // p² − 2q²
+      const int root_vs_ratio = fmpz_sgn(norm.get()) < 0 ? 1 : -1;
+      fmpq_set_fmpz_frac(ratio.get(), p.get(), q.get());
+      EXPECT_EQ(Compare(sqrt2[1], RealAlgebraic(ratio.get())), root_vs_ratio);
+      EXPECT_EQ(Compare(RealAlgebraic(ratio.get()), sqrt2[1]), -root_vs_ratio);
+      fmpq_neg(ratio.get(), ratio.get());
+      EXPECT_EQ(Compare(sqrt2[0], RealAlgebraic(ratio.get())), -root_vs_ratio);
+      fmpq_neg(ratio.get(), ratio.get());
+      fmpq_div_2exp(ratio.get(), ratio.get(), 1);
+      EXPECT_EQ(Compare(half_sqrt2, RealAlgebraic(ratio.get())), root_vs_ratio);
+    }
+    fmpz_addmul_ui(p.get(), q.get(), 2);  // p + 2q, then q + (old p)
+    fmpz_sub(t.get(), p.get(), q.get());
+    fmpz_swap(q.get(), t.get());
+  }
 }
 
 // m · 2^k as an exact rational.
