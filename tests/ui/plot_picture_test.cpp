@@ -502,8 +502,13 @@ TEST_F(PlotPictureTest, MenuOffersItsCommandsWithTheirKeysOnlyOnceUsed) {
       {"Avanti", QKeySequence("Alt+Right")},
       {"", QKeySequence()},
       {"Scala", QKeySequence("Ctrl+L")},
+      {"Punti notevoli", QKeySequence("Ctrl+N")},
   };
   EXPECT_EQ(items, expected);
+  // What the marks' symbols mean, where the user turns them on.
+  EXPECT_EQ(menu.actions().back()->toolTip(),
+            "Zeri: cerchio blu; massimi e minimi: triangolo bordeaux in su e in giù; flessi: "
+            "rombo blu scuro; asintoti: linee nere tratteggiate");
   DrawTwoPlots();
   // Two intervals drawn, the second shown: back, not forward.
   for (const QAction* action : plot_window->Menu().Items().actions()) {
