@@ -85,7 +85,7 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   // as it fails the window's command.
   if (outcome.Plotted()) {
     try {
-      DrawPicture(outcome.plot, {.scale = request.scale}, canvas);
+      DrawPicture(outcome.plot, {.scale = request.scale, .points = request.points}, canvas);
     } catch (const Exception&) {
       return Failed(std::current_exception());
     }

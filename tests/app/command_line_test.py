@@ -59,6 +59,10 @@ Opzioni:
                       esatto.
   --scala             Disegna nelle immagini anche la scala: tacche e numeri
                       sugli assi, F e [a, b] sopra il grafico.
+  --punti             Segna nelle immagini anche i punti notevoli dello studio
+                      su [a, b]: zeri (cerchio blu), massimi e minimi (triangolo
+                      bordeaux in su, in giù), flessi (rombo blu scuro), e gli
+                      asintoti a tratteggio nero.
 
 Con un'opzione dei campi o delle uscite calcola senza finestre, come il
 pulsante "Disegna": un campo non dato o vuoto è una casella vuota.
@@ -125,6 +129,9 @@ class CommandLine(unittest.TestCase):
             (["--"], "argomento inatteso '--'."),
             ([""], "argomento inatteso ''."),
             (["-a", "-1", "-b", "1", "--scala"], "'--scala' vale solo con '--png' o '--svg'."),
+            (["-a", "-1", "-b", "1", "--punti"], "'--punti' vale solo con '--png' o '--svg'."),
+            (["-a", "-1", "-b", "1", "--punti", "--studio"],
+             "'--punti' vale solo con '--png' o '--svg'."),
         ]:
             with self.subTest(args=args):
                 result = run(*args)
