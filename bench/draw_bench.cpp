@@ -4,8 +4,10 @@
 // the plot drawn into a raster) beside the sampling pass and the drawing
 // alone, so the cost of the text conversions and the outcome shows; and the
 // draw command with the scale on as the plot window draws it (its margins
-// wiped first), which may cost at most 1.3 times as much. The plot target
-// keeps nothing between runs.
+// wiped first), which may cost at most 1.3 times as much; and with the
+// study's marks on, which studies F exactly at every draw (no goal: the
+// figure says what the marks cost). The plot target keeps nothing between
+// runs.
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +48,19 @@ void WholeDrawCommandWithScale(benchmark::State& bench) {
   }
 }
 
+void WholeDrawCommandWithPoints(benchmark::State& bench) {
+  InitFpu();
+  RasterCanvas raster = PlotRaster();
+  testing::CanvasPlotTarget target(raster, {.points = true});
+  const TypedTexts typed{"-3", "3", {"1", "0", "-2", "1", "0", "1", "0", "4"}};
+  for (auto _ : bench) {
+    const DrawOutcome outcome = Draw(typed, '.', kW, kH);
+    if (outcome.Plotted()) RenderPlot(outcome.plot, target);
+    benchmark::DoNotOptimize(raster.Indices());
+    benchmark::ClobberMemory();
+  }
+}
+
 void SamplingAndRendering(benchmark::State& bench) {
   InitFpu();
   PlotState s = SmoothAnalysis();
@@ -60,6 +75,7 @@ void SamplingAndRendering(benchmark::State& bench) {
 
 BENCHMARK(WholeDrawCommand)->Name("DrawCommand/833x579");
 BENCHMARK(WholeDrawCommandWithScale)->Name("DrawCommand/833x579/scale");
+BENCHMARK(WholeDrawCommandWithPoints)->Name("DrawCommand/833x579/points");
 BENCHMARK(SamplingAndRendering)->Name("SamplingAndRendering/833x579");
 
 }  // namespace

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one plot into a raster beside a plain fill of its frame rectangle:
 // the fill is the memory-bandwidth floor the drawing is measured against.
+// The scale alone (its margins wiped, ticks chosen, numbers and title
+// drawn), as the plot window adds it to a drawing.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include "analysis/sample_interval.h"
 #include "bench_analyses.h"
 #include "core/fpu.h"
+#include "plot/plot_scale.h"
 #include "plot/render_plot.h"
 
 namespace grafici {
@@ -24,6 +27,19 @@ void RenderPlotIntoRaster(benchmark::State& bench) {
   RasterCanvas raster = PlotRaster();
   for (auto _ : bench) {
     DrawPlot(s, kW, kH, raster);
+    benchmark::DoNotOptimize(raster.Indices());
+    benchmark::ClobberMemory();
+  }
+}
+
+void ScaleIntoRaster(benchmark::State& bench) {
+  InitFpu();
+  PlotDescription plot{.state = SmoothAnalysis(), .client_width = kW, .client_height = kH};
+  SampleInterval(plot.state);
+  RasterCanvas raster = PlotRaster();
+  for (auto _ : bench) {
+    ClearScale(plot, kNeverDrawn, raster);
+    DrawScale(plot, raster);
     benchmark::DoNotOptimize(raster.Indices());
     benchmark::ClobberMemory();
   }
@@ -45,6 +61,7 @@ void FillFrameRectangle(benchmark::State& bench) {
 }
 
 BENCHMARK(RenderPlotIntoRaster)->Name("RenderPlot/833x579");
+BENCHMARK(ScaleIntoRaster)->Name("Scale/833x579");
 BENCHMARK(FillFrameRectangle)->Name("FrameFill/833x579");
 
 }  // namespace

@@ -146,10 +146,10 @@ int RunWithoutWindows(const BatchRequest& request, const Outputs& outputs) {
 struct Options {
   QCommandLineOption help, version;
   std::vector<QCommandLineOption> fields;
-  QCommandLineOption size, png, svg, samples, study, scale;
+  QCommandLineOption size, png, svg, samples, study, scale, points;
 
   std::vector<const QCommandLineOption*> Work() const {
-    return {&size, &png, &svg, &samples, &study, &scale};
+    return {&size, &png, &svg, &samples, &study, &scale, &points};
   }
 };
 
@@ -195,6 +195,11 @@ Options DeclareOptions(QCommandLineParser& parser) {
           QStringLiteral("scala"),
           QStringLiteral("Disegna nelle immagini anche la scala: tacche e numeri sugli assi, "
                          "F e [a, b] sopra il grafico.")),
+      .points = QCommandLineOption(
+          QStringLiteral("punti"),
+          QStringLiteral("Segna nelle immagini anche i punti notevoli dello studio su [a, b]: "
+                         "zeri (cerchio blu), massimi e minimi (triangolo bordeaux in su, in "
+                         "giù), flessi (rombo blu scuro), e gli asintoti a tratteggio nero.")),
   };
   for (const FieldOption& f : kFieldOptions) {
     options.fields.emplace_back(QString::fromLatin1(f.name), QString::fromUtf8(f.description),
@@ -264,6 +269,10 @@ std::variant<Request, int> ReadRequest(int argc, char** argv, const QCommandLine
   batch.scale = parser.isSet(options.scale);
   if (batch.scale && !batch.raster && !batch.svg) {
     return Refuse(QStringLiteral("'--scala' vale solo con '--png' o '--svg'."));
+  }
+  batch.points = parser.isSet(options.points);
+  if (batch.points && !batch.raster && !batch.svg) {
+    return Refuse(QStringLiteral("'--punti' vale solo con '--png' o '--svg'."));
   }
   return request;
 }

@@ -26,6 +26,7 @@ struct BatchRequest {
   bool raster = false;   // draw the plot on a raster (for a PNG)
   bool svg = false;      // draw the plot as an SVG document
   bool scale = false;    // draw the scale with the plot (ticks, numbers, title)
+  bool points = false;   // draw the study's points and asymptotes on the plot
 };
 
 }  // namespace grafici

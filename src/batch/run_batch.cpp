@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "command/draw_command.h"
@@ -85,8 +86,8 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   // as it fails the window's command.
   if (outcome.Plotted()) {
     try {
-      DrawPicture(outcome.plot, {.scale = request.scale}, canvas);
-    } catch (const Exception&) {
+      DrawPicture(outcome.plot, {.scale = request.scale, .points = request.points}, canvas);
+    } catch (const std::runtime_error&) {  // an arithmetic fault, or the study's module missing
       return Failed(std::current_exception());
     }
   }

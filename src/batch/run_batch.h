@@ -34,8 +34,9 @@ struct BatchResult {
 //    kExitNoPicture and a line on `err`;
 //  - a text that is not a number or an arithmetic fault (also one while
 //    drawing): the error box's text on `err`, nothing on `out`, kExitInputError;
-//  - a study asked without the module grafici-study (StudyOnDemand): its
-//    message after "grafici: " on `err`, nothing on `out`, kExitInputError.
+//  - a study asked, or its points marked, without the module grafici-study
+//    (StudyOnDemand): its message after "grafici: " on `err`, nothing on
+//    `out`, kExitInputError.
 BatchResult RunBatch(const BatchRequest& request, char separator, Color background);
 
 }  // namespace grafici

@@ -89,6 +89,19 @@ void Walk(const LineWalk& w, std::uint8_t color, std::uint8_t* pixels) {
   }
 }
 
+// The pixels from `start` up to `start + delta`, that one left out, along
+// one line of the buffer (`line` is its pixel 0, `stride` apart, `size`
+// long), clipped to it.
+void AxisRun(std::uint8_t* line, i64 start, i64 delta, i64 size, std::size_t stride,
+             std::uint8_t color) {
+  i64 from = delta > 0 ? start : start + delta + 1;
+  i64 to = delta > 0 ? start + delta - 1 : start;
+  from = std::max<i64>(from, 0);
+  to = std::min<i64>(to, size - 1);
+  std::uint8_t* p = line + static_cast<std::size_t>(from) * stride;
+  for (i64 i = from; i <= to; ++i, p += stride) *p = color;
+}
+
 }  // namespace
 
 RasterCanvas::RasterCanvas(int width, int height, Paint background)
@@ -97,8 +110,7 @@ RasterCanvas::RasterCanvas(int width, int height, Paint background)
       palette_{background},
       pixels_(PixelBuffer(width_, height_)) {}
 
-std::uint8_t RasterCanvas::EntryOf(Paint paint) {
-  if (paint == last_paint_) return last_entry_;
+std::uint8_t RasterCanvas::NewEntry(Paint paint) {
   auto found = std::find(palette_.begin(), palette_.end(), paint);
   if (found == palette_.end() && palette_.size() == kMostColours) {
     // Full: an entry no pixel holds any more (the background's stays) is free.
@@ -165,18 +177,42 @@ void RasterCanvas::MoveTo(int x, int y) {
   pen_y_ = y;
 }
 
-void RasterCanvas::LineTo(int x, int y) {
+inline void RasterCanvas::LineFromPen(int x, int y) {
+  // Every line takes the pen's palette entry, drawn or not: the palette, and
+  // so a PNG's bytes, do not depend on where the line lies.
+  const std::uint8_t color = EntryOf(pen_);
   const i64 dx = static_cast<i64>(x) - pen_x_;
   const i64 dy = static_cast<i64>(y) - pen_y_;
   const std::size_t row = static_cast<std::size_t>(width_);
-  // Diagonals walk along y.
-  if ((dx < 0 ? -dx : dx) > (dy < 0 ? -dy : dy)) {
-    Walk({pen_x_, dx, pen_y_, dy, width_, height_, 1, row}, EntryOf(pen_), pixels_.data());
+  if (dy == 0) {
+    // Along a row or a column (the scale's numbers and the marks are made of
+    // such short strokes): the pixels Walk covers, without its steps.
+    if (pen_y_ >= 0 && pen_y_ < height_) {
+      AxisRun(pixels_.data() + static_cast<std::size_t>(pen_y_) * row, pen_x_, dx, width_, 1,
+              color);
+    }
+  } else if (dx == 0) {
+    if (pen_x_ >= 0 && pen_x_ < width_) {
+      AxisRun(pixels_.data() + static_cast<std::size_t>(pen_x_), pen_y_, dy, height_, row, color);
+    }
+  } else if ((dx < 0 ? -dx : dx) > (dy < 0 ? -dy : dy)) {
+    // Diagonals walk along y.
+    Walk({pen_x_, dx, pen_y_, dy, width_, height_, 1, row}, color, pixels_.data());
   } else {
-    Walk({pen_y_, dy, pen_x_, dx, height_, width_, row, 1}, EntryOf(pen_), pixels_.data());
+    Walk({pen_y_, dy, pen_x_, dx, height_, width_, row, 1}, color, pixels_.data());
   }
   pen_x_ = x;
   pen_y_ = y;
+}
+
+void RasterCanvas::LineTo(int x, int y) { LineFromPen(x, y); }
+
+void RasterCanvas::Strokes(int x, int y, std::span<const Stroke> strokes) {
+  for (const Stroke& s : strokes) {
+    pen_x_ = x + s.x0;
+    pen_y_ = y + s.y0;
+    LineFromPen(x + s.x1, y + s.y1);
+  }
 }
 
 }  // namespace grafici

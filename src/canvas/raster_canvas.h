@@ -33,6 +33,7 @@ class RasterCanvas final : public Canvas {
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
+  void Strokes(int x, int y, std::span<const Stroke> strokes) override;
 
   // Makes the buffer width × height (negative sizes count as 0). Pixels
   // inside both sizes keep their colour and coordinates; new pixels get the
@@ -59,8 +60,12 @@ class RasterCanvas final : public Canvas {
  private:
   static constexpr std::size_t kMostColours = 256;
 
-  // The palette entry of `paint`, added when new.
-  std::uint8_t EntryOf(Paint paint);
+  // The palette entry of `paint`, added when new; the last one asked for
+  // without a search.
+  std::uint8_t EntryOf(Paint paint) { return paint == last_paint_ ? last_entry_ : NewEntry(paint); }
+  std::uint8_t NewEntry(Paint paint);
+  // LineTo without the call through the interface.
+  void LineFromPen(int x, int y);
 
   int width_;
   int height_;

@@ -57,10 +57,6 @@ bool Set(const Glyph& glyph, int col, int row) {
 
 // One stroke of a glyph: a line from (x0, y0) up to, not including,
 // (x1, y1), across a row or down a column.
-struct Stroke {
-  std::int8_t x0, y0, x1, y1;
-};
-
 // A glyph's pixels as the fewest strokes this finds: the runs of two or more
 // pixels along one direction first, then, along the other, the runs that
 // hold a pixel still uncovered. Both orders are tried; the shorter wins.
@@ -136,12 +132,7 @@ void DrawText(Canvas& canvas, int x, int y, std::string_view text) {
   const auto& strokes = Strokes();
   for (const char c : text) {
     const auto code = static_cast<unsigned char>(c);
-    if (code < strokes.size()) {
-      for (const Stroke& s : strokes[code]) {
-        canvas.MoveTo(x + s.x0, y + s.y0);
-        canvas.LineTo(x + s.x1, y + s.y1);
-      }
-    }
+    if (code < strokes.size() && !strokes[code].empty()) canvas.Strokes(x, y, strokes[code]);
     x += kGlyphAdvance;
   }
 }

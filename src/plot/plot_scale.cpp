@@ -56,6 +56,28 @@ const std::array<Real, kExactPowers + 1>& PowersOfTen() {
   return powers;
 }
 
+// The decade the search for a step starts in: k with 10^k ≤ `step` (in
+// the extended format's rounding), which is never above the decade of
+// `step`'s first significant digit and at most one below it. Steps below
+// `step` never fit, so starting lower finds the same step. Within 10^±27
+// by comparisons with exact powers (a decimal conversion costs as much as
+// a tick); beyond, from that first digit.
+int StartDecade(Real step) {
+  const auto& p = PowersOfTen();
+  if (step >= 1 && step < p[kExactPowers]) {
+    int k = 0;
+    while (step >= p[static_cast<std::size_t>(k + 1)]) ++k;
+    return k;
+  }
+  if (step < 1 && step * p[kExactPowers] >= 1) {
+    std::size_t m = 1;
+    while (step * p[m] < 1) ++m;
+    return -static_cast<int>(m);
+  }
+  char digit;
+  return SignificantDigits(step, 1, &digit) - 1;
+}
+
 // digits × 10^exponent as the parser reads it (the nearest extended value,
 // ties to even); none beyond the range. Within 10^±27 that is one rounded
 // product or quotient of two exact numbers, which the parser's correctly
@@ -148,11 +170,15 @@ std::vector<Tick> ChooseTicks(const PlotMap& map, ScaleAxis axis_of_map, char se
   const int least_room = room(std::string_view());
   const Real crowded = half_per_pixel * 2 * static_cast<Real>(std::max(1, least_room - 2));
   const Real smallest_step = IsFinite(crowded) ? std::min(crowded, half_span) : half_span;
-  char digit;
-  const int decade = SignificantDigits(smallest_step, 1, &digit) - 1;
+  const int decade = StartDecade(smallest_step);
   for (int k = decade; k < decade + kDecadesTried; ++k) {
     for (const int d : {1, 2, 5}) {
       if (k > 4930 || k < -4960) return {};  // beyond the extended range
+      // A step below the smallest that might fit cannot fit (above): not
+      // tried. (With labels of 2 pixels or less the bound is not strict.)
+      if (least_room >= 3) {
+        if (const std::optional<Real> step = Decimal(d, k); step && *step < smallest_step) continue;
+      }
       // The first step that fits; a larger one's multiples are among its.
       if (auto ticks = TicksAtStep(axis, d, k, separator, room)) return std::move(*ticks);
     }

@@ -6,6 +6,7 @@
 
 #include "core/colors.h"
 #include "plot/plot_area.h"
+#include "plot/plot_marks.h"
 #include "plot/plot_scale.h"
 
 namespace grafici {
@@ -18,6 +19,8 @@ void RenderPlot(const PlotDescription& plot, PlotTarget& target) {
 
 void DrawPicture(const PlotDescription& plot, const PlotLayers& layers, Canvas& canvas) {
   DrawPlot(plot.state, plot.client_width, plot.client_height, canvas);
+  // The study is made only when its marks are asked for.
+  if (layers.points) DrawStudyMarks(plot, canvas);
   if (layers.wipe_scale) ClearScale(plot, layers.background, canvas);
   if (layers.scale) DrawScale(plot, canvas);
 }

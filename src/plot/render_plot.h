@@ -13,6 +13,9 @@ namespace grafici {
 struct PlotLayers {
   // Ticks, their numbers and the title line (DrawScale).
   bool scale = false;
+  // The study's zeros, extrema and inflections in [a, b] and its asymptotes,
+  // inside the plot area (DrawStudyMarks).
+  bool points = false;
   // The margins a scale takes wiped to `background` first (ClearScale): on
   // a surface that keeps what earlier drawings put there.
   bool wipe_scale = false;

@@ -29,6 +29,7 @@ namespace {
 
 const QKeySequence kStudyKey(Qt::CTRL | Qt::Key_T);
 const QKeySequence kScaleKey(Qt::CTRL | Qt::Key_L);
+const QKeySequence kPointsKey(Qt::CTRL | Qt::Key_N);
 
 // Each type with its extension, which a name without one gets.
 const std::pair<QString, QString> kTypes[] = {
@@ -67,6 +68,7 @@ std::optional<PlotMenu::Command> PlotMenu::CommandOf(const QKeyEvent& key) {
   if (key.matches(QKeySequence::Print)) return Command::kPrint;
   if (QKeySequence(key.keyCombination()) == kStudyKey) return Command::kStudy;
   if (QKeySequence(key.keyCombination()) == kScaleKey) return Command::kScale;
+  if (QKeySequence(key.keyCombination()) == kPointsKey) return Command::kPoints;
   if (key.matches(QKeySequence::Back) ||
       (key.key() == Qt::Key_Backspace && key.modifiers() == Qt::NoModifier)) {
     return Command::kBack;
@@ -114,6 +116,9 @@ void PlotMenu::Run(Command command) {
     case Command::kScale:
       plot_.SetScaleShown(!plot_.ScaleShown());
       break;
+    case Command::kPoints:
+      plot_.SetPointsShown(!plot_.PointsShown());
+      break;
   }
 }
 
@@ -146,8 +151,15 @@ QMenu& PlotMenu::Items() {
     scale_ = menu_->addAction(QStringLiteral("Scala"), kScaleKey,
                               [this](bool checked) { plot_.SetScaleShown(checked); });
     scale_->setCheckable(true);
+    points_ = menu_->addAction(QStringLiteral("Punti notevoli"), kPointsKey,
+                               [this](bool checked) { plot_.SetPointsShown(checked); });
+    points_->setCheckable(true);
+    points_->setToolTip(
+        QStringLiteral("Zeri: cerchio blu; massimi e minimi: triangolo bordeaux in su e in giù; "
+                       "flessi: rombo blu scuro; asintoti: linee nere tratteggiate"));
   }
   scale_->setChecked(plot_.ScaleShown());
+  points_->setChecked(plot_.PointsShown());
   const bool drawn = !PlotPictureSize(plot_.Picture()).isEmpty();
   for (QAction* action : menu_->actions()) action->setEnabled(drawn);
   back_->setEnabled(drawn && plot_.History().CanGoBack());

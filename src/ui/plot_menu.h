@@ -30,6 +30,9 @@ class PlotMenuSubject {
   virtual void ZoomAtCursor(bool in) = 0;
   virtual bool ScaleShown() const = 0;
   virtual void SetScaleShown(bool shown) = 0;
+  // "Punti notevoli": the study's marks on every plot from now on.
+  virtual bool PointsShown() const = 0;
+  virtual void SetPointsShown(bool shown) = 0;
 
  protected:
   ~PlotMenuSubject() = default;
@@ -38,7 +41,8 @@ class PlotMenuSubject {
 // The plot window's commands: "Copia immagine" (Ctrl+C), "Salva immagine…"
 // (Ctrl+S), "Stampa…" (Ctrl+P), "Studio della funzione…" (Ctrl+T),
 // "Indietro" (Alt+Left, Backspace) and "Avanti" (Alt+Right) through the
-// intervals drawn, "Scala" (Ctrl+L) to show the scale or not, from its
+// intervals drawn, "Scala" (Ctrl+L) to show the scale or not, "Punti
+// notevoli" (Ctrl+N) to mark the study's points and asymptotes or not, from its
 // right-click menu (also opened by the menu key and Shift+F10) or their
 // keys; + and − zoom around the readout's cursor.
 // Made when first used, so the start-up pays nothing for them.
@@ -54,7 +58,8 @@ class PlotMenu {
     kForward,
     kZoomIn,
     kZoomOut,
-    kScale
+    kScale,
+    kPoints
   };
 
   // The menu of the plot window `window` (the parent of the menu and its
@@ -98,6 +103,7 @@ class PlotMenu {
   QAction* back_ = nullptr;     // owned by the menu
   QAction* forward_ = nullptr;  // owned by the menu
   QAction* scale_ = nullptr;    // owned by the menu
+  QAction* points_ = nullptr;   // owned by the menu
 };
 
 }  // namespace grafici

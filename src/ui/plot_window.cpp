@@ -237,11 +237,23 @@ void PlotWindow::DrawInterval(const IntervalTexts& texts) {
 
 PlotLayers PlotWindow::Layers() const {
   // Never-drawn pixels where an earlier scale was: the window's colour.
-  return {.scale = scale_, .wipe_scale = scale_ || scale_drawn_, .background = kNeverDrawn};
+  return {.scale = scale_,
+          .points = points_,
+          .wipe_scale = scale_ || scale_drawn_,
+          .background = kNeverDrawn};
 }
 
 void PlotWindow::SetScaleShown(bool shown) {
   scale_ = shown;
+  DrawAgain();
+}
+
+void PlotWindow::SetPointsShown(bool shown) {
+  points_ = shown;
+  DrawAgain();
+}
+
+void PlotWindow::DrawAgain() {
   if (const std::optional<PlotDescription> plot = readout_.Plot()) {
     RunGuarded([this, &plot] { RenderPlot(*plot, *this); });
   }

@@ -81,6 +81,11 @@ class PlotWindow final : public Window, public PlotTarget, public PlotMenuSubjec
   // with every plot from now on; the plot shown is drawn again.
   bool ScaleShown() const override { return scale_; }
   void SetScaleShown(bool shown) override;
+  // "Punti notevoli": the study's zeros, extrema and inflections in [a, b]
+  // and its asymptotes on every plot from now on; the plot shown is drawn
+  // again (the frame's fill wipes earlier marks).
+  bool PointsShown() const override { return points_; }
+  void SetPointsShown(bool shown) override;
   PlotLayers Layers() const override;
 
  protected:
@@ -103,6 +108,9 @@ class PlotWindow final : public Window, public PlotTarget, public PlotMenuSubjec
   // The interval and the results as the main window shows them.
   void DescribePlot(const PlotDescription& plot);
 
+  // Draws the plot shown again with the layers asked for now.
+  void DrawAgain();
+
   // Draws the interval of `texts` from the main window, guarded as its
   // button is.
   void DrawInterval(const IntervalTexts& texts);
@@ -118,6 +126,7 @@ class PlotWindow final : public Window, public PlotTarget, public PlotMenuSubjec
   int wheel_angle_ = 0;           // the wheel's turn not yet zoomed, in eighths of a degree
   bool scale_ = false;            // "Scala" checked
   bool scale_drawn_ = false;      // the last drawing had the scale
+  bool points_ = false;           // "Punti notevoli" checked
 };
 
 // The plot window's background colour as the default palette has it

@@ -62,6 +62,10 @@ Opzioni:
                       esatto.
   --scala             Disegna nelle immagini anche la scala: tacche e numeri
                       sugli assi, F e [a, b] sopra il grafico.
+  --punti             Segna nelle immagini anche i punti notevoli dello studio
+                      su [a, b]: zeri (cerchio blu), massimi e minimi (triangolo
+                      bordeaux in su, in giù), flessi (rombo blu scuro), e gli
+                      asintoti a tratteggio nero.
 
 Con un'opzione dei campi o delle uscite calcola senza finestre, come il
 pulsante "Disegna": un campo non dato o vuoto è una casella vuota.
@@ -128,6 +132,9 @@ class CommandLine(unittest.TestCase):
             (["--"], "argomento inatteso '--'."),
             ([""], "argomento inatteso ''."),
             (["-a", "-1", "-b", "1", "--scala"], "'--scala' vale solo con '--png' o '--svg'."),
+            (["-a", "-1", "-b", "1", "--punti"], "'--punti' vale solo con '--png' o '--svg'."),
+            (["-a", "-1", "-b", "1", "--punti", "--studio"],
+             "'--punti' vale solo con '--png' o '--svg'."),
         ]:
             with self.subTest(args=args):
                 result = run(*args)
@@ -164,25 +171,27 @@ class CommandLine(unittest.TestCase):
     def test_study_module(self):
         """The study comes from its module, beside the program in the build
         tree, installed elsewhere: the same program in a folder without it
-        says so when it is installed nowhere, and studies as well when it is."""
-        study = ["-a", "-5", "-b", "5", "--a1", "1", "--c1", "-1", "--b2", "1", "--d2", "-4",
-                 "--studio"]
-        found = run(*study)
-        self.assertEqual((found.returncode, found.stderr), (0, ""))
-        self.assertIn("asintoto_obliquo\t1\t0\n", found.stdout)
+        says so, for the study's records and its points on a picture, when it
+        is installed nowhere, and studies as well when it is."""
+        function = ["-a", "-5", "-b", "5", "--a1", "1", "--c1", "-1", "--b2", "1", "--d2", "-4"]
         program = pathlib.Path(PROGRAM).resolve()
         with tempfile.TemporaryDirectory() as folder:
             alone = pathlib.Path(folder) / "grafici"
             shutil.copy(program, alone)
-            moved = run(*study, program=str(alone))
-        if (program.parent / "grafici-study.so").exists():  # the build tree
-            self.assertEqual((moved.returncode, moved.stdout, moved.stderr),
-                             (1, "", "grafici: Lo studio non è disponibile: manca il modulo "
-                                     "grafici-study\n"))
-        else:  # installed: from the modules' folder
-            self.assertEqual((moved.returncode, moved.stdout, moved.stderr),
-                             (0, found.stdout, ""))
-
+            for extra in (["--studio"], ["--svg", "-", "--punti"]):
+                with self.subTest(extra=extra):
+                    found = run(*function, *extra)
+                    self.assertEqual((found.returncode, found.stderr), (0, ""))
+                    self.assertIn("asintoto_obliquo\t1\t0\n" if "--studio" in extra
+                                  else "<svg", found.stdout)
+                    moved = run(*function, *extra, program=str(alone))
+                    if (program.parent / "grafici-study.so").exists():  # the build tree
+                        self.assertEqual((moved.returncode, moved.stdout, moved.stderr),
+                                         (1, "", "grafici: Lo studio non è disponibile: manca "
+                                                 "il modulo grafici-study\n"))
+                    else:  # installed: from the modules' folder
+                        self.assertEqual((moved.returncode, moved.stdout, moved.stderr),
+                                         (0, found.stdout, ""))
 
 if __name__ == "__main__":
     if len(sys.argv) != 3:

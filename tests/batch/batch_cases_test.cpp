@@ -65,6 +65,8 @@ std::vector<Case> ReadCases() {
         c.request.study = true;
       } else if (key == "scala") {
         c.request.scale = true;
+      } else if (key == "punti") {
+        c.request.points = true;
       } else if (key == "svg") {
         c.request.svg = true;
       } else if (key == "png") {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ostream>
+#include <random>
 #include <vector>
 
 #include "canvas/raster_canvas.h"
@@ -89,6 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"leaves at the right", 6, 7, 12, 9, {{6, 7}, {7, 7}, {8, 8}}},
         LineCase{"enters at the bottom going up", 2, 12, 4, 4, {{3, 8}, {3, 7}, {3, 6}, {4, 5}}},
         LineCase{"along an edge outside", -1, 0, -1, 9, {}},
+        LineCase{"below the raster", 0, 9, 9, 9, {}},
+        LineCase{"horizontal enters at the right",
+                 12,
+                 5,
+                 3,
+                 5,
+                 {{8, 5}, {7, 5}, {6, 5}, {5, 5}, {4, 5}}},
+        LineCase{"vertical enters at the top", 1, -4, 1, 3, {{1, 0}, {1, 1}, {1, 2}}},
+        LineCase{"vertical leaves at the bottom", 7, 6, 7, 20, {{7, 6}, {7, 7}, {7, 8}}},
         LineCase{"passes beside the raster", -5, 0, 0, 9, {}},
         // Far ends: only the steps over the raster are walked.
         LineCase{"far horizontal",
@@ -206,6 +216,35 @@ TEST(RasterLine, SegmentIsTheSameBothWays) {
       backward.emplace_back(c, c);
       ASSERT_EQ(Sorted(forward), Sorted(backward)) << "vector (" << dx << ", " << dy << ")";
     }
+  }
+}
+
+// Strokes in one go (text and symbols) are the pixels, palette and pen of
+// their MoveTo and LineTo calls, also where they leave the raster.
+TEST(RasterLine, StrokesAreTheirLines) {
+  std::mt19937 rng(25);
+  const auto coordinate = [&rng] {
+    return static_cast<std::int8_t>(static_cast<int>(rng() % 15) - 3);
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<Stroke> strokes(rng() % 6);
+    for (Stroke& s : strokes) {
+      s = {coordinate(), coordinate(), coordinate(), coordinate()};
+      if (rng() % 2)
+        s.y1 = s.y0;  // along a row or a column, as glyphs are
+      else if (rng() % 2)
+        s.x1 = s.x0;
+    }
+    const int x = static_cast<int>(rng() % 9) - 2, y = static_cast<int>(rng() % 9) - 2;
+    RasterCanvas at_once = TestRaster(9, 9), by_calls = TestRaster(9, 9);
+    at_once.SetPenColor(kRed);
+    by_calls.SetPenColor(kRed);
+    at_once.Strokes(x, y, strokes);
+    by_calls.Canvas::Strokes(x, y, strokes);  // the interface's own: MoveTo, LineTo
+    ASSERT_EQ(InkedPixels(by_calls), InkedPixels(at_once)) << "round " << round;
+    ASSERT_EQ(by_calls.Palette(), at_once.Palette()) << "round " << round;
+    ASSERT_EQ(by_calls.PenX(), at_once.PenX());
+    ASSERT_EQ(by_calls.PenY(), at_once.PenY());
   }
 }
 

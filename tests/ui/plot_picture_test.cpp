@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <memory>
@@ -293,17 +294,26 @@ TEST_F(PlotPictureTest, SavedPngIsThePictureShown) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"grafico.png"});
 }
 
-// The window's PNG of 1/x beside the command line's at the plot window's
-// size on screen, with the scale or without: the same file, byte for byte.
-void ExpectSavedPngIsTheCommandLinesFile(bool scale) {
+// The window's PNG beside the command line's at the plot window's size on
+// screen, with the layers asked for: the same file, byte for byte. 1/x, or
+// with the marks (x³ − x)/(x² − 4) on [−5, 5], which has every kind of them.
+void ExpectSavedPngIsTheCommandLinesFile(PlotLayers layers) {
   // The command line's picture is the plot window's surface for a main
   // window of that client size: here the plot window's size on screen.
   plot_window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   const QSize size = plot_window->size();
   WindowTest::SetClientSize(size.width(), size.height());
-  WindowTest::EnterReciprocal();
-  if (scale) plot_window->SetScaleShown(true);
+  QStringList arguments;
+  if (layers.points) {
+    WindowTest::Enter("-5", "5", {"1", "", "-1", "", "", "1", "", "-4"});
+    arguments = {"-a", "-5", "-b", "5", "--a1", "1", "--c1", "-1", "--b2", "1", "--d2", "-4"};
+  } else {
+    WindowTest::EnterReciprocal();
+    arguments = {"-a", "-1", "-b", "1", "--d1", "1", "--c2", "1", "--d2", "0"};
+  }
+  if (layers.scale) plot_window->SetScaleShown(true);
+  if (layers.points) plot_window->SetPointsShown(true);
   main_window->draw_button->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   ASSERT_EQ(plot_window->SurfaceSize(), size);
@@ -315,15 +325,10 @@ void ExpectSavedPngIsTheCommandLinesFile(bool scale) {
     environment.remove(QString::fromLatin1(name));
   }
   program.setProcessEnvironment(environment);
-  QStringList arguments = {
-      "-a",           "-1",
-      "-b",           "1",
-      "--d1",         "1",
-      "--c2",         "1",
-      "--d2",         "0",
-      "--dimensioni", QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
-      "--png",        dir.filePath("riga_di_comando.png")};
-  if (scale) arguments << "--scala";
+  arguments << "--dimensioni" << QStringLiteral("%1x%2").arg(size.width()).arg(size.height())
+            << "--png" << dir.filePath("riga_di_comando.png");
+  if (layers.scale) arguments << "--scala";
+  if (layers.points) arguments << "--punti";
   program.start(QStringLiteral(GRAFICI_PROGRAM), arguments);
   ASSERT_TRUE(program.waitForFinished(60000));
   ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
@@ -334,13 +339,19 @@ void ExpectSavedPngIsTheCommandLinesFile(bool scale) {
 
 // The window and the command line share one PNG encoder: the same drawing
 // at the same size is the same file, byte for byte.
-TEST_F(PlotPictureTest, SavedPngIsTheCommandLinesFile) {
-  ExpectSavedPngIsTheCommandLinesFile(false);
-}
+TEST_F(PlotPictureTest, SavedPngIsTheCommandLinesFile) { ExpectSavedPngIsTheCommandLinesFile({}); }
 
 // Scala in the window and --scala draw through the same code.
 TEST_F(PlotPictureTest, WithTheScaleTheSavedPngIsTheCommandLinesFileWithScala) {
-  ExpectSavedPngIsTheCommandLinesFile(true);
+  ExpectSavedPngIsTheCommandLinesFile({.scale = true});
+}
+
+// Punti notevoli in the window and --punti, alone and with the scale.
+TEST_F(PlotPictureTest, WithThePointsTheSavedPngIsTheCommandLinesFileWithPunti) {
+  ExpectSavedPngIsTheCommandLinesFile({.points = true});
+}
+TEST_F(PlotPictureTest, WithPointsAndScaleTheSavedPngIsTheCommandLinesFile) {
+  ExpectSavedPngIsTheCommandLinesFile({.scale = true, .points = true});
 }
 
 TEST_F(PlotPictureTest, SavedPdfStrokesTheDrawingsLinesAtTheirCoordinates) {
@@ -364,6 +375,23 @@ TEST_F(PlotPictureTest, SavedPdfStrokesTheDrawingsLinesAtTheirCoordinates) {
   EXPECT_NEAR(picture.width(), points.width(), 1e-3);
   EXPECT_NEAR(picture.height(), points.height(), 1e-3);
   ExpectStrokesOfTheDrawing(pdf);
+}
+
+// With Punti notevoli the PDF strokes the marks' lines too, where the
+// window's drawing has them, in their colours.
+TEST_F(PlotPictureTest, WithThePointsTheSavedPdfStrokesTheMarks) {
+  plot_window->SetPointsShown(true);
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("punti.pdf");
+  ASSERT_TRUE(plot_window->Menu().SaveImageTo(path));
+  const PdfDrawing pdf = ReadPdfDrawing(Contents(path));
+  ExpectStrokesOfTheDrawing(pdf);
+  for (const Color c : {kBlack, kMaroon, kNavy}) {
+    EXPECT_TRUE(std::any_of(pdf.strokes.begin(), pdf.strokes.end(), [c](const PdfPath& s) {
+      return s.color == WindowTest::ColorOf(c);
+    })) << WindowTest::ColorOf(c).name().toStdString();
+  }
 }
 
 TEST_F(PlotPictureTest, SavedSvgHasTheDrawingsShapesAtTheirCoordinates) {
@@ -473,8 +501,13 @@ TEST_F(PlotPictureTest, MenuOffersItsCommandsWithTheirKeysOnlyOnceUsed) {
       {"Avanti", QKeySequence("Alt+Right")},
       {"", QKeySequence()},
       {"Scala", QKeySequence("Ctrl+L")},
+      {"Punti notevoli", QKeySequence("Ctrl+N")},
   };
   EXPECT_EQ(items, expected);
+  // What the marks' symbols mean, where the user turns them on.
+  EXPECT_EQ(menu.actions().back()->toolTip(),
+            "Zeri: cerchio blu; massimi e minimi: triangolo bordeaux in su e in giù; flessi: "
+            "rombo blu scuro; asintoti: linee nere tratteggiate");
   DrawTwoPlots();
   // Two intervals drawn, the second shown: back, not forward.
   for (const QAction* action : plot_window->Menu().Items().actions()) {

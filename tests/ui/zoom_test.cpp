@@ -3,6 +3,8 @@
 // Zooming in the plot window: a drag, the wheel, + and −, each writing the
 // new a and b into the main window's boxes and drawing as Disegna does; the
 // history walked with Backspace, Alt+Left and Alt+Right; the scale.
+#include <QAction>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRubberBand>
@@ -18,6 +20,7 @@
 #include "text/decimal_separator.h"
 #include "text/format_shortest.h"
 #include "text/parse_real.h"
+#include "ui/plot_menu.h"
 #include "window_fixture.h"
 
 namespace grafici::testing {
@@ -207,6 +210,46 @@ TEST_F(ZoomTest, TheScaleComesAndGoesBesideThePlot) {
   EXPECT_GT(black_outside, 500);
   QTest::keyClick(plot_window, Qt::Key_L, Qt::ControlModifier);
   EXPECT_FALSE(plot_window->ScaleShown());
+  EXPECT_EQ(WindowTest::PlotPicture(), plain);
+}
+
+// Punti notevoli on (Ctrl+N): the marks inside the frame, nothing outside
+// it changed; off again: the plot exactly as before.
+TEST_F(ZoomTest, ThePointsComeAndGoOnThePlot) {
+  Enter("-5", "5", {"1", "", "-1", "", "", "1", "", "-4"});
+  main_window->draw_button->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  const QImage plain = WindowTest::PlotPicture();
+  QTest::keyClick(plot_window, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(plot_window->PointsShown());
+  const QImage marked = WindowTest::PlotPicture();
+  KeepForViewing(marked, "points_window.png");
+  const PlotArea area = MapOf(Shown()).Area();
+  int changed_outside = 0, marked_inside = 0;
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x) {
+      const bool inside = x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
+      const bool changed = plain.pixel(x, y) != marked.pixel(x, y);
+      if (!inside) changed_outside += changed;
+      if (inside && changed) {
+        const QColor c = marked.pixelColor(x, y);
+        marked_inside += c == ColorOf(kBlack) || c == ColorOf(kMaroon) || c == ColorOf(kBlue) ||
+                         c == ColorOf(kNavy);
+      }
+    }
+  }
+  EXPECT_EQ(changed_outside, 0);
+  EXPECT_GT(marked_inside, 500);
+  // The menu's item follows the key, and unchecking it takes the marks away.
+  QAction* item = nullptr;
+  for (QAction* action : plot_window->Menu().Items().actions()) {
+    if (action->text() == QStringLiteral("Punti notevoli")) item = action;
+  }
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isCheckable());
+  EXPECT_TRUE(item->isChecked());
+  item->trigger();
+  EXPECT_FALSE(plot_window->PointsShown());
   EXPECT_EQ(WindowTest::PlotPicture(), plain);
 }
 
