@@ -21,37 +21,11 @@
 namespace grafici {
 namespace {
 
-void WholeDrawCommand(benchmark::State& bench) {
+void WholeDrawCommand(benchmark::State& bench, PlotLayers layers) {
   InitFpu();
   RasterCanvas raster = PlotRaster();
-  testing::CanvasPlotTarget target(raster);
+  testing::CanvasPlotTarget target(raster, layers);
   // The function SmoothAnalysis samples, as typed.
-  const TypedTexts typed{"-3", "3", {"1", "0", "-2", "1", "0", "1", "0", "4"}};
-  for (auto _ : bench) {
-    const DrawOutcome outcome = Draw(typed, '.', kW, kH);
-    if (outcome.Plotted()) RenderPlot(outcome.plot, target);
-    benchmark::DoNotOptimize(raster.Indices());
-    benchmark::ClobberMemory();
-  }
-}
-
-void WholeDrawCommandWithScale(benchmark::State& bench) {
-  InitFpu();
-  RasterCanvas raster = PlotRaster();
-  testing::CanvasPlotTarget target(raster, {.scale = true, .wipe_scale = true});
-  const TypedTexts typed{"-3", "3", {"1", "0", "-2", "1", "0", "1", "0", "4"}};
-  for (auto _ : bench) {
-    const DrawOutcome outcome = Draw(typed, '.', kW, kH);
-    if (outcome.Plotted()) RenderPlot(outcome.plot, target);
-    benchmark::DoNotOptimize(raster.Indices());
-    benchmark::ClobberMemory();
-  }
-}
-
-void WholeDrawCommandWithPoints(benchmark::State& bench) {
-  InitFpu();
-  RasterCanvas raster = PlotRaster();
-  testing::CanvasPlotTarget target(raster, {.points = true});
   const TypedTexts typed{"-3", "3", {"1", "0", "-2", "1", "0", "1", "0", "4"}};
   for (auto _ : bench) {
     const DrawOutcome outcome = Draw(typed, '.', kW, kH);
@@ -73,9 +47,11 @@ void SamplingAndRendering(benchmark::State& bench) {
   }
 }
 
-BENCHMARK(WholeDrawCommand)->Name("DrawCommand/833x579");
-BENCHMARK(WholeDrawCommandWithScale)->Name("DrawCommand/833x579/scale");
-BENCHMARK(WholeDrawCommandWithPoints)->Name("DrawCommand/833x579/points");
+BENCHMARK_CAPTURE(WholeDrawCommand, plain, PlotLayers{})->Name("DrawCommand/833x579");
+BENCHMARK_CAPTURE(WholeDrawCommand, scale, PlotLayers{.scale = true, .wipe_scale = true})
+    ->Name("DrawCommand/833x579/scale");
+BENCHMARK_CAPTURE(WholeDrawCommand, points, PlotLayers{.points = true})
+    ->Name("DrawCommand/833x579/points");
 BENCHMARK(SamplingAndRendering)->Name("SamplingAndRendering/833x579");
 
 }  // namespace
