@@ -42,6 +42,9 @@ struct PlotArea {
   // True when pixel row `y` lies between the frame's top and bottom rows
   // (64-bit comparison: no wrap).
   bool SpansRow(std::int64_t y) const;
+
+  // True when pixel (x, y) lies in the area, its edges included.
+  bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
 // The two-way map between a plot's values and its pixels: x from A to B runs

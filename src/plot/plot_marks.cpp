@@ -57,17 +57,13 @@ constexpr Symbol kDiamond = {
 // inside it, and small enough that sums of a few stay in 64 bits.
 constexpr std::int64_t kFarAway = std::int64_t{1} << 40;
 
-bool InArea(const PlotArea& area, int column, int row) {
-  return column >= area.left && column <= area.right && row >= area.top && row <= area.bottom;
-}
-
 // The point (x, y) where the map puts it, if that is inside the area.
 std::optional<PointMark> Placed(MarkKind kind, Real x, Real y, Real low, Real high,
                                 const PlotMap& map) {
   if (!IsFinite(x) || !IsFinite(y) || x < low || x > high) return std::nullopt;
   try {
     const PointMark mark{kind, x, y, map.Column(x), map.Row(y)};
-    if (InArea(map.Area(), mark.column, mark.row)) return mark;
+    if (map.Area().Contains(mark.column, mark.row)) return mark;
   } catch (const Exception&) {
     // A value the map cannot take is not marked.
   }

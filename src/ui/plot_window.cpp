@@ -163,8 +163,7 @@ void PlotWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && plot) {
     const QPoint at = event->position().toPoint();
     const PlotArea area = MapOf(*plot).Area();
-    if (at.x() >= area.left && at.x() <= area.right && at.y() >= area.top &&
-        at.y() <= area.bottom) {
+    if (area.Contains(at.x(), at.y())) {
       drag_from_ = at.x();
       if (!band_) band_ = new QRubberBand(QRubberBand::Rectangle, this);
       return;

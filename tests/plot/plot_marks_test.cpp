@@ -75,6 +75,13 @@ constexpr const char* kMinusY2 = "-0.1055821941981187865481270904296468842741";
 
 using enum MarkKind;
 
+// Every point of the odd cubic lies in [−5, 5].
+const std::vector<ShownPoint> kOddCubicOnMinusFiveFive = {
+    {kZero, "-1", "0"},   {kZero, "0", "0"},
+    {kZero, "1", "0"},    {kMaximum, kMinusX1, kMinusY1},
+    {kMaximum, kX2, kY2}, {kMinimum, kMinusX2, kMinusY2},
+    {kMinimum, kX1, kY1}, {kInflection, "0", "0"}};
+
 const MarksCase kCases[] = {
     {"reciprocal", "-1", "1", kReciprocal, {}, {"0"}, std::pair{"0", "0"}},
     {"square_minus_one",
@@ -91,32 +98,12 @@ const MarksCase kCases[] = {
      {{kZero, "-1", "0"}, {kZero, "1", "0"}, {kMinimum, "0", "-1"}},
      {},
      {}},
-    {"odd_cubic",
-     "-5",
-     "5",
-     kOddCubic,
-     {{kZero, "-1", "0"},
-      {kZero, "0", "0"},
-      {kZero, "1", "0"},
-      {kMaximum, kMinusX1, kMinusY1},
-      {kMaximum, kX2, kY2},
-      {kMinimum, kMinusX2, kMinusY2},
-      {kMinimum, kX1, kY1},
-      {kInflection, "0", "0"}},
-     {"-2", "2"},
-     std::pair{"1", "0"}},
+    {"odd_cubic", "-5", "5", kOddCubic, kOddCubicOnMinusFiveFive, {"-2", "2"}, std::pair{"1", "0"}},
     {"odd_cubic_reversed",
      "5",
      "-5",
      kOddCubic,
-     {{kZero, "-1", "0"},
-      {kZero, "0", "0"},
-      {kZero, "1", "0"},
-      {kMaximum, kMinusX1, kMinusY1},
-      {kMaximum, kX2, kY2},
-      {kMinimum, kMinusX2, kMinusY2},
-      {kMinimum, kX1, kY1},
-      {kInflection, "0", "0"}},
+     kOddCubicOnMinusFiveFive,
      {"-2", "2"},
      std::pair{"1", "0"}},
     // Zeros −1 and 0, the minimum at −0.61 and the inflection lie left of a.
@@ -168,8 +155,7 @@ TEST_P(PlotMarksCase, MarksLieWhereTheMapPutsTheExactValues) {
   RasterCanvas symbols(kW, kH, kNeverDrawn);
   for (const ShownPoint& p : c.points) {
     const int cx = map.Column(Read(p.x)), cy = map.Row(Read(p.y));
-    ASSERT_TRUE(cx >= area.left && cx <= area.right && cy >= area.top && cy <= area.bottom)
-        << p.x << " " << p.y;
+    ASSERT_TRUE(area.Contains(cx, cy)) << p.x << " " << p.y;
     for (int dy = -kMarkRadius; dy <= kMarkRadius; ++dy) {
       for (int dx = -kMarkRadius; dx <= kMarkRadius; ++dx) {
         const int x = cx + dx, y = cy + dy;
@@ -223,7 +209,7 @@ TEST_P(PlotMarksCase, MarksLieWhereTheMapPutsTheExactValues) {
         EXPECT_EQ(want, got) << "pixel " << x << ", " << y;
         continue;
       }
-      const bool inside = x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
+      const bool inside = area.Contains(x, y);
       if (got == kAsymptoteColor) ++black;
       if (c.steep && got == kAsymptoteColor && inside) {
         // Within the rows from the column's own row halfway to each neighbour's.
@@ -303,8 +289,7 @@ TEST(PlotMarks, SymbolsAreCutAtTheAreasEdges) {
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x) {
       if (drawn.Pixel(x, y) == kNeverDrawn) continue;
-      EXPECT_TRUE(x >= area.left && x <= area.right && y >= area.top && y <= area.bottom)
-          << x << ", " << y;
+      EXPECT_TRUE(area.Contains(x, y)) << x << ", " << y;
       ++inside;
     }
   }
