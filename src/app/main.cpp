@@ -13,6 +13,7 @@
 #include "text/decimal_separator.h"
 #include "ui/windows.h"
 #include "widgets/application.h"
+#include "widgets/font_configuration_preload.h"
 #include "widgets/high_dpi.h"
 #include "widgets/regional_settings_watcher.h"
 
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     return grafici::kExitInputError;
   }
 
+  // Work that needs no display, done while Qt connects to one.
+  grafici::FontConfigurationPreload fonts;
+  grafici::ProgramIcon icon;
   grafici::InitFpu();
   grafici::LoadDecimalSeparator();
 
@@ -31,11 +35,12 @@ int main(int argc, char** argv) {
   // No display: a clear line, status 1.
   const auto open = [&argc, argv] { return grafici::OpenDisplay(argc, argv); };
   const auto qt = grafici::BoundScaleFactors(open(), grafici::LargestDesignedWindow(), open);
-  grafici::SetProgramIdentity();
+  grafici::SetProgramIdentity(icon);
   grafici::Application application(*qt);
   grafici::RegionalSettingsWatcher regional_settings(grafici::RegionalSettingsFiles(),
                                                      grafici::ReloadDecimalSeparator);
 
+  fonts.Wait();
   grafici::CreateWindows(application);
   return application.Run();
 }

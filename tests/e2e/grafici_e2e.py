@@ -117,15 +117,34 @@ def window_icons(window):
     return icons
 
 
+ICON_FOLDER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons",
+                           "hicolor")
+
+
+def same_icon_pixel(shown, shipped):
+    """Equal up to the rounding of Qt's premultiplied pixmaps: the same
+    alpha, and each colour channel times alpha within one step."""
+    alpha = shipped >> 24
+    if shown >> 24 != alpha:
+        return False
+    return all(abs((shown >> s & 0xFF) * alpha - (shipped >> s & 0xFF) * alpha) <= 255
+               for s in (16, 8, 0))
+
+
 def check_window_icon(window):
-    """The program's own icon, in its small sizes, not the window system's default."""
+    """The program's own icon in every size it ships, each as its PNG file."""
     icons = window_icons(window)
-    for size in ((16, 16), (24, 24), (32, 32), (48, 48)):
-        if size not in icons:
+    for size in (16, 24, 32, 48, 64, 128):
+        if (size, size) not in icons:
             fail(f"window icon sizes {sorted(icons)}: no {size}")
-    navy_axis = icons[(16, 16)][4 * 16 + 8]  # the 16 px design's vertical axis, row 4
-    if navy_axis != 0xFF000080:
-        fail(f"16 px window icon: pixel (8, 4) is {navy_axis:#010x}, expected the navy axis")
+        with open(os.path.join(ICON_FOLDER, f"{size}x{size}", "apps", "grafici.png"), "rb") as file:
+            png = PngImage(file.read())
+        shown = icons[(size, size)]
+        for y in range(size):
+            for x in range(size):
+                if not same_icon_pixel(shown[y * size + x], png.argb(x, y)):
+                    fail(f"{size} px window icon: pixel ({x}, {y}) is {shown[y * size + x]:#010x}, "
+                         f"the file's {png.argb(x, y):#010x}")
 
 
 def check_png_is_the_plot_window(program, picture):

@@ -63,6 +63,12 @@ class PngImage:
         start = x * self._channels
         return tuple(self._rows[y][start:start + 3])
 
+    def argb(self, x: int, y: int) -> int:
+        """The pixel at (x, y) as 0xAARRGGBB (opaque without an alpha channel)."""
+        red, green, blue = self.pixel(x, y)
+        alpha = self._rows[y][x * 4 + 3] if self._channels == 4 else 0xFF
+        return alpha << 24 | red << 16 | green << 8 | blue
+
     def rgb_rows(self):
         """Every row as bytes R, G, B, R, G, B, …"""
         if self._channels == 1:
