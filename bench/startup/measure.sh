@@ -6,13 +6,20 @@
 # Xvfb (no window manager). Runs alternate; medians are reported. A third
 # program, the same window with one label, shows how much of the difference
 # is the font system that any window with text starts.
-#   bench/startup/measure.sh [BUILD_DIR] [RUNS]      (default build/, 15 runs)
+#   bench/startup/measure.sh [BUILD_DIR] [RUNS] [poll|event]
+# (default build/, 15 runs, poll). poll asks xdotool again and again whether
+# the window is mapped, as the targets below were set: the loop takes a core
+# and adds its own delay (tens of ms) to every program alike. event waits for
+# the server's map event instead (time_to_map): the programs' own times,
+# without that offset, so their ratios are larger.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 build=${1:-build}
 runs=${2:-15}
-cmake --build "$build" --target grafici minimal_window label_window >/dev/null
+wait_for=${3:-poll}
+[[ $wait_for == poll || $wait_for == event ]] || { echo "measure.sh: poll or event, not '$wait_for'" >&2; exit 2; }
+cmake --build "$build" --target grafici minimal_window label_window time_to_map >/dev/null
 
 programs=("$build/src/app/grafici" "$build/bench/startup/minimal_window"
   "$build/bench/startup/label_window")
@@ -35,6 +42,11 @@ now_us() { echo $(($(date +%s%N) / 1000)); }
 # One run: prints "<microseconds until mapped> <peak resident KiB>".
 measure() {
   local program=$1 title=$2 start pid deadline
+  if [[ $wait_for == event ]]; then
+    "$build/bench/startup/time_to_map" "$program" 2>"$XDG_RUNTIME_DIR/stderr" ||
+      { cat "$XDG_RUNTIME_DIR/stderr" >&2; exit 1; }
+    return
+  fi
   start=$(now_us)
   "$program" >"$XDG_RUNTIME_DIR/stdout" 2>"$XDG_RUNTIME_DIR/stderr" &
   pid=$!
@@ -72,8 +84,8 @@ for k in 0 1 2; do
   m[k]=$(printf '%s' "${peaks[$k]}" | median)
 done
 awk -v t0="${t[0]}" -v t1="${t[1]}" -v t2="${t[2]}" -v m0="${m[0]}" -v m1="${m[1]}" -v m2="${m[2]}" \
-  -v runs="$runs" 'BEGIN {
-  printf "%-16s %12s %16s   (medians of %d runs)\n", "program", "start (ms)", "peak RSS (KiB)", runs
+  -v runs="$runs" -v wait_for="$wait_for" 'BEGIN {
+  printf "%-16s %12s %16s   (medians of %d runs, %s)\n", "program", "start (ms)", "peak RSS (KiB)", runs, wait_for
   printf "%-16s %12.1f %16d\n", "grafici", t0 / 1000, m0
   printf "%-16s %12.1f %16d\n", "minimal_window", t1 / 1000, m1
   printf "%-16s %12.1f %16d\n", "label_window", t2 / 1000, m2
