@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,13 @@ std::vector<std::string> ModuleFolders();
 // first of ModuleFolders() that has both; null when none has. A module
 // loaded stays for the life of the process.
 void* LoadModuleSymbol(const char* name, const char* symbol);
+
+// LoadModuleSymbol as the function type it is; throws std::runtime_error
+// with `missing` (the user's message) when no module folder has it.
+template <class Function>
+Function* LoadModuleFunction(const char* name, const char* symbol, const char* missing) {
+  if (void* address = LoadModuleSymbol(name, symbol)) return reinterpret_cast<Function*>(address);
+  throw std::runtime_error(missing);
+}
 
 }  // namespace grafici

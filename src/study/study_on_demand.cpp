@@ -3,27 +3,18 @@
 #include "study/study_on_demand.h"
 
 #include <new>
-#include <stdexcept>
 
 #include "modules/load_module.h"
 
 namespace grafici {
-namespace {
-
-StudyEntry* LoadStudy() {
-  if (void* entry = LoadModuleSymbol("grafici-study", kStudyEntrySymbol)) {
-    return reinterpret_cast<StudyEntry*>(entry);
-  }
-  throw std::runtime_error("Lo studio non è disponibile: manca il modulo grafici-study");
-}
-
-}  // namespace
 
 FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Real b,
                             StudyPositions positions) {
   // Loaded once, whichever thread asks first; a failure is tried again on
   // the next call.
-  static StudyEntry* const entry = LoadStudy();
+  static StudyEntry* const entry =
+      LoadModuleFunction<StudyEntry>("grafici-study", kStudyEntrySymbol,
+                                     "Lo studio non è disponibile: manca il modulo grafici-study");
   FunctionStudy study;
   if (!entry(coefficients, a, b, positions, study)) throw std::bad_alloc();
   return study;
