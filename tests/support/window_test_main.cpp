@@ -6,11 +6,43 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <thread>
 
 #include "core/fpu.h"
 #include "support/fpu_per_test.h"
 #include "widgets/application.h"
 #include "widgets/high_dpi.h"
+
+namespace {
+
+std::ptrdiff_t ThreadCount() {
+  std::error_code error;
+  const std::filesystem::directory_iterator tasks("/proc/self/task", error);
+  return error ? 0 : std::distance(begin(tasks), end(tasks));
+}
+
+// Qt joins the threads that draw images in parallel when the QApplication
+// goes, but each frees its thread data only as it exits, a moment later: the
+// leak checker at exit must not catch one half-way. Waits (at most 2 s) until
+// no more threads are left than `before`.
+void AwaitThreadsEnded(std::ptrdiff_t before) {
+  using namespace std::chrono_literals;
+  const auto deadline = std::chrono::steady_clock::now() + 2s;
+  while (ThreadCount() > before && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+}
+
+int RunTests(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  grafici::Application application(qt);
+  return RUN_ALL_TESTS();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Test discovery and a run by hand have no CTest environment: Qt's
@@ -23,7 +55,8 @@ int main(int argc, char** argv) {
   grafici::InitFpu();
   grafici::testing::InitFpuBeforeEachTest();
   grafici::UseWholeDevicePixelRatios();
-  QApplication qt(argc, argv);
-  grafici::Application application(qt);
-  return RUN_ALL_TESTS();
+  const std::ptrdiff_t threads_before = ThreadCount();
+  const int failed = RunTests(argc, argv);
+  AwaitThreadsEnded(threads_before);
+  return failed;
 }
