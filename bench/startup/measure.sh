@@ -6,8 +6,9 @@
 # Xvfb (no window manager). Runs alternate; medians are reported. A third
 # program, the same window with one label, shows how much of the difference
 # is the font system that any window with text starts.
-#   bench/startup/measure.sh [BUILD_DIR] [RUNS] [poll|event]
-# (default build/, 15 runs, poll). poll asks xdotool again and again whether
+#   bench/startup/measure.sh [BUILD_DIR] [RUNS] [poll|event] [PROGRAM...]
+# (default build/, 15 runs, poll). Each PROGRAM, another build of grafici
+# (an older commit's, say), runs in the same rounds and is reported beside. poll asks xdotool again and again whether
 # the window is mapped, as the targets below were set: the loop takes a core
 # and adds its own delay (tens of ms) to every program alike. event waits for
 # the server's map event instead (time_to_map): the programs' own times,
@@ -19,11 +20,16 @@ build=${1:-build}
 runs=${2:-15}
 wait_for=${3:-poll}
 [[ $wait_for == poll || $wait_for == event ]] || { echo "measure.sh: poll or event, not '$wait_for'" >&2; exit 2; }
+others=("${@:4}")
+for program in "${others[@]}"; do
+  [[ -x $program ]] || { echo "measure.sh: not a program: $program" >&2; exit 2; }
+done
 cmake --build "$build" --target grafici minimal_window label_window time_to_map >/dev/null
 
 programs=("$build/src/app/grafici" "$build/bench/startup/minimal_window"
-  "$build/bench/startup/label_window")
+  "$build/bench/startup/label_window" "${others[@]}")
 titles=(Grafici Minimal Label)
+for program in "${others[@]}"; do titles+=(Grafici); done
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
@@ -72,14 +78,14 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 
 declare -A times peaks
 for ((i = 0; i < runs; i++)); do
-  for k in 0 1 2; do
+  for k in "${!programs[@]}"; do
     read -r t m < <(measure "${programs[k]}" "${titles[k]}")
     times[$k]+="$t"$'\n'
     peaks[$k]+="$m"$'\n'
   done
 done
 
-for k in 0 1 2; do
+for k in "${!programs[@]}"; do
   t[k]=$(printf '%s' "${times[$k]}" | median)
   m[k]=$(printf '%s' "${peaks[$k]}" | median)
 done
@@ -92,3 +98,9 @@ awk -v t0="${t[0]}" -v t1="${t[1]}" -v t2="${t[2]}" -v m0="${m[0]}" -v m1="${m[1
   printf "%-16s %12.3f %16.3f   (targets: <= 1.25, <= 1.15)\n", "grafici/minimal", t0 / t1, m0 / m1
   printf "%-16s %12.3f %16.3f\n", "grafici/label", t0 / t2, m0 / m2
 }'
+for k in "${!others[@]}"; do
+  j=$((k + 3))
+  awk -v name="${others[k]}" -v t="${t[j]}" -v m="${m[j]}" -v t2="${t[2]}" -v m2="${m[2]}" 'BEGIN {
+    printf "%s\n  %-14s %12.1f %16d   (/label %.3f, %.3f)\n", name, "", t / 1000, m, t / t2, m / m2
+  }'
+done
