@@ -35,12 +35,13 @@ int main(int argc, char** argv) {
   // No display: a clear line, status 1.
   const auto open = [&argc, argv] { return grafici::OpenDisplay(argc, argv); };
   const auto qt = grafici::BoundScaleFactors(open(), grafici::LargestDesignedWindow(), open);
-  grafici::SetProgramIdentity(icon);
+  grafici::SetDesktopFileName();
   grafici::Application application(*qt);
   grafici::RegionalSettingsWatcher regional_settings(grafici::RegionalSettingsFiles(),
                                                      grafici::ReloadDecimalSeparator);
 
   fonts.Wait();
   grafici::CreateWindows(application);
+  grafici::SetWindowIcon(icon);
   return application.Run();
 }

@@ -62,11 +62,13 @@ ProgramIcon::ProgramIcon() {
 
 std::vector<QImage> ProgramIcon::Images() { return images_.valid() ? images_.get() : DecodeIcon(); }
 
-void SetProgramIdentity(ProgramIcon& program_icon) {
+void SetDesktopFileName() {
   // Wayland compositors and docks find org.example.grafici.desktop, and its
   // icon, by this name: the application id, the same as the AppStream component's.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.grafici"));
+}
 
+void SetWindowIcon(ProgramIcon& program_icon) {
   QIcon icon;
   for (const QImage& image : program_icon.Images()) icon.addPixmap(QPixmap::fromImage(image));
   QApplication::setWindowIcon(icon);

@@ -22,8 +22,15 @@ class ProgramIcon {
   std::future<std::vector<QImage>> images_;
 };
 
-// Ties the windows to the installed desktop entry and gives them the
-// program's icon. Call once the QApplication exists, before any window is shown.
-void SetProgramIdentity(ProgramIcon& icon);
+// Ties the windows to the installed desktop entry (on Wayland, the
+// application id a window is made with). Call once the QApplication exists,
+// before any window is made.
+void SetDesktopFileName();
+
+// Gives every window the program's icon. Call once the main window is shown:
+// on X the icon is a window property that carries every size (about 100 KB),
+// and Qt sends it twice for a window made with an application icon already
+// set; so it travels once, after the request to map the window.
+void SetWindowIcon(ProgramIcon& icon);
 
 }  // namespace grafici

@@ -132,8 +132,9 @@ def same_icon_pixel(shown, shipped):
 
 
 def check_window_icon(window):
-    """The program's own icon in every size it ships, each as its PNG file."""
-    icons = window_icons(window)
+    """The program's own icon in every size it ships, each as its PNG file
+    (set just after the window is shown)."""
+    icons = poll("the window icon", lambda: window_icons(window))
     for size in (16, 24, 32, 48, 64, 128):
         if (size, size) not in icons:
             fail(f"window icon sizes {sorted(icons)}: no {size}")
@@ -281,6 +282,7 @@ def main():
         draw_reciprocal(main_window)
 
         plot_window = poll("the plot window", lambda: visible_window("Grafico"))
+        check_window_icon(plot_window)  # made after the icon was set
         # Plot area left 100, top 40, right 703, bottom 431; frame 2 pixels out.
         picture = poll("the drawn frame",
                        lambda: (lambda p: p if p and p.pixel(704, 432) == BLUE else None)(
