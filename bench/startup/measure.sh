@@ -8,9 +8,10 @@
 # is the font system that any window with text starts.
 #   bench/startup/measure.sh [BUILD_DIR] [RUNS] [poll|event] [PROGRAM...]
 # (default build/, 15 runs, poll). Each PROGRAM, another build of grafici
-# (an older commit's, say), runs in the same rounds and is reported beside. poll asks xdotool again and again whether
-# the window is mapped, as the targets below were set: the loop takes a core
-# and adds its own delay (tens of ms) to every program alike. event waits for
+# (an older commit's, say), runs in the same rounds and is reported beside.
+# poll asks xdotool again and again whether the window is mapped, as the
+# targets below were set: the loop takes a core and adds its own delay (tens
+# of ms) to every program alike. event waits for
 # the server's map event instead (time_to_map): the programs' own times,
 # without that offset, so their ratios are larger.
 set -euo pipefail
