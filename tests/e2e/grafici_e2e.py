@@ -12,6 +12,7 @@ Usage: grafici_e2e.py PATH_TO_GRAFICI"""
 
 import contextlib
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -54,6 +55,19 @@ def run(*args):
 def visible_window(title):
     out = run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$").stdout.split()
     return out[0] if out else None
+
+
+def geometry(window):
+    """(x, y, width, height) of a window, from xdotool."""
+    out = run("xdotool", "getwindowgeometry", "--shell", window).stdout
+    values = dict(re.findall(r"(\w+)=(\d+)", out))
+    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def popups(known):
+    """The program's visible windows other than `known`."""
+    out = run("xdotool", "search", "--onlyvisible", "--class", "grafici").stdout.split()
+    return [w for w in out if w not in known]
 
 
 def click(window, x, y):
