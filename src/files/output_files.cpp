@@ -31,22 +31,33 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// One step along a chain of symbolic links.
+enum class Step {
+  kFollowed,    // `path` was a link: now its target
+  kEnd,         // `path` is no link (or nothing)
+  kUnreadable,  // errno set
+};
+Step FollowLink(std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return Step::kEnd;
+  std::string target(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
+  const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+  if (length < 0) return Step::kUnreadable;
+  if (static_cast<std::size_t>(length) >= target.size()) {  // changed meanwhile
+    errno = ELOOP;
+    return Step::kUnreadable;
+  }
+  target.resize(static_cast<std::size_t>(length));
+  path = target.starts_with('/') ? target : FolderOf(path) + target;
+  return Step::kFollowed;
+}
+
 // `path` followed through symbolic links to the name of its final target,
 // which need not exist. False (errno set) for a loop or an unreadable link.
 bool FollowLinks(std::string& path) {
   for (int links = 0; links <= kMostLinks; ++links) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return true;
-    std::string target(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1,
-                       '\0');
-    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-    if (length < 0) return false;
-    if (static_cast<std::size_t>(length) >= target.size()) {  // changed meanwhile
-      errno = ELOOP;
-      return false;
-    }
-    target.resize(static_cast<std::size_t>(length));
-    path = target.starts_with('/') ? target : FolderOf(path) + target;
+    const Step step = FollowLink(path);
+    if (step != Step::kFollowed) return step == Step::kEnd;
   }
   errno = ELOOP;
   return false;
