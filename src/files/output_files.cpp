@@ -186,7 +186,9 @@ class Target final : public ByteSink {
     std::string path = given;
     if (!FollowLinks(path)) return Fail(errno);
     name_ = NameOf(path);
-    if (name_.empty() || name_ == "." || name_ == "..") return Refuse(Refusal::kFolder);
+    // A folder's name ("x/", "x/.", "x/.."): no such folder, or the stat
+    // above would have found it.
+    if (name_.empty() || name_ == "." || name_ == "..") return Fail(ENOENT);
     if (exists) {
       struct stat final_status {};
       if (::lstat(path.c_str(), &final_status) != 0) return Fail(errno);

@@ -149,6 +149,10 @@ class Targets(unittest.TestCase):
              (4, "non è un file, una FIFO né un dispositivo a caratteri"), {}),
             ("missing folder", lambda f: os.path.join(f, "no", "x.png"),
              (4, "No such file or directory"), {}),
+            ("missing folder named as a folder", lambda f: os.path.join(f, "no", "folder") + "/",
+             (4, "No such file or directory"), {}),
+            ("directory named as a folder", lambda f: directory(f) + "/", (4, "è una cartella"),
+             {}),
         ]
         for name, make, outcome, after in rows:
             with self.subTest(row=name), tempfile.TemporaryDirectory() as folder:
