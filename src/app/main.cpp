@@ -10,6 +10,7 @@
 #include "app/program_identity.h"
 #include "batch/batch_request.h"
 #include "core/fpu.h"
+#include "files/write_signals.h"
 #include "text/decimal_separator.h"
 #include "ui/windows.h"
 #include "widgets/application.h"
@@ -18,6 +19,9 @@
 #include "widgets/regional_settings_watcher.h"
 
 int main(int argc, char** argv) {
+  // A closed pipe or the file size limit: a write error for the command line
+  // (status 4) and for the windows (the save error box) alike.
+  grafici::TurnWriteSignalsIntoErrors();
   try {
     if (const auto exit_code = grafici::AnswerCommandLine(argc, argv)) return *exit_code;
   } catch (const std::bad_alloc&) {  // too little memory for the parser or the results
