@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Grafici maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <malloc.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +31,12 @@ int main(int argc, char** argv) {
     return grafici::kExitInputError;
   }
 
+#ifdef M_ARENA_MAX
+  // One malloc arena for every thread: what the threads below allocate and
+  // free (the icon's decoding, the font configuration's parsing) is used
+  // again by the windows instead of staying resident in arenas of their own.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   // Work that needs no display, done while Qt connects to one.
   grafici::FontConfigurationPreload fonts;
   grafici::ProgramIcon icon;
