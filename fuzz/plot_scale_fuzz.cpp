@@ -32,6 +32,7 @@
 #include "plot/plot_area.h"
 #include "plot/plot_description.h"
 #include "plot/plot_scale.h"
+#include "support/fuzz_bytes.h"
 #include "support/recording_canvas.h"
 #include "text/parse_real.h"
 
@@ -39,6 +40,7 @@ namespace {
 
 using grafici::Real;
 using grafici::testing::CanvasOp;
+using grafici::testing::FuzzBytes;
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "%s\n", what.c_str());
@@ -47,28 +49,8 @@ using grafici::testing::CanvasOp;
 
 bool SameValue(Real x, Real y) { return x == y && grafici::SignBit(x) == grafici::SignBit(y); }
 
-// The bytes of the input, zeros once it ends.
-class Bytes {
- public:
-  Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint64_t Next(int count) {
-    std::uint64_t value = 0;
-    for (int i = 0; i < count; ++i) {
-      const std::uint64_t byte = at_ < size_ ? data_[at_] : 0;
-      ++at_;
-      value |= byte << (8 * i);
-    }
-    return value;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
-
 // significand × 10^exponent as the parser reads it; none beyond the range.
-std::optional<Real> NextNumber(Bytes& bytes) {
+std::optional<Real> NextNumber(FuzzBytes& bytes) {
   const auto significand = static_cast<std::int64_t>(bytes.Next(8));
   const int exponent = static_cast<std::int16_t>(bytes.Next(2)) % 4970;
   return grafici::TryParseReal(std::to_string(significand) + "E" + std::to_string(exponent), '.');
@@ -198,7 +180,7 @@ void CheckTitle(const grafici::PlotState& state, char separator) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Bytes bytes(data, size);
+  FuzzBytes bytes(data, size);
   const char separator = bytes.Next(1) & 1 ? ',' : '.';
   grafici::PlotDescription plot;
   plot.separator = separator;
