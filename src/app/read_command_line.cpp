@@ -72,9 +72,11 @@ class ParserMessagesInItalian : public QTranslator {
   }
 };
 
-// L × A, each a whole number from 1 to kLargestSide.
+// L × A, each a whole number from 1 to kLargestSide, and nothing more ("$"
+// would also match before a final line break).
 bool ParseSize(const QString& text, int& width, int& height) {
-  static const QRegularExpression size(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+  static const QRegularExpression size(
+      QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{1,5})x([0-9]{1,5})")));
   const QRegularExpressionMatch match = size.match(text);
   if (!match.hasMatch()) return false;
   width = match.captured(1).toInt();
