@@ -6,9 +6,11 @@
 //  - a refusal is one line "grafici: … Vedi grafici --help." (more lines only
 //    when an argument quoted in it holds a line break);
 //  - a run asks what it can: a picture exactly when its file is named, the
-//    scale and the points only with a picture, a size of 1 … 8192 a side;
+//    scale and the points only with a picture;
 //  - the names of the files are the values Qt's own parser reads for --png
-//    and --svg (a parser declared here with the program's options);
+//    and --svg (a parser declared here with the program's options), and the
+//    size the value of --dimensioni, which is "LxA" (1 … 8192 a side, in one
+//    to five digits) and nothing more;
 //  - the run written back as arguments, in the spelling the flag byte
 //    chooses (--name=value, --name value, -name value or -name=value; the
 //    options in reverse order; each given first with another value, which the
@@ -81,9 +83,13 @@ std::string TextAlone(const char* option) {
   return text->text;
 }
 
-// The values Qt's parser reads for --png and --svg, as UTF-8: the options
-// declared as the program declares them, names and values.
-std::pair<std::string, std::string> QtFileNames(const std::vector<std::string>& words) {
+// The values Qt's parser reads for --png, --svg and --dimensioni, as UTF-8:
+// the options declared as the program declares them, names and values.
+struct QtValues {
+  std::string png, svg;
+  std::optional<std::string> size;
+};
+QtValues ReadWithQt(const std::vector<std::string>& words) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const char* flag : {"campioni", "studio", "scala", "punti"}) {
@@ -100,8 +106,28 @@ std::pair<std::string, std::string> QtFileNames(const std::vector<std::string>& 
   QStringList arguments{QStringLiteral("grafici")};
   for (const std::string& word : words) arguments << QString::fromLocal8Bit(word);
   if (!parser.parse(arguments)) Fail("Qt's parser refuses what the program ran");
+  const QString size = QStringLiteral("dimensioni");
   return {parser.value(QStringLiteral("png")).toStdString(),
-          parser.value(QStringLiteral("svg")).toStdString()};
+          parser.value(QStringLiteral("svg")).toStdString(),
+          parser.isSet(size) ? std::optional(parser.value(size).toStdString()) : std::nullopt};
+}
+
+// "LxA": one to five digits, "x", one to five digits, nothing else; each
+// side 1 … 8192.
+std::optional<std::pair<int, int>> SizeOf(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const auto side = [](const std::string& digits) -> std::optional<int> {
+    if (digits.empty() || digits.size() > 5 ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+      return std::nullopt;
+    }
+    const int n = std::stoi(digits);
+    return n >= 1 && n <= 8192 ? std::optional(n) : std::nullopt;
+  };
+  const auto width = side(text.substr(0, x)), height = side(text.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return std::pair{*width, *height};
 }
 
 std::string AsText(const std::string& bytes) { return QString::fromLocal8Bit(bytes).toStdString(); }
@@ -168,15 +194,16 @@ void CheckRun(const CommandLineRun& run, const std::vector<std::string>& words,
     Fail("a picture without its file, or a file without its picture");
   }
   if ((b.scale || b.points) && !b.raster && !b.svg) Fail("the scale or the points, no picture");
-  if (b.client_width < 1 || b.client_width > 8192 || b.client_height < 1 ||
-      b.client_height > 8192) {
-    Fail("a size beyond 1 … 8192");
-  }
-  const auto [png, svg] = QtFileNames(words);
-  if (AsText(run.png) != png || AsText(run.svg) != svg) {
+  const QtValues qt = ReadWithQt(words);
+  if (AsText(run.png) != qt.png || AsText(run.svg) != qt.svg) {
     Fail("the files named are not the values Qt's parser reads: '" + run.png + "', '" + run.svg +
-         "' against '" + png + "', '" + svg + "'");
+         "' against '" + qt.png + "', '" + qt.svg + "'");
   }
+  const auto size = qt.size
+                        ? SizeOf(*qt.size)
+                        : std::pair{grafici::kDesignedClientWidth, grafici::kDesignedClientHeight};
+  if (!size) Fail("a size not written LxA, 1 … 8192 a side, was taken: '" + *qt.size + "'");
+  if (*size != std::pair{b.client_width, b.client_height}) Fail("the size is not the one given");
   const CommandLineAnswer again = Read(WrittenBack(run, flags));
   const auto* same = std::get_if<CommandLineRun>(&again);
   if (!same) {
