@@ -240,8 +240,12 @@ void DrawScale(const PlotDescription& plot, Canvas& canvas) {
     canvas.SetPenColor(kBlue);
     canvas.MoveTo(tick.pixel, area.FrameBottom());
     canvas.LineTo(tick.pixel, area.FrameBottom() + 4);
+    const int x = tick.pixel - TextWidth(tick.label) / 2;
+    // A number that would pass an edge of the client area, where a picture
+    // of the plot ends, is left out: each is drawn whole or not at all.
+    if (x < 0 || x + TextWidth(tick.label) > plot.client_width) continue;
     canvas.SetPenColor(kBlack);
-    DrawText(canvas, tick.pixel - TextWidth(tick.label) / 2, area.FrameBottom() + 6, tick.label);
+    DrawText(canvas, x, area.FrameBottom() + 6, tick.label);
   }
   for (const Tick& tick : ChooseTicks(map, ScaleAxis::kY, plot.separator, RoomAlongY)) {
     canvas.SetPenColor(kBlue);

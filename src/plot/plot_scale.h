@@ -61,8 +61,9 @@ inline constexpr int kScaleNumbersTop = 50;
 void ClearScale(const PlotDescription& plot, Paint background, Canvas& canvas);
 
 // Draws the scale of `plot` around its plot area: tick marks on the frame's
-// outer side at the pixels PlotMap gives, their numbers in the margins and
-// the title line above the frame. The frame and the plot area's pixels are
+// outer side at the pixels PlotMap gives, their numbers in the margins (each
+// whole within the client area, or left out) and the title line above the
+// frame. The frame and the plot area's pixels are
 // left alone; the margins are not wiped (ClearScale).
 void DrawScale(const PlotDescription& plot, Canvas& canvas);
 

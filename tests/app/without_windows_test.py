@@ -196,6 +196,11 @@ class UsageErrors(unittest.TestCase):
                                      "da 1 a 8192."),
             (["--dimensioni=8193x1"], "dimensioni non valide '8193x1': scrivi LxA, con L e A "
                                       "da 1 a 8192."),
+            # LxA and nothing after it, a line break no more than a space.
+            (["--dimensioni=76x47\n"], "dimensioni non valide '76x47\n': scrivi LxA, con L e "
+                                        "A da 1 a 8192."),
+            (["--dimensioni=76x47 "], "dimensioni non valide '76x47 ': scrivi LxA, con L e A "
+                                      "da 1 a 8192."),
             (["--png="], "manca il nome del file dopo '--png'."),
             (["--svg", ""], "manca il nome del file dopo '--svg'."),
         ]:

@@ -387,5 +387,41 @@ TEST(DrawScale, ShowsTheSeparatorInForce) {
   }
 }
 
+// A number that would pass the edge of the client area, which a picture of
+// the plot ends at, is left out and its tick kept: each number is drawn whole
+// or not at all.
+TEST(DrawScale, LeavesOutANumberThatWouldPassTheClientArea) {
+  constexpr int kW = 763, kH = 471;
+  PlotDescription plot{
+      .separator = '.',
+      .state = testing::Sampled(Parsed("1.23456789012345E-3986"), Parsed("1.2345678901235E-3986"),
+                                {0, 0, 1, 0, 0, 0, 0, 1}),
+      .client_width = kW,
+      .client_height = kH};
+  RasterCanvas canvas(kW + 100, kH, kWhite);  // wider, to see beyond the edge
+  DrawScale(plot, canvas);
+  const PlotMap map = MapOf(plot);
+  const std::vector<Tick> ticks = ChooseTicks(map, ScaleAxis::kX, '.', RoomAlongX);
+  ASSERT_GE(ticks.size(), 2u);
+  const Tick& last = ticks.back();
+  const int numbers_top = map.Area().FrameBottom() + 6;
+  ASSERT_GT(last.pixel - TextWidth(last.label) / 2 + TextWidth(last.label), kW)
+      << last.label << " would pass the edge";
+  EXPECT_EQ(canvas.Pixel(last.pixel, map.Area().FrameBottom() + 1), kBlue) << "its tick";
+  const auto ink = [&canvas, numbers_top](int from, int to) {
+    int count = 0;
+    for (int y = numbers_top; y < numbers_top + kGlyphHeight; ++y) {
+      for (int x = from; x < to; ++x) count += canvas.Pixel(x, y) == kBlack;
+    }
+    return count;
+  };
+  EXPECT_EQ(ink(last.pixel - TextWidth(last.label) / 2, kW + 100), 0) << last.label;
+  const Tick& first = ticks.front();
+  EXPECT_GT(ink(first.pixel - TextWidth(first.label) / 2,
+                first.pixel - TextWidth(first.label) / 2 + TextWidth(first.label)),
+            0)
+      << first.label << " fits, and is drawn";
+}
+
 }  // namespace
 }  // namespace grafici
