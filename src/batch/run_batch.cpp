@@ -80,15 +80,17 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   } catch (const std::exception&) {
     return Failed(std::current_exception());
   }
-  const DrawOutcome outcome =
-      Draw(request.typed, separator, width, height, {.records = request.study}, study);
+  // One study for the records and the marks.
+  const DrawOutcome outcome = Draw(request.typed, separator, width, height,
+                                   {.records = request.study, .marks = request.points}, study);
   if (outcome.fault) return Failed(outcome.fault);
   // Drawn also when no picture is asked: a fault while drawing fails the run
   // as it fails the window's command.
   if (outcome.Plotted()) {
     try {
-      DrawPicture(outcome.plot, {.scale = request.scale, .points = request.points}, canvas);
-    } catch (const std::runtime_error&) {  // an arithmetic fault, or the study's module missing
+      DrawPicture(outcome.plot, {.scale = request.scale, .points = request.points},
+                  outcome.study ? &*outcome.study : nullptr, canvas);
+    } catch (const std::runtime_error&) {  // an arithmetic fault
       return Failed(std::current_exception());
     }
   }
@@ -99,9 +101,9 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
                ResultLine("Sup(F)=", shown.sup, shown.x_of_sup);
   if (outcome.constant) result.out += std::string(kConstantMessage) + "\n";
   // The study's module missing, or no memory for the study: after a fault
-  // while drawing.
+  // while drawing, as the marks come after the plot.
   if (outcome.study_fault) return Failed(outcome.study_fault);
-  if (outcome.study) result.out += StudyRecords(*outcome.study);
+  if (request.study) result.out += StudyRecords(*outcome.study);
   const PlotState& s = outcome.plot.state;
   if (request.samples) {
     for (std::size_t i = 0; i < s.Xs.size(); ++i) {

@@ -57,13 +57,19 @@ MainWindow::MainWindow(PlotTarget& plot_window)
 
 void MainWindow::OnDraw() {
   const TypedTexts typed = Typed();
-  const DrawOutcome outcome = Draw(typed, DecimalSeparator(), ClientWidth(), ClientHeight());
+  // One study for the plot's marks and the window "Studio di F" on view.
+  const StudyAsked asked{.records = StudyWindow::Shown() != nullptr,
+                         .marks = plot_window_.Layers().points};
+  const DrawOutcome outcome =
+      Draw(typed, DecimalSeparator(), ClientWidth(), ClientHeight(), asked);
   ShowOutcome(typed, outcome);
   if (outcome.fault) std::rethrow_exception(outcome.fault);
+  const FunctionStudy* study = outcome.study ? &*outcome.study : nullptr;
   // A fault while drawing comes after the results and the frame.
-  if (outcome.Plotted()) RenderPlot(outcome.plot, plot_window_);
-  // Not after a fault: the study stays as it was.
-  if (outcome.results) StudyWindow::Follow(outcome.plot.state);
+  if (outcome.Plotted()) RenderPlot(outcome.plot, plot_window_, study);
+  // A study that failed, after the plot; the study shown stays as it was.
+  if (outcome.study_fault) std::rethrow_exception(outcome.study_fault);
+  if (study) StudyWindow::Follow(*study);
 }
 
 TypedTexts MainWindow::Typed() const {

@@ -18,6 +18,7 @@
 #include <exception>
 #include <new>
 
+#include "command/draw_study.h"
 #include "core/errors.h"
 #include "plot/plot_area.h"
 #include "text/decimal_separator.h"
@@ -254,7 +255,11 @@ void PlotWindow::SetPointsShown(bool shown) {
 
 void PlotWindow::DrawAgain() {
   if (const std::optional<PlotDescription> plot = readout_.Plot()) {
-    RunGuarded([this, &plot] { RenderPlot(*plot, *this); });
+    RunGuarded([this, &plot] {
+      std::optional<FunctionStudy> study;
+      if (points_) study = Study(SubjectOf(plot->state), StudyPositions::kWith, StudyOnDemand);
+      RenderPlot(*plot, *this, study ? &*study : nullptr);
+    });
   }
 }
 

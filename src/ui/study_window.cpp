@@ -71,17 +71,20 @@ StudyWindow& StudyWindow::ShowBeside(QWidget& plot, const PlotState& state) {
   return window;
 }
 
-void StudyWindow::Follow(const PlotState& state) {
-  if (shown_window && shown_window->isVisible()) shown_window->Study(state);
+StudyWindow* StudyWindow::Shown() {
+  return shown_window && shown_window->isVisible() ? shown_window.data() : nullptr;
+}
+
+void StudyWindow::Follow(const FunctionStudy& study) {
+  if (StudyWindow* window = Shown()) window->Fill(study);
 }
 
 void StudyWindow::Study(const PlotState& state) {
-  const FunctionStudy study = StudyOnDemand(state.Coeffs, state.A, state.B);
-  records_ = Q(StudyRecords(study));
-  Fill(study);
+  Fill(StudyOnDemand(state.Coeffs, state.A, state.B));
 }
 
 void StudyWindow::Fill(const FunctionStudy& s) {
+  records_ = Q(StudyRecords(s));
   groups_->clear();
   const auto group = [this](const QString& title, const QStringList& lines) {
     auto* item = new QTreeWidgetItem(groups_, {title});

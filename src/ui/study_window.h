@@ -25,8 +25,10 @@ class StudyWindow final : public QWidget {
  public:
   // Shows the study of `state` beside `plot`, made on first use.
   static StudyWindow& ShowBeside(QWidget& plot, const PlotState& state);
-  // After a draw: the shown window studies `state`; a hidden one stays so.
-  static void Follow(const PlotState& state);
+  // The window, when it is shown.
+  static StudyWindow* Shown();
+  // After a draw: the shown window shows `study`; a hidden one stays so.
+  static void Follow(const FunctionStudy& study);
 
   // The lines shown, group by group: the group's title, then its lines
   // indented by two spaces.
