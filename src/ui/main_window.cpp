@@ -8,13 +8,12 @@
 #include "text/decimal_separator.h"
 #include "ui/box_text.h"
 #include "ui/main_window_layout.h"
-#include "ui/study_window.h"
 #include "widgets/application.h"
 #include "widgets/control_loader.h"
 
 namespace grafici {
 
-MainWindow::MainWindow(PlotTarget& plot_window)
+MainWindow::MainWindow(DrawTarget& plot_window)
     : Window(main_window_layout::kLayout), plot_window_(plot_window) {
   LoadControls(*this, main_window_layout::kControls);
   name_label = FindControl<QLabel>(*this, "name_label");
@@ -57,19 +56,14 @@ MainWindow::MainWindow(PlotTarget& plot_window)
 
 void MainWindow::OnDraw() {
   const TypedTexts typed = Typed();
-  // One study for the plot's marks and the window "Studio di F" on view.
-  const StudyAsked asked{.records = StudyWindow::Shown() != nullptr,
-                         .marks = plot_window_.Layers().points};
-  const DrawOutcome outcome =
-      Draw(typed, DecimalSeparator(), ClientWidth(), ClientHeight(), asked);
+  // No study here: the plot window studies F on a thread of its own.
+  const DrawOutcome outcome = Draw(typed, DecimalSeparator(), ClientWidth(), ClientHeight());
   ShowOutcome(typed, outcome);
   if (outcome.fault) std::rethrow_exception(outcome.fault);
-  const FunctionStudy* study = outcome.study ? &*outcome.study : nullptr;
   // A fault while drawing comes after the results and the frame.
-  if (outcome.Plotted()) RenderPlot(outcome.plot, plot_window_, study);
-  // A study that failed, after the plot; the study shown stays as it was.
-  if (outcome.study_fault) std::rethrow_exception(outcome.study_fault);
-  if (study) StudyWindow::Follow(*study);
+  if (outcome.Plotted()) RenderPlot(outcome.plot, plot_window_);
+  // Not after a fault: the study stays as it was.
+  if (outcome.results) plot_window_.Sampled(outcome);
 }
 
 TypedTexts MainWindow::Typed() const {

@@ -31,8 +31,11 @@ StudyMaker StudyDouble::Function() const {
     {
       std::unique_lock lock(state->mutex);
       state->calls.push_back({{coefficients, a, b}, positions});
-      state->passed.wait(lock, [&state] { return state->open || state->passes > 0; });
-      if (!state->open) --state->passes;
+      if (state->passed.wait_for(lock, kHeldAtMost,
+                                 [&state] { return state->open || state->passes > 0; }) &&
+          !state->open) {
+        --state->passes;
+      }
     }
     // Counted however it ends.
     struct Finish {

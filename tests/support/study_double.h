@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -14,11 +15,15 @@ namespace grafici::testing {
 // The study as tests see it: each call counted with what it was asked, then
 // made by the real study (StudyOnDemand unless told otherwise). A held one
 // keeps every call waiting until the test lets it through (Pass, Open), so
-// that a window's study arrives when the test says. Every copy of Function()
-// shares the double's state, so a thread still in a call after the test
-// keeps it alive; the double lets its calls through when it goes.
+// that a window's study arrives when the test says; at most kHeldAtMost,
+// so that code that waits for its study fails the test instead of hanging
+// it. Every copy of Function() shares the double's state, so a thread still
+// in a call after the test keeps it alive; the double lets its calls
+// through when it goes.
 class StudyDouble {
  public:
+  static constexpr std::chrono::seconds kHeldAtMost{10};
+
   enum class Gate { kOpen, kHeld };
   struct Call {
     StudySubject subject;
