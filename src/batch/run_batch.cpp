@@ -13,7 +13,6 @@
 #include "command/draw_command.h"
 #include "core/errors.h"
 #include "plot/render_plot.h"
-#include "study/study_on_demand.h"
 #include "study/study_records.h"
 #include "svg/svg_canvas.h"
 #include "text/error_box_text.h"
@@ -69,7 +68,8 @@ BatchResult Failed(const std::exception_ptr& fault) {
 
 }  // namespace
 
-BatchResult RunBatch(const BatchRequest& request, char separator, Color background) {
+BatchResult RunBatch(const BatchRequest& request, char separator, Color background,
+                     const StudyMaker& study) {
   const int width = request.client_width, height = request.client_height;
   std::optional<RasterCanvas> raster;
   std::optional<SvgCanvas> svg;
@@ -80,14 +80,17 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   } catch (const std::exception&) {
     return Failed(std::current_exception());
   }
-  const DrawOutcome outcome = Draw(request.typed, separator, width, height);
+  // One study for the records and the marks.
+  const DrawOutcome outcome = Draw(request.typed, separator, width, height,
+                                   {.records = request.study, .marks = request.points}, study);
   if (outcome.fault) return Failed(outcome.fault);
   // Drawn also when no picture is asked: a fault while drawing fails the run
   // as it fails the window's command.
   if (outcome.Plotted()) {
     try {
-      DrawPicture(outcome.plot, {.scale = request.scale, .points = request.points}, canvas);
-    } catch (const std::runtime_error&) {  // an arithmetic fault, or the study's module missing
+      DrawPicture(outcome.plot, {.scale = request.scale, .points = request.points},
+                  outcome.study ? &*outcome.study : nullptr, canvas);
+    } catch (const std::runtime_error&) {  // an arithmetic fault
       return Failed(std::current_exception());
     }
   }
@@ -97,14 +100,11 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   result.out = ResultLine("Inf(F)=", shown.inf, shown.x_of_inf) +
                ResultLine("Sup(F)=", shown.sup, shown.x_of_sup);
   if (outcome.constant) result.out += std::string(kConstantMessage) + "\n";
+  // The study's module missing, or no memory for the study: after a fault
+  // while drawing, as the marks come after the plot.
+  if (outcome.study_fault) return Failed(outcome.study_fault);
+  if (request.study) result.out += StudyRecords(*outcome.study);
   const PlotState& s = outcome.plot.state;
-  if (request.study) {
-    try {
-      result.out += StudyRecords(StudyOnDemand(s.Coeffs, s.A, s.B));
-    } catch (const std::exception&) {  // the module missing, or no memory
-      return Failed(std::current_exception());
-    }
-  }
   if (request.samples) {
     for (std::size_t i = 0; i < s.Xs.size(); ++i) {
       result.out += FormatRoundTrip(s.Xs[i]) + "\t" + FormatRoundTrip(s.Ys[i]) + "\n";

@@ -7,7 +7,9 @@
 
 #include "batch/batch_request.h"
 #include "canvas/raster_canvas.h"
+#include "command/draw_study.h"
 #include "core/colors.h"
+#include "study/study_on_demand.h"
 
 namespace grafici {
 
@@ -37,6 +39,8 @@ struct BatchResult {
 //  - a study asked, or its points marked, without the module grafici-study
 //    (StudyOnDemand): its message after "grafici: " on `err`, nothing on
 //    `out`, kExitInputError.
-BatchResult RunBatch(const BatchRequest& request, char separator, Color background);
+// The study, when asked, is made by `study`.
+BatchResult RunBatch(const BatchRequest& request, char separator, Color background,
+                     const StudyMaker& study = StudyOnDemand);
 
 }  // namespace grafici

@@ -3,6 +3,7 @@
 #include "command/draw_command.h"
 
 #include <cstddef>
+#include <stdexcept>
 
 #include "analysis/sample_interval.h"
 #include "command/value_text.h"
@@ -50,9 +51,22 @@ void Run(const TypedTexts& typed, char separator, DrawOutcome& outcome) {
   plot.x_of_sup = results.x_of_sup;
 }
 
+// The study of the F sampled, once for all that asked it.
+void StudySampled(StudyAsked asked, const StudyMaker& study, DrawOutcome& outcome) {
+  const bool marks = asked.marks && outcome.Plotted();
+  if (!outcome.results || outcome.fault || !(asked.records || marks)) return;
+  try {
+    outcome.study = Study(SubjectOf(outcome.plot.state),
+                          marks ? StudyPositions::kWith : StudyPositions::kWithout, study);
+  } catch (const std::exception&) {
+    outcome.study_fault = std::current_exception();
+  }
+}
+
 }  // namespace
 
-DrawOutcome Draw(const TypedTexts& typed, char separator, int client_width, int client_height) {
+DrawOutcome Draw(const TypedTexts& typed, char separator, int client_width, int client_height,
+                 StudyAsked asked, const StudyMaker& study) {
   DrawOutcome outcome;
   outcome.plot.separator = separator;
   outcome.plot.client_width = client_width;
@@ -62,6 +76,7 @@ DrawOutcome Draw(const TypedTexts& typed, char separator, int client_width, int 
   } catch (const Exception&) {
     outcome.fault = std::current_exception();
   }
+  StudySampled(asked, study, outcome);
   return outcome;
 }
 

@@ -7,8 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "command/draw_study.h"
 #include "core/real.h"
 #include "plot/plot_description.h"
+#include "study/function_study.h"
+#include "study/study_on_demand.h"
 
 namespace grafici {
 
@@ -52,6 +55,12 @@ struct DrawOutcome {
   // number, OverflowError / ZeroDivideError / InvalidOperationError for an arithmetic fault.
   // Null when it ran to the end.
   std::exception_ptr fault{};
+  // The exact study of F, when it was asked (StudyAsked) and F was sampled:
+  // with the points' positions when its marks were asked and F is plotted.
+  std::optional<FunctionStudy> study{};
+  // Why that study is not there: the study's module missing (ModuleError),
+  // no memory. Null when it is, or was not asked.
+  std::exception_ptr study_fault{};
 
   // A plot to draw: results, not constant, no fault.
   bool Plotted() const { return results && !constant && !fault; }
@@ -65,7 +74,10 @@ struct DrawOutcome {
 // written with `separator` as the decimal separator (the window passes the
 // one in force, decimal_separator.h). Never throws a fault: it is in the
 // outcome. Drawing the plot is the caller's (RenderPlot, DrawPlot): a fault
-// while drawing comes after the results are shown.
-DrawOutcome Draw(const TypedTexts& typed, char separator, int client_width, int client_height);
+// while drawing comes after the results are shown. Last, when `asked`, it
+// studies the F sampled once with `study`, for its records and its marks
+// alike; a study that fails is in the outcome too (study_fault).
+DrawOutcome Draw(const TypedTexts& typed, char separator, int client_width, int client_height,
+                 StudyAsked asked = {}, const StudyMaker& study = StudyOnDemand);
 
 }  // namespace grafici

@@ -10,7 +10,6 @@
 #include "core/checked.h"
 #include "core/errors.h"
 #include "plot/dashed_path.h"
-#include "study/study_on_demand.h"
 
 namespace grafici {
 namespace {
@@ -244,11 +243,9 @@ void DrawMarks(const PlotMarks& marks, const PlotMap& map, Canvas& canvas) {
   }
 }
 
-void DrawStudyMarks(const PlotDescription& plot, Canvas& canvas) {
+void DrawStudyMarks(const PlotDescription& plot, const FunctionStudy& study, Canvas& canvas) {
   const PlotMap map = MapOf(plot);
-  const PlotState& s = plot.state;
-  DrawMarks(ChooseMarks(StudyOnDemand(s.Coeffs, s.A, s.B, StudyPositions::kWith), map), map,
-            canvas);
+  DrawMarks(ChooseMarks(study, map), map, canvas);
 }
 
 }  // namespace grafici

@@ -66,8 +66,8 @@ std::vector<std::optional<std::int64_t>> LineRows(const PlotMap& map, const Line
 // from its own row halfway to each neighbour's.
 void DrawMarks(const PlotMarks& marks, const PlotMap& map, Canvas& canvas);
 
-// Studies F of `plot` exactly (StudyOnDemand: the study's module, loaded on
-// first use; std::runtime_error without it) and draws its marks.
-void DrawStudyMarks(const PlotDescription& plot, Canvas& canvas);
+// Draws the marks of `study`, the exact study of the F of `plot` made with
+// the points' positions (StudyPositions::kWith), at the plot's size.
+void DrawStudyMarks(const PlotDescription& plot, const FunctionStudy& study, Canvas& canvas);
 
 }  // namespace grafici

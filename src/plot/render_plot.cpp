@@ -11,16 +11,16 @@
 
 namespace grafici {
 
-void RenderPlot(const PlotDescription& plot, PlotTarget& target) {
+void RenderPlot(const PlotDescription& plot, PlotTarget& target, const FunctionStudy* study) {
   target.Show();
   const PlotLayers layers = target.Layers();
-  DrawPicture(plot, layers, target.StartDrawing(plot));
+  DrawPicture(plot, layers, study, target.StartDrawing(plot));
 }
 
-void DrawPicture(const PlotDescription& plot, const PlotLayers& layers, Canvas& canvas) {
+void DrawPicture(const PlotDescription& plot, const PlotLayers& layers, const FunctionStudy* study,
+                 Canvas& canvas) {
   DrawPlot(plot.state, plot.client_width, plot.client_height, canvas);
-  // The study is made only when its marks are asked for.
-  if (layers.points) DrawStudyMarks(plot, canvas);
+  if (layers.points && study) DrawStudyMarks(plot, *study, canvas);
   if (layers.wipe_scale) ClearScale(plot, layers.background, canvas);
   if (layers.scale) DrawScale(plot, canvas);
 }

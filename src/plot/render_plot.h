@@ -6,6 +6,7 @@
 #include "canvas/canvas.h"
 #include "core/colors.h"
 #include "plot/plot_description.h"
+#include "study/function_study.h"
 
 namespace grafici {
 
@@ -14,7 +15,7 @@ struct PlotLayers {
   // Ticks, their numbers and the title line (DrawScale).
   bool scale = false;
   // The study's zeros, extrema and inflections in [a, b] and its asymptotes,
-  // inside the plot area (DrawStudyMarks).
+  // inside the plot area (DrawStudyMarks), when the study is given.
   bool points = false;
   // The margins a scale takes wiped to `background` first (ClearScale): on
   // a surface that keeps what earlier drawings put there.
@@ -42,11 +43,16 @@ class PlotTarget {
 // where PlotMap puts it. A fault after the frame leaves the frame and throws.
 void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas);
 
-// Draws `plot` at its client size (DrawPlot), then the layers asked for.
-void DrawPicture(const PlotDescription& plot, const PlotLayers& layers, Canvas& canvas);
+// Draws `plot` at its client size (DrawPlot), then the layers asked for: the
+// points' marks from `study`, the exact study of the plot's F with the
+// points' positions; none without it (not made, or not there yet). Nothing
+// here studies F.
+void DrawPicture(const PlotDescription& plot, const PlotLayers& layers, const FunctionStudy* study,
+                 Canvas& canvas);
 
 // Shows `target`, starts a drawing there with `plot` and draws its picture
-// with the target's layers (DrawPicture).
-void RenderPlot(const PlotDescription& plot, PlotTarget& target);
+// with the target's layers and `study` (DrawPicture).
+void RenderPlot(const PlotDescription& plot, PlotTarget& target,
+                const FunctionStudy* study = nullptr);
 
 }  // namespace grafici

@@ -8,13 +8,12 @@
 #include "text/decimal_separator.h"
 #include "ui/box_text.h"
 #include "ui/main_window_layout.h"
-#include "ui/study_window.h"
 #include "widgets/application.h"
 #include "widgets/control_loader.h"
 
 namespace grafici {
 
-MainWindow::MainWindow(PlotTarget& plot_window)
+MainWindow::MainWindow(DrawTarget& plot_window)
     : Window(main_window_layout::kLayout), plot_window_(plot_window) {
   LoadControls(*this, main_window_layout::kControls);
   name_label = FindControl<QLabel>(*this, "name_label");
@@ -57,13 +56,14 @@ MainWindow::MainWindow(PlotTarget& plot_window)
 
 void MainWindow::OnDraw() {
   const TypedTexts typed = Typed();
+  // No study here: the plot window studies F on a thread of its own.
   const DrawOutcome outcome = Draw(typed, DecimalSeparator(), ClientWidth(), ClientHeight());
   ShowOutcome(typed, outcome);
   if (outcome.fault) std::rethrow_exception(outcome.fault);
   // A fault while drawing comes after the results and the frame.
   if (outcome.Plotted()) RenderPlot(outcome.plot, plot_window_);
   // Not after a fault: the study stays as it was.
-  if (outcome.results) StudyWindow::Follow(outcome.plot.state);
+  if (outcome.results) plot_window_.Sampled(outcome);
 }
 
 TypedTexts MainWindow::Typed() const {

@@ -8,7 +8,7 @@
 
 #include "command/draw_command.h"
 #include "command/interval_history.h"
-#include "plot/render_plot.h"
+#include "ui/draw_target.h"
 #include "widgets/window.h"
 
 namespace grafici {
@@ -18,8 +18,8 @@ namespace grafici {
 // here; the window shows its outcome and hands the plot to the plot window.
 class MainWindow final : public Window {
  public:
-  // `plot_window` is where the plots are drawn.
-  explicit MainWindow(PlotTarget& plot_window);
+  // `plot_window` is where the plots are drawn and studied.
+  explicit MainWindow(DrawTarget& plot_window);
 
   QLabel *name_label, *subtitle_label, *a_label, *b_label, *inf_label, *sup_label, *formula_label,
       *inf_x_label, *sup_x_label, *num_label, *den_label, *num_a_label, *num_b_label, *num_c_label,
@@ -44,7 +44,7 @@ class MainWindow final : public Window {
   void ShowOutcome(const TypedTexts& typed, const DrawOutcome& outcome);
   void HideResults();
 
-  PlotTarget& plot_window_;
+  DrawTarget& plot_window_;
 };
 
 }  // namespace grafici

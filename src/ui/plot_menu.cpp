@@ -20,7 +20,6 @@
 #include "ui/plot_files.h"
 #include "ui/plot_picture.h"
 #include "ui/print_dialog.h"
-#include "ui/study_window.h"
 #include "widgets/application.h"
 #include "widgets/event_guard.h"
 
@@ -222,7 +221,7 @@ void PlotMenu::Study() {
   // The function of the plot on view.
   const std::optional<PlotDescription>& plot = plot_.PlotShown();
   if (PlotPictureSize(plot_.Picture()).isEmpty() || !plot) return;
-  StudyWindow::ShowBeside(window_, plot->state);
+  plot_.ShowStudy();
 }
 
 void PlotMenu::Print() {

@@ -33,6 +33,9 @@ class PlotMenuSubject {
   // "Punti notevoli": the study's marks on every plot from now on.
   virtual bool PointsShown() const = 0;
   virtual void SetPointsShown(bool shown) = 0;
+  // "Studio della funzione…": the window "Studio di F" beside it, for the F
+  // of the plot on view.
+  virtual void ShowStudy() = 0;
 
  protected:
   ~PlotMenuSubject() = default;

@@ -18,6 +18,7 @@
 #include <exception>
 #include <new>
 
+#include "command/draw_study.h"
 #include "core/errors.h"
 #include "plot/plot_area.h"
 #include "text/decimal_separator.h"
@@ -44,7 +45,9 @@ QSize SurfaceLimit() {
 
 }  // namespace
 
-PlotWindow::PlotWindow() : Window(plot_window_layout::kLayout) {
+PlotWindow::PlotWindow(const StudyMaker& study)
+    : Window(plot_window_layout::kLayout),
+      study_(*this, study, [this](const FunctionStudy& arrived) { DrawMarks(arrived); }) {
   LoadControls(*this, plot_window_layout::kControls);
   back_button = FindControl<QPushButton>(*this, "back_button");
   // Every pixel comes from the surface: nothing to erase first.
@@ -72,6 +75,7 @@ Canvas& PlotWindow::StartDrawing(const PlotDescription& description) {
     drawing_.emplace(*surface_);
   }
   scale_drawn_ = scale_;
+  study_.ForgetMarks();
   DescribePlot(description);
   readout_.SetPlot(description);
   history_.Drawn({description.a, description.b});
@@ -79,6 +83,36 @@ Canvas& PlotWindow::StartDrawing(const PlotDescription& description) {
   // that is drawn now, also when a fault ends the drawing half-way.
   update();
   return *drawing_;
+}
+
+void PlotWindow::Sampled(const DrawOutcome& outcome) {
+  const StudySubject subject = SubjectOf(outcome.plot.state);
+  if (outcome.Plotted()) AddMarks(subject);
+  study_.Sampled(subject);
+}
+
+void PlotWindow::AddMarks(const StudySubject& subject) {
+  if (!points_) return;
+  if (const FunctionStudy* study = study_.Of(subject)) {
+    DrawMarks(*study);
+  } else {
+    study_.AwaitMarks(subject);
+  }
+}
+
+void PlotWindow::DrawMarks(const FunctionStudy& study) {
+  const std::optional<PlotDescription>& plot = readout_.Plot();
+  if (!plot || !drawing_) return;
+  const PlotLayers layers = Layers();
+  scale_drawn_ = scale_;
+  RunGuarded([this, &plot, &layers, &study] { DrawPicture(*plot, layers, &study, *drawing_); });
+  update();
+}
+
+void PlotWindow::ShowStudy() {
+  if (const std::optional<PlotDescription>& plot = readout_.Plot()) {
+    study_.ShowStudio(SubjectOf(plot->state));
+  }
 }
 
 QSize PlotWindow::SurfaceSize() const {
@@ -255,7 +289,12 @@ void PlotWindow::SetPointsShown(bool shown) {
 
 void PlotWindow::DrawAgain() {
   if (const std::optional<PlotDescription> plot = readout_.Plot()) {
-    RunGuarded([this, &plot] { RenderPlot(*plot, *this); });
+    RunGuarded([this, &plot] {
+      const StudySubject subject = SubjectOf(plot->state);
+      const FunctionStudy* study = study_.Of(subject);
+      RenderPlot(*plot, *this, study);
+      if (!study) AddMarks(subject);
+    });
   }
 }
 

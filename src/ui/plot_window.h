@@ -8,11 +8,14 @@
 
 #include "canvas/kept_drawing.h"
 #include "canvas/raster_canvas.h"
+#include "command/draw_study.h"
 #include "command/interval_history.h"
 #include "command/plot_zoom.h"
 #include "plot/render_plot.h"
+#include "ui/draw_target.h"
 #include "ui/plot_menu.h"
 #include "ui/plot_readout.h"
+#include "ui/plot_study.h"
 #include "widgets/window.h"
 
 class QRubberBand;
@@ -28,10 +31,12 @@ class MainWindow;
 // background colour, the desktop's of the moment. Each drawing states in
 // the window's accessible description what it shows. The surface
 // follows the window's size, bounded by what the screens can show: a
-// shrinking window gives up the pixels it no longer covers.
-class PlotWindow final : public Window, public PlotTarget, public PlotMenuSubject {
+// shrinking window gives up the pixels it no longer covers. The study of F
+// (the marks, the window "Studio di F") is made by `study` on a thread of
+// its own and shown when it arrives (PlotStudy).
+class PlotWindow final : public Window, public DrawTarget, public PlotMenuSubject {
  public:
-  PlotWindow();
+  explicit PlotWindow(const StudyMaker& study);
   ~PlotWindow() override;
 
   QPushButton* back_button;
@@ -45,6 +50,9 @@ class PlotWindow final : public Window, public PlotTarget, public PlotMenuSubjec
   // Visible and in front, also when it already was.
   void Show() override { Window::Show(); }
   Canvas& StartDrawing(const PlotDescription& description) override;
+  // The study follows the draw: for the marks when "Punti notevoli" is on
+  // and F is plotted, for "Studio di F" when it is shown.
+  void Sampled(const DrawOutcome& outcome) override;
 
   // The surface's size; empty before the first drawing.
   QSize SurfaceSize() const;
@@ -87,6 +95,10 @@ class PlotWindow final : public Window, public PlotTarget, public PlotMenuSubjec
   bool PointsShown() const override { return points_; }
   void SetPointsShown(bool shown) override;
   PlotLayers Layers() const override;
+  // "Studio della funzione…": "Studio di F" for the plot on view.
+  void ShowStudy() override;
+  // A study asked and not arrived yet.
+  bool StudyUnderWay() const { return study_.UnderWay(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -114,6 +126,13 @@ class PlotWindow final : public Window, public PlotTarget, public PlotMenuSubjec
 
   // Draws the plot shown again with the layers asked for now.
   void DrawAgain();
+  // The plot shown, of `subject`, was drawn without marks: they are drawn
+  // now from the study at hand, or when it arrives.
+  void AddMarks(const StudySubject& subject);
+  // Draws the plot shown again with the marks of `study`, its F's: over the
+  // plot as drawn, the frame's fill wiping it, so the pixels are those of
+  // one drawing with the marks.
+  void DrawMarks(const FunctionStudy& study);
 
   // Draws the interval of `texts` from the main window, guarded as its
   // button is.
@@ -131,6 +150,7 @@ class PlotWindow final : public Window, public PlotTarget, public PlotMenuSubjec
   bool scale_ = false;            // "Scala" checked
   bool scale_drawn_ = false;      // the last drawing had the scale
   bool points_ = false;           // "Punti notevoli" checked
+  PlotStudy study_;               // last: gone first, with its deliveries
 };
 
 // The plot window's background colour as the default palette has it

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
-#include "study/study_on_demand.h"
+#include "study/function_study.h"
 #include "study/study_records.h"
 #include "widgets/on_screen.h"
 
@@ -55,10 +55,9 @@ StudyWindow::StudyWindow(QWidget& plot)
   resize(420, 480);
 }
 
-StudyWindow& StudyWindow::ShowBeside(QWidget& plot, const PlotState& state) {
+StudyWindow& StudyWindow::ShowBeside(QWidget& plot) {
   if (!shown_window) shown_window = new StudyWindow(plot);
   StudyWindow& window = *shown_window;
-  window.Study(state);
   if (!window.isVisible()) {
     // To the right of the plot window, moved onto the screen if need be.
     const QRect frame = plot.frameGeometry();
@@ -71,14 +70,23 @@ StudyWindow& StudyWindow::ShowBeside(QWidget& plot, const PlotState& state) {
   return window;
 }
 
-void StudyWindow::Follow(const PlotState& state) {
-  if (shown_window && shown_window->isVisible()) shown_window->Study(state);
+StudyWindow* StudyWindow::Shown() {
+  return shown_window && shown_window->isVisible() ? shown_window.data() : nullptr;
 }
 
-void StudyWindow::Study(const PlotState& state) {
-  const FunctionStudy study = StudyOnDemand(state.Coeffs, state.A, state.B);
+void StudyWindow::ShowStudy(const FunctionStudy& study) {
   records_ = Q(StudyRecords(study));
+  computing_ = false;
+  copy_->setEnabled(true);
   Fill(study);
+}
+
+void StudyWindow::ShowComputing() {
+  records_.clear();
+  computing_ = true;
+  copy_->setEnabled(false);
+  groups_->clear();
+  new QTreeWidgetItem(groups_, {QStringLiteral("Studio in corso…")});
 }
 
 void StudyWindow::Fill(const FunctionStudy& s) {

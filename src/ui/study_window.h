@@ -5,8 +5,6 @@
 #include <QString>
 #include <QWidget>
 
-#include "analysis/plot_state.h"
-
 class QPushButton;
 class QTreeWidget;
 
@@ -19,14 +17,21 @@ struct FunctionStudy;
 // orizzontale/obliquo, Segno, Massimi e minimi relativi, Flessi and Su [a, b],
 // one Italian sentence a line with the numbers as the command line prints
 // them; "Copia" puts the command line's records on the clipboard. A window of
-// its own beside the plot window, which owns it; while shown it follows
-// every draw.
+// its own beside the plot window, which owns it and gives it the studies to
+// show (PlotStudy); while a study is computed it says so.
 class StudyWindow final : public QWidget {
  public:
-  // Shows the study of `state` beside `plot`, made on first use.
-  static StudyWindow& ShowBeside(QWidget& plot, const PlotState& state);
-  // After a draw: the shown window studies `state`; a hidden one stays so.
-  static void Follow(const PlotState& state);
+  // Shows the window beside `plot`, made on first use, as it is.
+  static StudyWindow& ShowBeside(QWidget& plot);
+  // The window, when it is shown.
+  static StudyWindow* Shown();
+
+  // Shows `study`.
+  void ShowStudy(const FunctionStudy& study);
+  // Shows that a study is being computed, instead of the one shown.
+  void ShowComputing();
+  // Whether it shows that (nothing to copy then).
+  bool Computing() const { return computing_; }
 
   // The lines shown, group by group: the group's title, then its lines
   // indented by two spaces.
@@ -37,12 +42,12 @@ class StudyWindow final : public QWidget {
 
  private:
   explicit StudyWindow(QWidget& plot);
-  void Study(const PlotState& state);
   void Fill(const FunctionStudy& study);
 
   QTreeWidget* groups_;
   QPushButton* copy_;
   QString records_;
+  bool computing_ = false;
 };
 
 }  // namespace grafici

@@ -10,9 +10,9 @@
 
 namespace grafici {
 
-Windows CreateWindows(Application& application) {
-  PlotWindow& plot = application.Create<PlotWindow>();
-  PlotTarget& target = plot;
+Windows CreateWindows(Application& application, const StudyMaker& study) {
+  PlotWindow& plot = application.Create<PlotWindow>(study);
+  DrawTarget& target = plot;
   MainWindow& main = application.CreateMain<MainWindow>(target);
   plot.SetMainWindow(main);  // a zoom draws from the main window's boxes
   return {main, plot};

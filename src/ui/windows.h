@@ -4,6 +4,9 @@
 
 #include <QSize>
 
+#include "command/draw_study.h"
+#include "study/study_on_demand.h"
+
 namespace grafici {
 
 class Application;
@@ -18,8 +21,9 @@ struct Windows {
   PlotWindow& plot;
 };
 
-// Makes both windows, owned by `application` (its main window is `main`).
-Windows CreateWindows(Application& application);
+// Makes both windows, owned by `application` (its main window is `main`),
+// the studies made by `study`.
+Windows CreateWindows(Application& application, const StudyMaker& study = StudyOnDemand);
 
 // The larger of the two windows' designed sizes, in each direction.
 QSize LargestDesignedWindow();

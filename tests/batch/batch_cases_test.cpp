@@ -16,6 +16,7 @@
 
 #include "batch/field_options.h"
 #include "batch/run_batch.h"
+#include "support/study_double.h"
 
 namespace grafici {
 namespace {
@@ -103,6 +104,27 @@ TEST_P(BatchCase, GivesTheExpectedBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BatchCase, ::testing::ValuesIn(ReadCases()),
                          [](const auto& test) { return test.param.name; });
+
+// The records and the marks come from one study of F: however many of them
+// a run prints and draws, it studies F once, with the points' positions
+// when it draws the marks, and gives the same bytes as without the double.
+TEST_P(BatchCase, StudiesAtMostOnce) {
+  const Case& c = GetParam();
+  const testing::StudyDouble study;
+  const BatchResult result = RunBatch(c.request, '.', kBackground, study.Function());
+  const BatchResult plain = RunBatch(c.request, '.', kBackground);
+  EXPECT_EQ(plain.status, result.status);
+  EXPECT_EQ(plain.out, result.out);
+  EXPECT_EQ(plain.svg, result.svg);
+  const auto calls = study.Calls();
+  // Nothing to study after a text that is not a number or a fault.
+  const bool sampled = c.status != kExitInputError;
+  const bool drawn = c.request.points && c.status == kExitOk;
+  EXPECT_EQ(sampled && (c.request.study || drawn) ? 1u : 0u, calls.size());
+  if (!calls.empty()) {
+    EXPECT_EQ(drawn ? StudyPositions::kWith : StudyPositions::kWithout, calls[0].positions);
+  }
+}
 
 // A table that is missing or unreadable gives no cases above: this fails
 // instead. Every case has its expected output or error.

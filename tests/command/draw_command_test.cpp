@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <new>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "command/value_text.h"
 #include "core/errors.h"
 #include "plot/render_plot.h"
+#include "study/study_records.h"
 #include "support/case_name.h"
 #include "support/fake_plot_target.h"
 #include "support/real_testing.h"
 #include "support/recording_canvas.h"
+#include "support/study_double.h"
 
 namespace grafici {
 namespace {
@@ -22,6 +27,7 @@ namespace {
 using testing::CanvasOp;
 using testing::FakePlotTarget;
 using testing::RecordingCanvas;
+using testing::StudyDouble;
 
 using Coefficients = std::array<std::string, 8>;
 
@@ -234,6 +240,78 @@ TEST(DrawCommandTest, ANonNumberEndsTheCommandBeforeAnyResult) {
   EXPECT_EQ("'--1' is not a valid floating point value", ErrorOf(later));
   EXPECT_EQ((Coefficients{"0", "0", "0", "1", "0", "1e", "--1", "0"}), later.coefficients);
   EXPECT_FALSE(later.results);
+}
+
+struct StudyCase {
+  const char* name;
+  friend void PrintTo(const StudyCase& c, std::ostream* os) { *os << c.name; }
+  StudyAsked asked;
+  const char* a;
+  const char* b;
+  Coefficients coeffs;
+  // How the study is asked for, if it is: with the points' positions or not.
+  std::optional<StudyPositions> positions;
+};
+
+constexpr StudyAsked kRecords{.records = true}, kMarks{.marks = true},
+    kBoth{.records = true, .marks = true};
+const Coefficients kReciprocal = {"", "", "", "1", "", "", "1", "0"};
+const Coefficients kFlat = {"", "", "", "2"};
+
+// One study a draw at most, whoever asks: the records for every F sampled,
+// the marks for an F plotted, with the positions the marks need.
+const StudyCase kStudyCases[] = {
+    {"nothing asked", {}, "-1", "1", kReciprocal, std::nullopt},
+    {"records", kRecords, "-1", "1", kReciprocal, StudyPositions::kWithout},
+    {"marks", kMarks, "-1", "1", kReciprocal, StudyPositions::kWith},
+    {"records and marks", kBoth, "-1", "1", kReciprocal, StudyPositions::kWith},
+    {"records of a constant", kRecords, "-1", "1", kFlat, StudyPositions::kWithout},
+    {"marks of a constant", kMarks, "-1", "1", kFlat, std::nullopt},
+    {"both of a constant", kBoth, "-1", "1", kFlat, StudyPositions::kWithout},
+    {"records after a bad text", kRecords, "x", "1", kReciprocal, std::nullopt},
+    {"records after a fault", kBoth, "-1E4932", "1E4932", {}, std::nullopt},
+};
+
+class DrawStudy : public ::testing::TestWithParam<StudyCase> {};
+
+TEST_P(DrawStudy, StudiesOnceWhatIsAsked) {
+  const StudyCase& c = GetParam();
+  const StudyDouble study;
+  const DrawOutcome outcome = Draw({c.a, c.b, c.coeffs}, '.', kW, kH, c.asked, study.Function());
+  const auto calls = study.Calls();
+  ASSERT_EQ(c.positions ? 1u : 0u, calls.size());
+  EXPECT_EQ(c.positions.has_value(), outcome.study.has_value());
+  EXPECT_FALSE(outcome.study_fault);
+  if (!c.positions) return;
+  const PlotState& s = outcome.plot.state;
+  EXPECT_EQ(SubjectOf(s), calls[0].subject);
+  EXPECT_EQ((StudySubject{s.Coeffs, s.A, s.B}), calls[0].subject);
+  EXPECT_EQ(*c.positions, calls[0].positions);
+  // The study of the F sampled, as the study's module makes it.
+  EXPECT_EQ(StudyRecords(StudyOnDemand(s.Coeffs, s.A, s.B)), StudyRecords(*outcome.study));
+}
+
+INSTANTIATE_TEST_SUITE_P(Asked, DrawStudy, ::testing::ValuesIn(kStudyCases), testing::CaseName());
+
+// A study that fails (the module missing, no memory) is in the outcome,
+// after everything the draw decided, which stays as it was.
+TEST(DrawCommandTest, AFailedStudyIsInTheOutcome) {
+  const auto missing = [](const std::array<Real, 8>&, Real, Real, StudyPositions) -> FunctionStudy {
+    throw std::runtime_error("Lo studio non è disponibile: manca il modulo grafici-study");
+  };
+  const auto full = [](const std::array<Real, 8>&, Real, Real, StudyPositions) -> FunctionStudy {
+    throw std::bad_alloc();
+  };
+  const DrawOutcome plain = DrawTyped("-1", "1", kReciprocal);
+  for (const StudyMaker& study : {StudyMaker(missing), StudyMaker(full)}) {
+    const DrawOutcome outcome = Draw({"-1", "1", kReciprocal}, '.', kW, kH, kBoth, study);
+    ASSERT_TRUE(outcome.study_fault);
+    EXPECT_FALSE(outcome.study);
+    EXPECT_FALSE(outcome.fault);
+    EXPECT_TRUE(outcome.Plotted());
+    EXPECT_EQ(ResultsOf(plain), ResultsOf(outcome));
+    EXPECT_EQ(plain.plot.state.Ys, outcome.plot.state.Ys);
+  }
 }
 
 // The one rule of the clip-level markers: the result boxes show the marker

@@ -162,16 +162,17 @@ def check_window_icon(window):
                          f"the file's {png.argb(x, y):#010x}")
 
 
-def check_png_is_the_plot_window(program, picture):
-    """The command line's --png of the same draw at the main window's size is
-    the plot window's surface pixel for pixel: the grab's top-left 763 × 471,
-    except where the "Ritorna" button covers the surface."""
+def check_png_is_the_plot_window(program, picture, layers=()):
+    """The command line's --png of the same draw (1/x on [-1, 1], with the
+    options of `layers`) at the main window's size is the plot window's
+    surface pixel for pixel: the grab's top-left 763 × 471, except where the
+    "Ritorna" button covers the surface."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "grafico.png")
         env = {k: v for k, v in ENV.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
         result = subprocess.run([program, "-a", "-1", "-b", "1", "--d1", "1", "--c2", "1",
-                                 "--d2", "0", "--png", path], capture_output=True, text=True,
-                                timeout=30, env=env)
+                                 "--d2", "0", *layers, "--png", path], capture_output=True,
+                                text=True, timeout=30, env=env)
         if result.returncode != 0:
             fail(f"--png: status {result.returncode}, {result.stderr!r}")
         with open(path, "rb") as file:

@@ -22,6 +22,7 @@
 #include "plot/dashed_path.h"
 #include "plot/plot_area.h"
 #include "plot/render_plot.h"
+#include "study/function_study.h"
 #include "support/analysis_of.h"
 #include "support/case_name.h"
 #include "support/recording_canvas.h"
@@ -139,6 +140,17 @@ PlotDescription Plot(const MarksCase& c) {
           .client_height = kH};
 }
 
+// The exact study of the plot's F, as the draw command hands it over.
+FunctionStudy StudyOf(const PlotDescription& plot) {
+  const PlotState& s = plot.state;
+  return StudyFunction(s.Coeffs, s.A, s.B, StudyPositions::kWith);
+}
+
+// Studies F of `plot` and draws its marks.
+void DrawStudiedMarks(const PlotDescription& plot, Canvas& canvas) {
+  DrawStudyMarks(plot, StudyOf(plot), canvas);
+}
+
 class PlotMarksCase : public ::testing::TestWithParam<MarksCase> {};
 
 // Every pixel the marks draw: symbols where the table's points map, in
@@ -149,7 +161,7 @@ TEST_P(PlotMarksCase, MarksLieWhereTheMapPutsTheExactValues) {
   const PlotMap map = MapOf(plot);
   const PlotArea& area = map.Area();
   RasterCanvas drawn(kW, kH, kNeverDrawn);
-  DrawStudyMarks(plot, drawn);
+  DrawStudiedMarks(plot, drawn);
 
   // The symbols, as the user sees them, centred where the map puts each point.
   RasterCanvas symbols(kW, kH, kNeverDrawn);
@@ -237,7 +249,7 @@ TEST_P(PlotMarksCase, MarksLieWhereTheMapPutsTheExactValues) {
 // row or a column: every line the marks draw is one.
 TEST_P(PlotMarksCase, EveryLineRunsAlongARowOrAColumn) {
   RecordingCanvas canvas;
-  DrawStudyMarks(Plot(GetParam()), canvas);
+  DrawStudiedMarks(Plot(GetParam()), canvas);
   const std::vector<CanvasOp>& ops = canvas.Ops();
   for (std::size_t i = 0; i < ops.size(); ++i) {
     if (ops[i].kind != CanvasOp::Kind::kLineTo) continue;
@@ -258,21 +270,24 @@ TEST(PlotMarks, NothingToMarkDrawsNothing) {
     RecordingCanvas canvas;
     const PlotDescription plot{
         .state = Sampled(-1, 1, coefficients), .client_width = kW, .client_height = kH};
-    EXPECT_NO_THROW(DrawStudyMarks(plot, canvas));
+    EXPECT_NO_THROW(DrawStudiedMarks(plot, canvas));
     EXPECT_TRUE(canvas.Ops().empty());
   }
 }
 
-// The marks are a layer: off, the drawing is the plot's alone, and the
-// study is not made; on, the plot's drawing comes first, unchanged.
+// The marks are a layer: off, or on before the study is there, the drawing
+// is the plot's alone; on, the plot's drawing comes first, unchanged.
 TEST(PlotMarks, TheLayerAddsToThePlot) {
   const PlotDescription plot{
       .state = Sampled(-5, 5, kOddCubic), .client_width = kW, .client_height = kH};
-  RecordingCanvas plain, marked, alone;
+  const FunctionStudy study = StudyOf(plot);
+  RecordingCanvas plain, marked, alone, waiting;
   DrawPlot(plot.state, kW, kH, plain);
-  DrawPicture(plot, {}, alone);
-  DrawPicture(plot, {.points = true}, marked);
+  DrawPicture(plot, {}, &study, alone);
+  DrawPicture(plot, {.points = true}, nullptr, waiting);
+  DrawPicture(plot, {.points = true}, &study, marked);
   EXPECT_EQ(plain.Ops(), alone.Ops());
+  EXPECT_EQ(plain.Ops(), waiting.Ops());
   ASSERT_GT(marked.Ops().size(), plain.Ops().size());
   EXPECT_TRUE(std::equal(plain.Ops().begin(), plain.Ops().end(), marked.Ops().begin()));
 }
@@ -284,7 +299,7 @@ TEST(PlotMarks, SymbolsAreCutAtTheAreasEdges) {
       .state = Sampled(-1, 1, kSquareMinusOne), .client_width = kW, .client_height = kH};
   const PlotArea area = MapOf(plot).Area();
   RasterCanvas drawn(kW, kH, kNeverDrawn);
-  DrawStudyMarks(plot, drawn);
+  DrawStudiedMarks(plot, drawn);
   int inside = 0;
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x) {

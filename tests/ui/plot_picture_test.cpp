@@ -39,6 +39,7 @@
 
 #include "pdf_drawing.h"
 #include "support/recording_canvas.h"
+#include "support/wait_until.h"
 #include "ui/plot_files.h"
 #include "ui/plot_menu.h"
 #include "ui/print_dialog.h"
@@ -51,13 +52,18 @@ namespace {
 // Two plots, the second over the first and smaller, so that pieces of the
 // first stay on view: 1/x on [-1, 1], then (x^3 - x)/(x^2 - 4) on [-5, 5].
 void DrawTwoPlots() {
+  // With the marks, each plot's study (made on a thread of its own) arrives
+  // before the next plot.
+  const auto studied = [] { return !plot_window->StudyUnderWay(); };
   WindowTest::SetClientSize(763, 471);
   WindowTest::EnterReciprocal();
   main_window->draw_button->click();
+  ASSERT_TRUE(WaitUntil(studied));
   WindowTest::SetClientSize(700, 420);
   WindowTest::Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
   main_window->draw_button->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  ASSERT_TRUE(WaitUntil(studied));
 }
 
 // The pixels that differ between the window as shown and `picture`, leaving
@@ -411,6 +417,8 @@ void ExpectSavedPngIsTheCommandLinesFile(PlotLayers layers) {
   if (layers.points) plot_window->SetPointsShown(true);
   main_window->draw_button->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  // The marks come with the study, made on a thread of its own.
+  ASSERT_TRUE(WaitUntil([] { return !plot_window->StudyUnderWay(); }));
   ASSERT_EQ(plot_window->SurfaceSize(), size);
   QTemporaryDir dir;
   ASSERT_TRUE(plot_window->Menu().SaveImageTo(dir.filePath("finestra.png")));

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "support/wait_until.h"
 #include "ui/plot_menu.h"
 #include "window_fixture.h"
 
@@ -48,6 +49,14 @@ class StudyWindowTest : public WindowTest {
       if (auto* study = dynamic_cast<StudyWindow*>(child)) return study;
     }
     return nullptr;
+  }
+
+  // The study is made on a thread of its own: its arrival, and the events
+  // that follow it (the tree lays its new lines out for screen readers).
+  static bool Arrived(const StudyWindow& study) {
+    const bool arrived = WaitUntil([&study] { return !study.Computing(); });
+    QApplication::processEvents();
+    return arrived;
   }
 };
 
@@ -93,6 +102,7 @@ TEST_F(StudyWindowTest, OpensFromTheMenuBesideThePlot) {
   ASSERT_NE(study, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(study));
   EXPECT_EQ(study->windowTitle(), QStringLiteral("Studio di F"));
+  ASSERT_TRUE(Arrived(*study));
   EXPECT_EQ(study->Text(), QString::fromUtf8(kOddCubicText));
   EXPECT_GT(study->frameGeometry().left(), plot_window->frameGeometry().left());
   // The plot window and its pixels are as they were.
@@ -108,6 +118,7 @@ TEST_F(StudyWindowTest, OpensWithItsKey) {
 TEST_F(StudyWindowTest, CopiesTheCommandLineRecords) {
   plot_window->Menu().Study();
   StudyWindow& study = *Study();
+  ASSERT_TRUE(Arrived(study));
   QGuiApplication::clipboard()->clear();
   QTest::mouseClick(&study.CopyButton(), Qt::LeftButton);
   const QString copied = QGuiApplication::clipboard()->text();
@@ -122,9 +133,11 @@ TEST_F(StudyWindowTest, CopiesTheCommandLineRecords) {
 TEST_F(StudyWindowTest, FollowsEachNewDrawWhileShown) {
   plot_window->Menu().Study();
   StudyWindow& study = *Study();
+  ASSERT_TRUE(Arrived(study));
   // A constant function draws nothing, yet the study follows it.
   Enter("1", "3", {"0", "0", "2", "-2", "0", "0", "1", "-1"});
   main_window->draw_button->click();
+  ASSERT_TRUE(Arrived(study));
   EXPECT_EQ(study.Text(), QStringLiteral("Dominio\n"
                                          "  F è costante: F(x) = 2.\n"
                                          "  Tutti i numeri reali tranne x = 1.\n"
@@ -143,6 +156,7 @@ TEST_F(StudyWindowTest, FollowsEachNewDrawWhileShown) {
 TEST_F(StudyWindowTest, HiddenItStaysAsItWas) {
   plot_window->Menu().Study();
   StudyWindow& study = *Study();
+  ASSERT_TRUE(Arrived(study));
   study.hide();
   EnterReciprocal();
   main_window->draw_button->click();
@@ -152,6 +166,7 @@ TEST_F(StudyWindowTest, HiddenItStaysAsItWas) {
 TEST_F(StudyWindowTest, ScreenReadersReadEveryLine) {
   plot_window->Menu().Study();
   StudyWindow& study = *Study();
+  ASSERT_TRUE(Arrived(study));
   auto* tree = study.findChild<QTreeWidget*>();
   ASSERT_NE(tree, nullptr);
   EXPECT_FALSE(tree->accessibleName().isEmpty());
@@ -177,24 +192,32 @@ TEST_F(StudyWindowTest, WithoutItsModuleTheErrorBoxSaysSo) {
   if (::dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD)) GTEST_SKIP() << "loaded already";
   const QByteArray folder = qgetenv("GRAFICI_MODULE_DIR");
   qunsetenv("GRAFICI_MODULE_DIR");
-  QString text;
-  QTimer::singleShot(0, [&text] {
+  // The study fails on its own thread: the box comes when that arrives.
+  QStringList texts;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&texts] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
     // Only the visible characters: the box sets quoted texts apart with marks.
-    text = box->text().remove(
+    texts << box->text().remove(
         QRegularExpression(QStringLiteral("[\\x{200B}\\x{200E}\\x{2066}-\\x{2069}]")));
     box->button(QMessageBox::Ok)->click();
   });
+  closer.start(10);
   StudyAction()->trigger();
+  ASSERT_TRUE(WaitUntil([&texts] { return !texts.isEmpty(); }));
   qputenv("GRAFICI_MODULE_DIR", folder);
-  EXPECT_EQ(text, QStringLiteral("Lo studio non è disponibile: manca il modulo grafici-study."));
+  EXPECT_EQ(
+      texts,
+      QStringList{QStringLiteral("Lo studio non è disponibile: manca il modulo grafici-study.")});
   EXPECT_TRUE(Study() == nullptr || !Study()->isVisible());
 
   StudyAction()->trigger();
   ASSERT_NE(Study(), nullptr);
   EXPECT_TRUE(Study()->isVisible());
+  ASSERT_TRUE(Arrived(*Study()));
   EXPECT_EQ(Study()->Text(), QString::fromUtf8(kOddCubicText));
+  EXPECT_EQ(texts.size(), 1);  // one box for the one study that failed
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "command/draw_study.h"
 #include "core/colors.h"
+#include "study/study_on_demand.h"
 #include "ui/main_window.h"
 #include "ui/plot_window.h"
 #include "ui/windows.h"
@@ -35,7 +37,7 @@ inline PlotWindow* plot_window = nullptr;
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const Windows windows = CreateWindows(Application::Instance());
+    const Windows windows = CreateWindows(Application::Instance(), StudyToUse());
     main_window = &windows.main;
     plot_window = &windows.plot;
     QObject::connect(main_window, &QObject::destroyed, [] { main_window = nullptr; });
@@ -43,6 +45,10 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main_window));
   }
   void TearDown() override { Application::Instance().DestroyWindows(); }
+
+  // What makes the windows' studies: the study's module, unless a test
+  // says otherwise.
+  virtual StudyMaker StudyToUse() const { return StudyOnDemand; }
 
  public:
   // Replaces a field's text as a user would: select all, type.

@@ -17,6 +17,7 @@
 #include "command/plot_zoom.h"
 #include "plot/plot_area.h"
 #include "support/real_testing.h"
+#include "support/wait_until.h"
 #include "text/decimal_separator.h"
 #include "text/format_shortest.h"
 #include "text/parse_real.h"
@@ -256,6 +257,8 @@ TEST_F(ZoomTest, ThePointsComeAndGoOnThePlot) {
   const QImage plain = WindowTest::PlotPicture();
   QTest::keyClick(plot_window, Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(plot_window->PointsShown());
+  // The marks come with the study, made on a thread of its own.
+  ASSERT_TRUE(WaitUntil([] { return !plot_window->StudyUnderWay(); }));
   const QImage marked = WindowTest::PlotPicture();
   KeepForViewing(marked, "points_window.png");
   const PlotArea area = MapOf(Shown()).Area();

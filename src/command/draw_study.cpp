@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command/draw_study.h"
+
+namespace grafici {
+
+StudySubject SubjectOf(const PlotState& state) {
+  return {.coefficients = state.Coeffs, .a = state.A, .b = state.B};
+}
+
+FunctionStudy Study(const StudySubject& subject, StudyPositions positions,
+                    const StudyMaker& study) {
+  return study(subject.coefficients, subject.a, subject.b, positions);
+}
+
+}  // namespace grafici
