@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "core/fpu.h"
+#include "support/window_controls.h"
 #include "ui/main_window.h"
 #include "ui/plot_window.h"
 #include "ui/windows.h"
@@ -21,6 +22,9 @@
 
 namespace grafici {
 namespace {
+
+using testing::Box;
+using testing::Button;
 
 // The program's two windows, made on first use and kept for the run, with
 // the function of the draw command's benchmark typed in, on [-3, 3].
@@ -34,12 +38,10 @@ Windows& BenchWindows() {
     static QApplication qt(argc, argv);
     static Application application(qt);
     static Windows made = CreateWindows(application);
+    const char* boxes[] = {"a_box",     "b_box",     "num_a_box", "num_b_box", "num_c_box",
+                           "num_d_box", "den_a_box", "den_b_box", "den_c_box", "den_d_box"};
     const char* texts[] = {"-3", "3", "1", "0", "-2", "1", "0", "1", "0", "4"};
-    MainWindow& main = made.main;
-    QLineEdit* boxes[] = {main.a_box,     main.b_box,     main.num_a_box, main.num_b_box,
-                          main.num_c_box, main.num_d_box, main.den_a_box, main.den_b_box,
-                          main.den_c_box, main.den_d_box};
-    for (int i = 0; i < 10; ++i) boxes[i]->setText(QString::fromLatin1(texts[i]));
+    for (int i = 0; i < 10; ++i) Box(&made.main, boxes[i])->setText(QString::fromLatin1(texts[i]));
     return &made;
   }();
   InitFpu();
@@ -48,17 +50,18 @@ Windows& BenchWindows() {
 
 void Disegna(benchmark::State& bench) {
   MainWindow& main = BenchWindows().main;
-  main.a_box->setText(QStringLiteral("-3"));
-  main.b_box->setText(QStringLiteral("3"));
-  for (auto _ : bench) main.draw_button->click();
+  Box(&main, "a_box")->setText(QStringLiteral("-3"));
+  Box(&main, "b_box")->setText(QStringLiteral("3"));
+  QPushButton* draw = Button(&main, "draw_button");
+  for (auto _ : bench) draw->click();
 }
 
 // In and out in turn around the same column, so that the interval stays.
 void WheelZoomStep(benchmark::State& bench) {
   Windows& windows = BenchWindows();
-  windows.main.a_box->setText(QStringLiteral("-3"));
-  windows.main.b_box->setText(QStringLiteral("3"));
-  windows.main.draw_button->click();
+  Box(&windows.main, "a_box")->setText(QStringLiteral("-3"));
+  Box(&windows.main, "b_box")->setText(QStringLiteral("3"));
+  Button(&windows.main, "draw_button")->click();
   int notches = 1;
   for (auto _ : bench) {
     const QPointF at(300, 200);

@@ -37,12 +37,16 @@ class ControlLoader {
   int extent_ = 0;
 };
 
-// The control a table row named `name`; a name missing from the table is a
-// programming error.
+// The control a table row named `name`, of the type the row made; a name
+// missing from the table, or of another kind of control, is a programming
+// error.
 template <class Widget>
 Widget* FindControl(const QWidget& form, const char* name) {
   auto* control = form.findChild<Widget*>(QString::fromLatin1(name));
-  if (!control) throw std::logic_error(std::string("form layout has no control ") + name);
+  if (!control) {
+    throw std::logic_error("the layout of \"" + form.windowTitle().toStdString() + "\" has no " +
+                           Widget::staticMetaObject.className() + " named " + name);
+  }
   return control;
 }
 

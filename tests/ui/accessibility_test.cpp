@@ -34,60 +34,60 @@ std::vector<QObject*> Related(QObject* object, QAccessible::Relation relation) {
 using AccessibilityTest = WindowTest;
 
 TEST_F(AccessibilityTest, AbscissaBoxesHaveDistinctNamesStartingWithTheirCaption) {
-  const QString inf = Accessible(main_window->inf_x_box)->text(QAccessible::Name);
-  const QString sup = Accessible(main_window->sup_x_box)->text(QAccessible::Name);
+  const QString inf = Accessible(Box(main_window, "inf_x_box"))->text(QAccessible::Name);
+  const QString sup = Accessible(Box(main_window, "sup_x_box"))->text(QAccessible::Name);
   EXPECT_NE(inf, sup);
-  EXPECT_TRUE(inf.startsWith(main_window->inf_x_label->text())) << inf.toStdString();
-  EXPECT_TRUE(sup.startsWith(main_window->sup_x_label->text())) << sup.toStdString();
+  EXPECT_TRUE(inf.startsWith(Label(main_window, "inf_x_label")->text())) << inf.toStdString();
+  EXPECT_TRUE(sup.startsWith(Label(main_window, "sup_x_label")->text())) << sup.toStdString();
 }
 
 TEST_F(AccessibilityTest, EveryBoxIsLabelledByItsCaption) {
   const std::vector<std::pair<QLabel*, QLineEdit*>> pairs = {
-      {main_window->a_label, main_window->a_box},
-      {main_window->b_label, main_window->b_box},
-      {main_window->inf_label, main_window->inf_box},
-      {main_window->sup_label, main_window->sup_box},
-      {main_window->inf_x_label, main_window->inf_x_box},
-      {main_window->sup_x_label, main_window->sup_x_box},
-      {main_window->num_a_label, main_window->num_a_box},
-      {main_window->num_b_label, main_window->num_b_box},
-      {main_window->num_c_label, main_window->num_c_box},
-      {main_window->num_d_label, main_window->num_d_box},
-      {main_window->den_a_label, main_window->den_a_box},
-      {main_window->den_b_label, main_window->den_b_box},
-      {main_window->den_c_label, main_window->den_c_box},
-      {main_window->den_d_label, main_window->den_d_box},
+      {Label(main_window, "a_label"), Box(main_window, "a_box")},
+      {Label(main_window, "b_label"), Box(main_window, "b_box")},
+      {Label(main_window, "inf_label"), Box(main_window, "inf_box")},
+      {Label(main_window, "sup_label"), Box(main_window, "sup_box")},
+      {Label(main_window, "inf_x_label"), Box(main_window, "inf_x_box")},
+      {Label(main_window, "sup_x_label"), Box(main_window, "sup_x_box")},
+      {Label(main_window, "num_a_label"), Box(main_window, "num_a_box")},
+      {Label(main_window, "num_b_label"), Box(main_window, "num_b_box")},
+      {Label(main_window, "num_c_label"), Box(main_window, "num_c_box")},
+      {Label(main_window, "num_d_label"), Box(main_window, "num_d_box")},
+      {Label(main_window, "den_a_label"), Box(main_window, "den_a_box")},
+      {Label(main_window, "den_b_label"), Box(main_window, "den_b_box")},
+      {Label(main_window, "den_c_label"), Box(main_window, "den_c_box")},
+      {Label(main_window, "den_d_label"), Box(main_window, "den_d_box")},
   };
   for (const auto& [label, box] : pairs) {
     SCOPED_TRACE(box->objectName().toStdString());
     EXPECT_EQ(Related(box, QAccessible::Label), std::vector<QObject*>{label});
     EXPECT_EQ(Related(label, QAccessible::Labelled), std::vector<QObject*>{box});
   }
-  EXPECT_TRUE(Related(main_window->message_box, QAccessible::Label).empty());
+  EXPECT_TRUE(Related(Box(main_window, "message_box"), QAccessible::Label).empty());
 }
 
 TEST_F(AccessibilityTest, PlotWindowDescribesTheDrawingShown) {
   SetClientSize(763, 471);
   WindowTest::EnterReciprocal();
-  main_window->draw_button->click();  // 1/x on [-1, 1]
+  Button(main_window, "draw_button")->click();  // 1/x on [-1, 1]
   EXPECT_EQ(Accessible(plot_window)->text(QAccessible::Description),
             "Grafico di F(x) per x da -1 a 1. Inf(F)= -Inf per X= -0.047. "
             "Sup(F)= +Inf per X= 0.007.");
 
-  WindowTest::Type(main_window->b_box, "2");
-  WindowTest::Type(main_window->den_c_box, "");
-  WindowTest::Type(main_window->num_a_box, "1");
-  WindowTest::Type(main_window->den_d_box, "1");
-  main_window->draw_button->click();  // x^3 + 1 on [-1, 2]
+  WindowTest::Type(Box(main_window, "b_box"), "2");
+  WindowTest::Type(Box(main_window, "den_c_box"), "");
+  WindowTest::Type(Box(main_window, "num_a_box"), "1");
+  WindowTest::Type(Box(main_window, "den_d_box"), "1");
+  Button(main_window, "draw_button")->click();  // x^3 + 1 on [-1, 2]
   const QString plotted =
       "Grafico di F(x) per x da -1 a 2. Inf(F)= 0.000 per X= -1.000. "
       "Sup(F)= 9.000 per X= 2.000.";
   EXPECT_EQ(Accessible(plot_window)->text(QAccessible::Description), plotted);
 
   // A constant result draws nothing: the description stays with the plot.
-  WindowTest::Type(main_window->num_a_box, "0");
-  main_window->draw_button->click();
-  ASSERT_TRUE(main_window->message_box->isVisible());
+  WindowTest::Type(Box(main_window, "num_a_box"), "0");
+  Button(main_window, "draw_button")->click();
+  ASSERT_TRUE(Box(main_window, "message_box")->isVisible());
   EXPECT_EQ(Accessible(plot_window)->text(QAccessible::Description), plotted);
 }
 
@@ -150,28 +150,28 @@ class AnnouncementTest : public WindowTest {
 TEST_F(AnnouncementTest, NewResultsAndTheConstantFunctionMessageAreAnnounced) {
   WindowTest::EnterReciprocal();
   heard_.clear();
-  main_window->draw_button->click();  // 1/x on [-1, 1]
+  Button(main_window, "draw_button")->click();  // 1/x on [-1, 1]
   const QAccessible::Event value = QAccessible::ValueChanged;
-  EXPECT_EQ(heard_, (std::vector<Announcement>{{main_window->inf_box, value, "-Inf"},
-                                               {main_window->sup_box, value, "+Inf"},
-                                               {main_window->inf_x_box, value, "-0.047"},
-                                               {main_window->sup_x_box, value, "0.007"}}));
+  EXPECT_EQ(heard_, (std::vector<Announcement>{{Box(main_window, "inf_box"), value, "-Inf"},
+                                               {Box(main_window, "sup_box"), value, "+Inf"},
+                                               {Box(main_window, "inf_x_box"), value, "-0.047"},
+                                               {Box(main_window, "sup_x_box"), value, "0.007"}}));
 
   // The same results again are announced again: the user asked for them.
   heard_.clear();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   EXPECT_EQ(heard_.size(), 4u);
 
   // Constant: the results, then the message as an alert. Defaults written
   // into empty coefficient boxes are not announced.
-  WindowTest::Type(main_window->num_d_box, "");
-  WindowTest::Type(main_window->den_c_box, "");
-  WindowTest::Type(main_window->den_d_box, "");
+  WindowTest::Type(Box(main_window, "num_d_box"), "");
+  WindowTest::Type(Box(main_window, "den_c_box"), "");
+  WindowTest::Type(Box(main_window, "den_d_box"), "");
   heard_.clear();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_EQ(heard_.size(), 5u);
-  EXPECT_EQ(heard_[4],
-            (Announcement{main_window->message_box, QAccessible::Alert, "Funzione costante"}));
+  EXPECT_EQ(heard_[4], (Announcement{Box(main_window, "message_box"), QAccessible::Alert,
+                                     "Funzione costante"}));
 }
 
 // A hover over an edit box: the tooltip shown, empty when none.
@@ -189,12 +189,12 @@ TEST_F(AccessibilityTest, ABoxTooNarrowForItsTextShowsItWholeOnHover) {
     QString text;
     bool cut;
   } cases[] = {
-      {main_window->num_c_box, "10000", true},  // c' = 10000 shows "0000"
-      {main_window->num_c_box, "100", false},
-      {main_window->inf_box, "100000.000", true},
-      {main_window->inf_box, "-0.047", false},
-      {main_window->message_box, "Funzione costante", false},
-      {main_window->a_box, "", false},
+      {Box(main_window, "num_c_box"), "10000", true},  // c' = 10000 shows "0000"
+      {Box(main_window, "num_c_box"), "100", false},
+      {Box(main_window, "inf_box"), "100000.000", true},
+      {Box(main_window, "inf_box"), "-0.047", false},
+      {Box(main_window, "message_box"), "Funzione costante", false},
+      {Box(main_window, "a_box"), "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.toStdString());

@@ -37,65 +37,68 @@ using MainWindowTest = WindowTest;
 
 TEST_F(MainWindowTest, ConstantResultShowsMessageAndLeavesPlotWindowAlone) {
   Enter("-1", "1", {});
-  QTest::mouseClick(main_window->draw_button, Qt::LeftButton);
+  QTest::mouseClick(Button(main_window, "draw_button"), Qt::LeftButton);
 
-  for (QLineEdit* box : {main_window->num_a_box, main_window->num_b_box, main_window->num_c_box,
-                         main_window->num_d_box, main_window->den_a_box, main_window->den_b_box,
-                         main_window->den_c_box}) {
+  for (QLineEdit* box :
+       {Box(main_window, "num_a_box"), Box(main_window, "num_b_box"), Box(main_window, "num_c_box"),
+        Box(main_window, "num_d_box"), Box(main_window, "den_a_box"), Box(main_window, "den_b_box"),
+        Box(main_window, "den_c_box")}) {
     EXPECT_EQ(box->text(), "0");
   }
-  EXPECT_EQ(main_window->den_d_box->text(), "1");
-  EXPECT_EQ(main_window->inf_box->text(), "0.000");
-  EXPECT_EQ(main_window->sup_box->text(), "0.000");
-  EXPECT_EQ(main_window->inf_x_box->text(), "-1.000");
-  EXPECT_EQ(main_window->sup_x_box->text(), "-1.000");
-  for (QLineEdit* box : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
-                         main_window->sup_x_box, main_window->message_box}) {
+  EXPECT_EQ(Box(main_window, "den_d_box")->text(), "1");
+  EXPECT_EQ(Box(main_window, "inf_box")->text(), "0.000");
+  EXPECT_EQ(Box(main_window, "sup_box")->text(), "0.000");
+  EXPECT_EQ(Box(main_window, "inf_x_box")->text(), "-1.000");
+  EXPECT_EQ(Box(main_window, "sup_x_box")->text(), "-1.000");
+  for (QLineEdit* box :
+       {Box(main_window, "inf_box"), Box(main_window, "sup_box"), Box(main_window, "inf_x_box"),
+        Box(main_window, "sup_x_box"), Box(main_window, "message_box")}) {
     EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
   }
-  EXPECT_EQ(main_window->message_box->text(), "Funzione costante");
+  EXPECT_EQ(Box(main_window, "message_box")->text(), "Funzione costante");
   EXPECT_FALSE(plot_window->isVisible());
 }
 
 TEST_F(MainWindowTest, DisegnaReadsAndWritesWithTheSeparatorInForce) {
   const ScopedDecimalSeparator comma(',');
   Enter("-0,5", "2,5", {"", "", "1,5"});
-  main_window->draw_button->click();
-  EXPECT_EQ(main_window->inf_box->text(), "-0,750");
-  EXPECT_EQ(main_window->sup_x_box->text(), "2,500");
+  Button(main_window, "draw_button")->click();
+  EXPECT_EQ(Box(main_window, "inf_box")->text(), "-0,750");
+  EXPECT_EQ(Box(main_window, "sup_x_box")->text(), "2,500");
 }
 
 TEST_F(MainWindowTest, EditingBHidesResultsButKeepsMessage) {
   Enter("-1", "1", {});
-  main_window->draw_button->click();
-  QTest::keyClick(main_window->b_box, Qt::Key_Backspace);  // a deletion is a change too
+  Button(main_window, "draw_button")->click();
+  QTest::keyClick(Box(main_window, "b_box"), Qt::Key_Backspace);  // a deletion is a change too
 
-  for (QLineEdit* box : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
-                         main_window->sup_x_box}) {
+  for (QLineEdit* box : {Box(main_window, "inf_box"), Box(main_window, "sup_box"),
+                         Box(main_window, "inf_x_box"), Box(main_window, "sup_x_box")}) {
     EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
   }
-  EXPECT_TRUE(main_window->message_box->isVisible());
-  EXPECT_EQ(main_window->inf_box->text(), "0.000");  // hidden, not cleared
+  EXPECT_TRUE(Box(main_window, "message_box")->isVisible());
+  EXPECT_EQ(Box(main_window, "inf_box")->text(), "0.000");  // hidden, not cleared
 }
 
 TEST_F(MainWindowTest, EditingAHidesResultsAndMessage) {
   Enter("-1", "1", {});
-  main_window->draw_button->click();
-  QTest::keyClicks(main_window->a_box, "5");
+  Button(main_window, "draw_button")->click();
+  QTest::keyClicks(Box(main_window, "a_box"), "5");
 
-  for (QLineEdit* box : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
-                         main_window->sup_x_box, main_window->message_box}) {
+  for (QLineEdit* box :
+       {Box(main_window, "inf_box"), Box(main_window, "sup_box"), Box(main_window, "inf_x_box"),
+        Box(main_window, "sup_x_box"), Box(main_window, "message_box")}) {
     EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
   }
 }
 
 TEST_F(MainWindowTest, EditingACoefficientLeavesResultsOnView) {
   EnterReciprocal();
-  main_window->draw_button->click();
-  QTest::keyClicks(main_window->num_a_box, "2");
+  Button(main_window, "draw_button")->click();
+  QTest::keyClicks(Box(main_window, "num_a_box"), "2");
 
-  for (QLineEdit* box : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
-                         main_window->sup_x_box}) {
+  for (QLineEdit* box : {Box(main_window, "inf_box"), Box(main_window, "sup_box"),
+                         Box(main_window, "inf_x_box"), Box(main_window, "sup_x_box")}) {
     EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
   }
 }
@@ -105,12 +108,12 @@ TEST_F(MainWindowTest, EditingACoefficientLeavesResultsOnView) {
 TEST_F(MainWindowTest, DrawShowsResultsAndPlotWindowWithFrameAxesAndCurve) {
   SetClientSize(763, 471);
   EnterReciprocal();
-  QTest::mouseClick(main_window->draw_button, Qt::LeftButton);
+  QTest::mouseClick(Button(main_window, "draw_button"), Qt::LeftButton);
 
-  EXPECT_EQ(main_window->inf_box->text(), "-Inf");
-  EXPECT_EQ(main_window->sup_box->text(), "+Inf");
-  EXPECT_EQ(main_window->inf_x_box->text(), "-0.047");
-  EXPECT_EQ(main_window->sup_x_box->text(), "0.007");
+  EXPECT_EQ(Box(main_window, "inf_box")->text(), "-Inf");
+  EXPECT_EQ(Box(main_window, "sup_box")->text(), "+Inf");
+  EXPECT_EQ(Box(main_window, "inf_x_box")->text(), "-0.047");
+  EXPECT_EQ(Box(main_window, "sup_x_box")->text(), "0.007");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
 
   const QImage picture = PlotPicture();
@@ -138,16 +141,16 @@ TEST_F(MainWindowTest, DrawShowsResultsAndPlotWindowWithFrameAxesAndCurve) {
 TEST_F(MainWindowTest, RitornaHidesThePlotKeepingItAndALaterSmallerPlotDrawsOverIt) {
   SetClientSize(763, 471);  // frame right edge 704, bottom edge 432
   EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(plot_window->isVisible());
-  QTest::mouseClick(plot_window->back_button, Qt::LeftButton);
+  QTest::mouseClick(Button(plot_window, "back_button"), Qt::LeftButton);
   EXPECT_FALSE(plot_window->isVisible());
   EXPECT_TRUE(main_window->isVisible());
 
   // A smaller main window (still wider than its controls): right 640, bottom 360.
   SetClientSize(700, 400);
   Enter("0", "5", {"1", "", "", "1", "", "", "", "1"});  // F(x) = x^3 + 1 on [0, 5]
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(plot_window->isVisible());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
 
@@ -164,7 +167,7 @@ TEST_F(MainWindowTest, RitornaHidesThePlotKeepingItAndALaterSmallerPlotDrawsOver
 
 TEST_F(MainWindowTest, PlotWindowCloseOnlyHidesIt) {
   EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(plot_window->isVisible());
   const QPointer<PlotWindow> kept = plot_window;
   plot_window->close();
@@ -172,7 +175,7 @@ TEST_F(MainWindowTest, PlotWindowCloseOnlyHidesIt) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(kept.isNull()) << "closing destroyed the plot window";
   EXPECT_FALSE(kept->isVisible());
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   EXPECT_TRUE(kept->isVisible());
 }
 
@@ -242,7 +245,7 @@ class ResultShownFromStart : public WindowTest,
 TEST_P(ResultShownFromStart, MinusSignIsOnScreen) {
   const ShownFromStartCase& c = GetParam();
   Enter(c.a, c.b, c.coefficients);
-  QTest::mouseClick(main_window->draw_button, Qt::LeftButton);
+  QTest::mouseClick(Button(main_window, "draw_button"), Qt::LeftButton);
   auto* box = main_window->findChild<QLineEdit*>(c.box);
   ASSERT_EQ(box->text(), c.text);
   EXPECT_EQ(box->cursorPosition(), 0);
@@ -254,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultShownFromStart, ::testing::ValuesIn(kShown
 
 TEST_F(MainWindowTest, DefaultsWrittenIntoCoefficientsAreShownFromTheirStart) {
   Enter("-1", "1", {});
-  main_window->draw_button->click();
-  for (QLineEdit* box : {main_window->num_a_box, main_window->den_d_box})
+  Button(main_window, "draw_button")->click();
+  for (QLineEdit* box : {Box(main_window, "num_a_box"), Box(main_window, "den_d_box")})
     EXPECT_EQ(box->cursorPosition(), 0);
 }
 
@@ -263,24 +266,24 @@ TEST_F(MainWindowTest, DefaultsWrittenIntoCoefficientsAreShownFromTheirStart) {
 // pressed by Enter in an edit box.
 TEST_F(MainWindowTest, EnterPressesTheFocusedButton) {
   EnterReciprocal();
-  QTest::keyClick(main_window->den_d_box, Qt::Key_Return);
-  EXPECT_FALSE(main_window->inf_box->isVisible());
+  QTest::keyClick(Box(main_window, "den_d_box"), Qt::Key_Return);
+  EXPECT_FALSE(Box(main_window, "inf_box")->isVisible());
 
-  main_window->draw_button->setFocus();
-  QTest::keyClick(main_window->draw_button, Qt::Key_Return);
-  EXPECT_TRUE(main_window->inf_box->isVisible());
+  Button(main_window, "draw_button")->setFocus();
+  QTest::keyClick(Button(main_window, "draw_button"), Qt::Key_Return);
+  EXPECT_TRUE(Box(main_window, "inf_box")->isVisible());
   ASSERT_TRUE(plot_window->isVisible());
 
-  plot_window->back_button->setFocus();
-  QTest::keyClick(plot_window->back_button, Qt::Key_Enter, Qt::KeypadModifier);
+  Button(plot_window, "back_button")->setFocus();
+  QTest::keyClick(Button(plot_window, "back_button"), Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_FALSE(plot_window->isVisible());
 }
 
 TEST_F(MainWindowTest, SpaceStillPressesTheFocusedButton) {
   EnterReciprocal();
-  main_window->draw_button->setFocus();
-  QTest::keyClick(main_window->draw_button, Qt::Key_Space);
-  EXPECT_TRUE(main_window->inf_box->isVisible());
+  Button(main_window, "draw_button")->setFocus();
+  QTest::keyClick(Button(main_window, "draw_button"), Qt::Key_Space);
+  EXPECT_TRUE(Box(main_window, "inf_box")->isVisible());
 }
 
 // The plot window's background is the desktop's selection colour, also
@@ -288,7 +291,7 @@ TEST_F(MainWindowTest, SpaceStillPressesTheFocusedButton) {
 TEST_F(MainWindowTest, PlotBackgroundFollowsAPaletteChangeAfterADrawing) {
   SetClientSize(763, 471);
   EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
 
   const QPalette original = QApplication::palette();
@@ -307,7 +310,7 @@ TEST_F(MainWindowTest, PlotBackgroundFollowsAPaletteChangeAfterADrawing) {
   }
 
   // A new drawing after the change: still today's colour around it.
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   EXPECT_EQ(Pixel(PlotPicture(), 97, 37), kNavy);
   QApplication::setPalette(original);
   QApplication::processEvents();
@@ -346,7 +349,7 @@ TEST_F(MainWindowTest, NonNumberShowsErrorBoxAndTheApplicationGoesOn) {
 
   ErrorBoxSeen seen;
   WatchForErrorBox(seen);
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
 
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.text, "'abc' is not a valid floating point value.");
@@ -357,13 +360,13 @@ TEST_F(MainWindowTest, NonNumberShowsErrorBoxAndTheApplicationGoesOn) {
   EXPECT_EQ(seen.modality, Qt::ApplicationModal);
   EXPECT_EQ(seen.buttons, QMessageBox::Ok);
   EXPECT_EQ(FpuControlWord(), kFpuControlWord);
-  EXPECT_EQ(main_window->num_b_box->text(), "0");  // defaults come before parsing
-  EXPECT_FALSE(main_window->inf_box->isVisible());
+  EXPECT_EQ(Box(main_window, "num_b_box")->text(), "0");  // defaults come before parsing
+  EXPECT_FALSE(Box(main_window, "inf_box")->isVisible());
 
   // The next event is handled as usual.
-  Type(main_window->num_c_box, "0");
-  main_window->draw_button->click();
-  EXPECT_TRUE(main_window->message_box->isVisible());
+  Type(Box(main_window, "num_c_box"), "0");
+  Button(main_window, "draw_button")->click();
+  EXPECT_TRUE(Box(main_window, "message_box")->isVisible());
 }
 
 // The message stays on view after a later plot (only editing a hides it),
@@ -371,39 +374,39 @@ TEST_F(MainWindowTest, NonNumberShowsErrorBoxAndTheApplicationGoesOn) {
 // message and the plot of the commands before; only the defaults are written.
 TEST_F(MainWindowTest, AnErrorLeavesEarlierResultsMessageAndPlot) {
   Enter("-1", "1", {});
-  main_window->draw_button->click();  // constant: the message
-  Type(main_window->num_d_box, "1");
-  Type(main_window->den_c_box, "1");
-  Type(main_window->den_d_box, "0");
-  main_window->draw_button->click();  // 1/x, plotted
+  Button(main_window, "draw_button")->click();  // constant: the message
+  Type(Box(main_window, "num_d_box"), "1");
+  Type(Box(main_window, "den_c_box"), "1");
+  Type(Box(main_window, "den_d_box"), "0");
+  Button(main_window, "draw_button")->click();  // 1/x, plotted
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
-  EXPECT_EQ(main_window->inf_box->text(), "-Inf");
-  EXPECT_TRUE(main_window->message_box->isVisible());
+  EXPECT_EQ(Box(main_window, "inf_box")->text(), "-Inf");
+  EXPECT_TRUE(Box(main_window, "message_box")->isVisible());
   const QImage plot = PlotPicture();
   std::vector<QString> results;
-  for (QLineEdit* box : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
-                         main_window->sup_x_box}) {
+  for (QLineEdit* box : {Box(main_window, "inf_box"), Box(main_window, "sup_box"),
+                         Box(main_window, "inf_x_box"), Box(main_window, "sup_x_box")}) {
     results.push_back(box->text());
   }
 
-  Type(main_window->den_b_box, "1e");
-  Type(main_window->den_c_box, "--1");
-  Type(main_window->num_a_box, "");
+  Type(Box(main_window, "den_b_box"), "1e");
+  Type(Box(main_window, "den_c_box"), "--1");
+  Type(Box(main_window, "num_a_box"), "");
   ErrorBoxSeen seen;
   WatchForErrorBox(seen);
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.text, "'--1' is not a valid floating point value.");
-  EXPECT_EQ(main_window->num_a_box->text(), "0");  // the default is written
-  EXPECT_EQ(main_window->den_b_box->text(), "1e");
+  EXPECT_EQ(Box(main_window, "num_a_box")->text(), "0");  // the default is written
+  EXPECT_EQ(Box(main_window, "den_b_box")->text(), "1e");
   std::size_t i = 0;
-  for (QLineEdit* box : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
-                         main_window->sup_x_box}) {
+  for (QLineEdit* box : {Box(main_window, "inf_box"), Box(main_window, "sup_box"),
+                         Box(main_window, "inf_x_box"), Box(main_window, "sup_x_box")}) {
     EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
     EXPECT_EQ(box->text(), results[i++]);
   }
-  EXPECT_TRUE(main_window->message_box->isVisible());
-  EXPECT_EQ(main_window->message_box->text(), "Funzione costante");
+  EXPECT_TRUE(Box(main_window, "message_box")->isVisible());
+  EXPECT_EQ(Box(main_window, "message_box")->text(), "Funzione costante");
   EXPECT_TRUE(plot_window->isVisible());
   EXPECT_EQ(PlotPicture(), plot);
 }
@@ -420,7 +423,7 @@ TEST_F(MainWindowTest, MarkupInTheMessageIsShownAsTyped) {
   Enter("-1", "<b>1</b>", {});
   ErrorBoxSeen seen;
   WatchForErrorBox(seen);
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.text, "'<b>1</b>' is not a valid floating point value.");
   EXPECT_EQ(seen.format, Qt::PlainText);
@@ -431,10 +434,10 @@ TEST_F(MainWindowTest, MarkupInTheMessageIsShownAsTyped) {
 TEST_F(MainWindowTest, ATenMegabyteTextReachesTheBoxShortened) {
   const QString start = QStringLiteral("1") + QString(126, QLatin1Char('x'));
   const QString end = QString(125, QLatin1Char('y')) + QStringLiteral("2");
-  main_window->a_box->setText(start + QString(10'000'000, QLatin1Char('m')) + end);
+  Box(main_window, "a_box")->setText(start + QString(10'000'000, QLatin1Char('m')) + end);
   ErrorBoxSeen seen;
   WatchForErrorBox(seen);
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.text, "'" + start + "..." + end + "' is not a valid floating point value.");
 }
@@ -443,11 +446,11 @@ TEST_F(MainWindowTest, ATenMegabyteTextReachesTheBoxShortened) {
 TEST_F(MainWindowTest, ANulInsideATextAppearsInTheBox) {
   Enter("0", "1", {});
   const QString typed = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
-  main_window->b_box->setText(typed);
-  ASSERT_EQ(3, main_window->b_box->text().size());
+  Box(main_window, "b_box")->setText(typed);
+  ASSERT_EQ(3, Box(main_window, "b_box")->text().size());
   ErrorBoxSeen seen;
   WatchForErrorBox(seen);
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.text, "'" + typed + "' is not a valid floating point value.");
 }
@@ -456,7 +459,7 @@ TEST_F(MainWindowTest, ANulInsideATextAppearsInTheBox) {
 // and gives memory back when the window shrinks.
 TEST_F(MainWindowTest, PlotSurfaceIsBoundedAndShrinksWithTheWindow) {
   EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   EXPECT_EQ(plot_window->SurfaceSize(), plot_window->size());
 
@@ -485,7 +488,7 @@ TEST_F(MainWindowTest, PlotSurfaceIsBoundedAndShrinksWithTheWindow) {
   EXPECT_EQ(plot_window->SurfaceSize(), QSize(833, 579));
   const QColor background = plot_window->palette().color(QPalette::Window);
   EXPECT_EQ(Pixel(PlotPicture(), 600, 400), background);
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   EXPECT_EQ(Pixel(PlotPicture(), 600, 400), kWhite);
 }
 

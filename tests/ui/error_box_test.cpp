@@ -63,9 +63,9 @@ BoxSeen ShowBoxFor(const QString& typed) {
     seen.text_after_copy = label->text();
     box->button(QMessageBox::Ok)->click();
   });
-  main_window->a_box->setText(typed);
-  WindowTest::Type(main_window->b_box, "1");
-  main_window->draw_button->click();
+  Box(main_window, "a_box")->setText(typed);
+  WindowTest::Type(Box(main_window, "b_box"), "1");
+  Button(main_window, "draw_button")->click();
   return seen;
 }
 

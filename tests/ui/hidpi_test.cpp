@@ -35,7 +35,7 @@ using HighDpiTest = WindowTest;
 TEST_F(HighDpiTest, PlotLinesAreEquallyWide) {
   SetClientSize(763, 471);
   EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
 
   const QImage picture = plot_window->grab().toImage();

@@ -166,7 +166,7 @@ TEST_F(LayoutTest, TabVisitsTheFocusableControlsInDesignedOrder) {
       if (c.tab == tab) expected.emplace_back(c.name);
     }
   }
-  EXPECT_EQ(TabChain(main_window->a_box), expected);
+  EXPECT_EQ(TabChain(Box(main_window, "a_box")), expected);
 }
 
 // The offscreen platform draws a frame of its own, as a window manager would:
@@ -205,9 +205,9 @@ TEST_F(LayoutTest, DesktopColoursFollowAPaletteChange) {
   QApplication::processEvents();
 
   EXPECT_EQ(main_window->palette().color(QPalette::Window), shadow);
-  EXPECT_EQ(main_window->a_label->palette().color(QPalette::Window),
+  EXPECT_EQ(Label(main_window, "a_label")->palette().color(QPalette::Window),
             shadow);  // the window's colour
-  EXPECT_EQ(main_window->formula_label->palette().color(QPalette::Window),
+  EXPECT_EQ(Label(main_window, "formula_label")->palette().color(QPalette::Window),
             kMaroon);  // its own colour
   EXPECT_EQ(plot_window->palette().color(QPalette::Window), highlight);
 
@@ -219,8 +219,8 @@ TEST_F(LayoutTest, DesktopColoursFollowAPaletteChange) {
 
 TEST_F(LayoutTest, EditBoxesTakeTextsOfAnyLength) {
   const QString long_text(100000, QLatin1Char('7'));
-  main_window->num_a_box->setText(long_text);
-  EXPECT_EQ(main_window->num_a_box->text(), long_text);
+  Box(main_window, "num_a_box")->setText(long_text);
+  EXPECT_EQ(Box(main_window, "num_a_box")->text(), long_text);
 }
 
 TEST_F(LayoutTest, NarrowMainWindowScrollsHorizontallyAndReportsTheAreaAboveTheBar) {

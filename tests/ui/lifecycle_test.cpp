@@ -47,7 +47,7 @@ TEST_F(LifecycleTest, EsciWhilePlotWindowIsShownEndsWithZeroPlotWindowGoingFirst
   shutdown.Watch(plot_window, "plot");
   QTimer::singleShot(0, [] {
     plot_window->Show();
-    QTest::mouseClick(main_window->exit_button, Qt::LeftButton);
+    QTest::mouseClick(Button(main_window, "exit_button"), Qt::LeftButton);
   });
 
   EXPECT_EQ(Application::Instance().Run(), 0);

@@ -60,7 +60,7 @@ TEST_F(OutOfMemoryTest, PaintWithoutMemoryShowsTheBackgroundAndTheNextPaintThePl
 
   // 1/x on [-1, 1].
   EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   ASSERT_EQ(OnScreen(plot_window).pixelColor(98, 38), kBlue);  // the frame's corner
 

@@ -57,11 +57,11 @@ void DrawTwoPlots() {
   const auto studied = [] { return !plot_window->StudyUnderWay(); };
   WindowTest::SetClientSize(763, 471);
   WindowTest::EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(WaitUntil(studied));
   WindowTest::SetClientSize(700, 420);
   WindowTest::Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   ASSERT_TRUE(WaitUntil(studied));
 }
@@ -73,7 +73,7 @@ int DifferentPixels(const QImage& picture) {
   const QImage image = picture.convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(image.size(), shown.size());
   if (image.size() != shown.size()) return -1;
-  const QRect button = plot_window->back_button->geometry();
+  const QRect button = Button(plot_window, "back_button")->geometry();
   int different = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -365,7 +365,7 @@ QString SaveWithCtrlS(const QString& path) {
     }
   });
   answer.start(10);
-  QTest::keyClick(plot_window->back_button, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(Button(plot_window, "back_button"), Qt::Key_S, Qt::ControlModifier);
   return error;
 }
 
@@ -415,7 +415,7 @@ void ExpectSavedPngIsTheCommandLinesFile(PlotLayers layers) {
   }
   if (layers.scale) plot_window->SetScaleShown(true);
   if (layers.points) plot_window->SetPointsShown(true);
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   // The marks come with the study, made on a thread of its own.
   ASSERT_TRUE(WaitUntil([] { return !plot_window->StudyUnderWay(); }));
@@ -699,7 +699,7 @@ TEST_F(PlotPictureTest, CtrlSSavesUnderTheNameGivenInTheTypeChosen) {
     dialog->selectFile(dir.filePath("grafico"));
     static_cast<QDialog*>(dialog)->accept();
   });
-  QTest::keyClick(plot_window->back_button, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(Button(plot_window, "back_button"), Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(title, "Salva immagine");
   EXPECT_EQ(filters, "Immagine PNG (*.png);;Disegno SVG (*.svg);;Documento PDF (*.pdf)");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"grafico.svg"});
@@ -737,7 +737,7 @@ TEST_F(PlotPictureTest, CtrlSAsksBeforeReplacingTheFileItWrites) {
       static_cast<QDialog*>(dialog)->accept();
       if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject();  // answered No
     });
-    QTest::keyClick(plot_window->back_button, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(Button(plot_window, "back_button"), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(question.startsWith(c.written + " ")) << question.toStdString();
     EXPECT_EQ(Contents(written).startsWith("\x89PNG"), c.answer == QMessageBox::Yes);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(c.typed)));
@@ -764,7 +764,7 @@ TEST_F(PlotPictureTest, PrintToAFullDiskKeepsTheOldFileAndSaysWhy) {
   });
   {
     const FileSizeLimit full(512);  // the PDF takes several kilobytes
-    QTest::keyClick(plot_window->back_button, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(Button(plot_window, "back_button"), Qt::Key_P, Qt::ControlModifier);
   }
   EXPECT_EQ(message, "Impossibile salvare l'immagine in \"" + QDir::toNativeSeparators(path) +
                          "\": il file supera la dimensione consentita.");
@@ -778,7 +778,7 @@ TEST_F(PlotPictureTest, PrintToAFullDiskKeepsTheOldFileAndSaysWhy) {
     dialog->printer()->setOutputFileName(path);
     dialog->done(QDialog::Accepted);
   });
-  QTest::keyClick(plot_window->back_button, Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(Button(plot_window, "back_button"), Qt::Key_P, Qt::ControlModifier);
   const PdfDrawing pdf = ReadPdfDrawing(Contents(path));
   ExpectStrokesOfTheDrawing(pdf);
 }
@@ -796,7 +796,7 @@ TEST_F(PlotPictureTest, CtrlPOpensThePrintDialog) {
     orientation = dialog->printer()->pageLayout().orientation();
     dialog->reject();
   });
-  QTest::keyClick(plot_window->back_button, Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(Button(plot_window, "back_button"), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(title, "Stampa");
   EXPECT_EQ(orientation, QPageLayout::Landscape) << "the picture is wider than tall";
 }
@@ -873,7 +873,7 @@ TEST_F(PlotPictureTest, TheMenuOpensFromTheKeyboard) {
   DrawTwoPlots();
   for (const auto& [key, modifiers] :
        {std::pair(Qt::Key_Menu, Qt::NoModifier), std::pair(Qt::Key_F10, Qt::ShiftModifier)}) {
-    QTest::keyClick(plot_window->back_button, key, modifiers);
+    QTest::keyClick(Button(plot_window, "back_button"), key, modifiers);
     QMenu* menu = plot_window->findChild<QMenu*>();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());

@@ -30,7 +30,7 @@ class PlotReadoutTest : public WindowTest {
     WindowTest::SetUp();
     SetClientSize(763, 471);
     EnterReciprocal();
-    main_window->draw_button->click();  // 1/x on [-1, 1]: columns 100 … 703
+    Button(main_window, "draw_button")->click();  // 1/x on [-1, 1]: columns 100 … 703
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
     announced = &announced_;
     previous_ = QAccessible::installUpdateHandler(Listen);
@@ -98,8 +98,8 @@ TEST_F(PlotReadoutTest, PointerReadsXAndFUnderIt) {
 TEST_F(PlotReadoutTest, ArrowKeysMoveACursorOverTheSamples) {
   // The keys reach the window through its focused "Ritorna" button.
   plot_window->activateWindow();
-  plot_window->back_button->setFocus();
-  QWidget* focus = plot_window->back_button;
+  Button(plot_window, "back_button")->setFocus();
+  QWidget* focus = Button(plot_window, "back_button");
   const struct {
     Qt::Key key;
     QString text;
@@ -117,7 +117,7 @@ TEST_F(PlotReadoutTest, ArrowKeysMoveACursorOverTheSamples) {
     EXPECT_EQ(AccessibleValue(), step.text);
     EXPECT_EQ(Tooltip(), step.text);
   }
-  EXPECT_EQ(plot_window->back_button, QApplication::focusWidget())
+  EXPECT_EQ(Button(plot_window, "back_button"), QApplication::focusWidget())
       << "the arrows do not move the focus";
   // Every new reading is announced, a repeated one is not.
   EXPECT_EQ(announced_, (std::vector<QString>{
@@ -131,8 +131,8 @@ TEST_F(PlotReadoutTest, ArrowKeysMoveACursorOverTheSamples) {
 
 TEST_F(PlotReadoutTest, ANewPlotIsReadFromThen) {
   QTest::mouseMove(plot_window, {402, 300});
-  Type(main_window->b_box, "3");  // 1/x on [-1, 3]
-  main_window->draw_button->click();
+  Type(Box(main_window, "b_box"), "3");  // 1/x on [-1, 3]
+  Button(main_window, "draw_button")->click();
   EXPECT_EQ(AccessibleValue(), "") << "the old reading goes";
   QTest::mouseMove(plot_window, {703, 300});
   EXPECT_EQ(AccessibleValue(), "x= 3.000  F(x)= 0.333");

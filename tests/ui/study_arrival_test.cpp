@@ -28,7 +28,7 @@ class StudyArrivalTest : public WindowTest {
   // (x³ − x)/(x² − 4) on [−5, 5]: every kind of mark.
   static void DrawOddCubic() {
     Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
-    main_window->draw_button->click();
+    Button(main_window, "draw_button")->click();
   }
 
   // The plot shown as the plot window would draw it with the marks of
@@ -112,7 +112,7 @@ TEST_F(StudyArrivalTest, ALaterDrawSupersedesAnEarlierStudy) {
   KeepForViewing(Studio()->grab().toImage(), "study_computing.png");
 
   EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   EXPECT_TRUE(Studio()->Computing());
   study.Pass();  // the odd cubic's study ends; the reciprocal's starts
   ASSERT_TRUE(WaitUntil([this] { return study.Started() == 2; }));
@@ -149,7 +149,7 @@ class FailingStudyTest : public WindowTest {
 // error box, the plot without marks, "Studio di F" hidden.
 TEST_F(FailingStudyTest, AStudyThatFailsShowsOneErrorBox) {
   Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   QStringList texts;
   QTimer closer;

@@ -31,7 +31,7 @@ class StudyWindowTest : public WindowTest {
     WindowTest::SetUp();
     // (x³ − x)/(x² − 4) on [−5, 5].
     Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
-    main_window->draw_button->click();
+    Button(main_window, "draw_button")->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   }
 
@@ -136,7 +136,7 @@ TEST_F(StudyWindowTest, FollowsEachNewDrawWhileShown) {
   ASSERT_TRUE(Arrived(study));
   // A constant function draws nothing, yet the study follows it.
   Enter("1", "3", {"0", "0", "2", "-2", "0", "0", "1", "-1"});
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(Arrived(study));
   EXPECT_EQ(study.Text(), QStringLiteral("Dominio\n"
                                          "  F è costante: F(x) = 2.\n"
@@ -148,7 +148,7 @@ TEST_F(StudyWindowTest, FollowsEachNewDrawWhileShown) {
                                          "  sup F = 2, raggiunto in x = 3"));
   // A draw that fails leaves the study as it was.
   const QString before = study.Text();
-  Type(main_window->num_c_box, QStringLiteral("x"));
+  Type(Box(main_window, "num_c_box"), QStringLiteral("x"));
   EXPECT_THROW(main_window->OnDraw(), ConvertError);  // the button shows it in a box
   EXPECT_EQ(study.Text(), before);
 }
@@ -159,7 +159,7 @@ TEST_F(StudyWindowTest, HiddenItStaysAsItWas) {
   ASSERT_TRUE(Arrived(study));
   study.hide();
   EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   EXPECT_EQ(study.Text(), QString::fromUtf8(kOddCubicText));
 }
 

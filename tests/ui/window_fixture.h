@@ -15,6 +15,7 @@
 #include "command/draw_study.h"
 #include "core/colors.h"
 #include "study/study_on_demand.h"
+#include "support/window_controls.h"
 #include "ui/main_window.h"
 #include "ui/plot_window.h"
 #include "ui/windows.h"
@@ -64,12 +65,12 @@ class WindowTest : public ::testing::Test {
   // Types a, b and the coefficients a' … d'' in order (empty texts are left
   // empty, the rest untouched).
   static void Enter(const QString& a, const QString& b, const std::vector<QString>& coefficients) {
-    Type(main_window->a_box, a);
-    Type(main_window->b_box, b);
-    QLineEdit* const boxes[] = {main_window->num_a_box, main_window->num_b_box,
-                                main_window->num_c_box, main_window->num_d_box,
-                                main_window->den_a_box, main_window->den_b_box,
-                                main_window->den_c_box, main_window->den_d_box};
+    Type(Box(main_window, "a_box"), a);
+    Type(Box(main_window, "b_box"), b);
+    QLineEdit* const boxes[] = {Box(main_window, "num_a_box"), Box(main_window, "num_b_box"),
+                                Box(main_window, "num_c_box"), Box(main_window, "num_d_box"),
+                                Box(main_window, "den_a_box"), Box(main_window, "den_b_box"),
+                                Box(main_window, "den_c_box"), Box(main_window, "den_d_box")};
     for (std::size_t i = 0; i < coefficients.size(); ++i) Type(boxes[i], coefficients[i]);
   }
 

@@ -77,7 +77,7 @@ Expected Around(std::function<Real(const PlotDescription&)> x, Real factor) {
 // step chose.
 TEST_F(ZoomTest, ZoomsAndTheHistoryAsAUserMeetsThem) {
   EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     return [k, m] { QTest::keyClick(plot_window, k, m); };
@@ -110,11 +110,11 @@ TEST_F(ZoomTest, ZoomsAndTheHistoryAsAUserMeetsThem) {
     const PlotDescription after = Shown();
     if (!step.expected) continue;
     const auto [a, b] = step.expected(before);
-    EXPECT_EQ(Text(main_window->a_box), a);
-    EXPECT_EQ(Text(main_window->b_box), b);
+    EXPECT_EQ(Text(Box(main_window, "a_box")), a);
+    EXPECT_EQ(Text(Box(main_window, "b_box")), b);
     EXPECT_EQ(after.a, a) << "drawn with the texts written";
     EXPECT_EQ(after.b, b);
-    EXPECT_TRUE(main_window->inf_box->isVisible()) << "the results of the draw";
+    EXPECT_TRUE(Box(main_window, "inf_box")->isVisible()) << "the results of the draw";
     EXPECT_TRUE(SameBits(after.state.A, ParseReal(a, DecimalSeparator())));
     EXPECT_TRUE(SameBits(after.state.B, ParseReal(b, DecimalSeparator())));
     drawn.emplace_back(a, b);
@@ -124,18 +124,18 @@ TEST_F(ZoomTest, ZoomsAndTheHistoryAsAUserMeetsThem) {
   // what was ahead.
   ASSERT_EQ(drawn.size(), 7u);
   const auto shows = [](const std::pair<std::string, std::string>& texts) {
-    EXPECT_EQ(Text(main_window->a_box), texts.first);
-    EXPECT_EQ(Text(main_window->b_box), texts.second);
+    EXPECT_EQ(Text(Box(main_window, "a_box")), texts.first);
+    EXPECT_EQ(Text(Box(main_window, "b_box")), texts.second);
     EXPECT_EQ(Shown().a, texts.first);
   };
   shows(drawn[4]);
   for (int i = 0; i < 10; ++i) plot_window->GoBack();
   shows(drawn[0]);
-  EXPECT_EQ(Text(main_window->a_box), "-1") << "the text typed, not a number's text";
+  EXPECT_EQ(Text(Box(main_window, "a_box")), "-1") << "the text typed, not a number's text";
   QTest::keyClick(plot_window, Qt::Key_Right, Qt::AltModifier);
   shows(drawn[1]);
-  WindowTest::Type(main_window->b_box, "0.5");
-  main_window->draw_button->click();  // Disegna
+  WindowTest::Type(Box(main_window, "b_box"), "0.5");
+  Button(main_window, "draw_button")->click();  // Disegna
   EXPECT_FALSE(plot_window->History().CanGoForward());
   plot_window->GoBack();
   shows(drawn[1]);
@@ -148,13 +148,14 @@ TEST_F(ZoomTest, ZoomsAndTheHistoryAsAUserMeetsThem) {
 // all the same, and the focus stays on the button.
 TEST_F(ZoomTest, TheHistoryKeysPassTheFocusedButton) {
   EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   plot_window->activateWindow();
-  plot_window->back_button->setFocus();
+  Button(plot_window, "back_button")->setFocus();
   Drag(200, 400);
   using Texts = std::pair<std::string, std::string>;
-  const Texts typed{"-1", "1"}, zoomed{Text(main_window->a_box), Text(main_window->b_box)};
+  const Texts typed{"-1", "1"},
+      zoomed{Text(Box(main_window, "a_box")), Text(Box(main_window, "b_box"))};
   ASSERT_NE(zoomed, typed);
   const struct {
     const char* name;
@@ -170,10 +171,10 @@ TEST_F(ZoomTest, TheHistoryKeysPassTheFocusedButton) {
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
     QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
-    EXPECT_EQ(Text(main_window->a_box), step.shown.first);
-    EXPECT_EQ(Text(main_window->b_box), step.shown.second);
+    EXPECT_EQ(Text(Box(main_window, "a_box")), step.shown.first);
+    EXPECT_EQ(Text(Box(main_window, "b_box")), step.shown.second);
     EXPECT_EQ(Shown().a, step.shown.first) << "drawn again";
-    EXPECT_EQ(QApplication::focusWidget(), plot_window->back_button);
+    EXPECT_EQ(QApplication::focusWidget(), Button(plot_window, "back_button"));
   }
 }
 
@@ -182,10 +183,10 @@ TEST_F(ZoomTest, TheHistoryKeysPassTheFocusedButton) {
 TEST_F(ZoomTest, AZoomWhoseDrawFaultsLeavesTheResultsHidden) {
   // F(x) = 1E4931·x³ on [-1, 1]: at |x| = 4 its value overflows.
   WindowTest::Enter("-1", "1", {"1E4931", "", "", "", "", "", "", ""});
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   plot_window->ZoomAtCursor(false);  // [-2, 2]: 8E4931 still fits
-  EXPECT_TRUE(main_window->inf_box->isVisible());
+  EXPECT_TRUE(Box(main_window, "inf_box")->isVisible());
   QString message;
   QTimer::singleShot(0, [&message] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -195,19 +196,19 @@ TEST_F(ZoomTest, AZoomWhoseDrawFaultsLeavesTheResultsHidden) {
   });
   plot_window->ZoomAtCursor(false);  // [-4, 4]
   EXPECT_TRUE(message.endsWith("Floating point overflow.")) << message.toStdString();
-  EXPECT_EQ(Text(main_window->a_box), "-4");
-  EXPECT_EQ(Text(main_window->b_box), "4");
-  for (QLineEdit* result : {main_window->inf_box, main_window->sup_box, main_window->inf_x_box,
-                            main_window->sup_x_box}) {
+  EXPECT_EQ(Text(Box(main_window, "a_box")), "-4");
+  EXPECT_EQ(Text(Box(main_window, "b_box")), "4");
+  for (QLineEdit* result : {Box(main_window, "inf_box"), Box(main_window, "sup_box"),
+                            Box(main_window, "inf_x_box"), Box(main_window, "sup_x_box")}) {
     EXPECT_FALSE(result->isVisible());
   }
-  EXPECT_FALSE(main_window->message_box->isVisible());
+  EXPECT_FALSE(Box(main_window, "message_box")->isVisible());
 }
 
 // The band follows the pointer during a drag, over the plot area's rows.
 TEST_F(ZoomTest, ABandFollowsTheDrag) {
   EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   const PlotArea area = MapOf(Shown()).Area();
   QTest::mousePress(plot_window, Qt::LeftButton, {}, QPoint(300, 200));
@@ -224,7 +225,7 @@ TEST_F(ZoomTest, ABandFollowsTheDrag) {
 // margins as they were, the plot as before.
 TEST_F(ZoomTest, TheScaleComesAndGoesBesideThePlot) {
   EnterReciprocal();
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   const QImage plain = WindowTest::PlotPicture();
   QTest::keyClick(plot_window, Qt::Key_L, Qt::ControlModifier);
@@ -252,7 +253,7 @@ TEST_F(ZoomTest, TheScaleComesAndGoesBesideThePlot) {
 // it changed; off again: the plot exactly as before.
 TEST_F(ZoomTest, ThePointsComeAndGoOnThePlot) {
   Enter("-5", "5", {"1", "", "-1", "", "", "1", "", "-4"});
-  main_window->draw_button->click();
+  Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
   const QImage plain = WindowTest::PlotPicture();
   QTest::keyClick(plot_window, Qt::Key_N, Qt::ControlModifier);
