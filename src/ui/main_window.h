@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <array>
 
 #include "command/draw_command.h"
 #include "command/interval_history.h"
 #include "ui/draw_target.h"
 #include "widgets/window.h"
+
+class QLineEdit;
 
 namespace grafici {
 
@@ -20,13 +20,6 @@ class MainWindow final : public Window {
  public:
   // `plot_window` is where the plots are drawn and studied.
   explicit MainWindow(DrawTarget& plot_window);
-
-  QLabel *name_label, *subtitle_label, *a_label, *b_label, *inf_label, *sup_label, *formula_label,
-      *inf_x_label, *sup_x_label, *num_label, *den_label, *num_a_label, *num_b_label, *num_c_label,
-      *num_d_label, *den_a_label, *den_b_label, *den_c_label, *den_d_label;
-  QLineEdit *a_box, *b_box, *inf_box, *sup_box, *inf_x_box, *sup_x_box, *num_a_box, *num_b_box,
-      *num_c_box, *num_d_box, *den_a_box, *den_b_box, *den_c_box, *den_d_box, *message_box;
-  QPushButton *draw_button, *exit_button;
 
   void OnDraw();      // "Disegna": the draw command
   void OnExit();      // "Esci": ends the application
@@ -45,6 +38,16 @@ class MainWindow final : public Window {
   void HideResults();
 
   DrawTarget& plot_window_;
+  // The boxes the draw command reads and writes; the labels and the buttons
+  // are the layout table's alone (main_window_layout.h).
+  QLineEdit* a_box_;
+  QLineEdit* b_box_;
+  std::array<QLineEdit*, 8> coefficient_boxes_;  // a' … d' of Num, a'' … d'' of Den
+  QLineEdit* inf_box_;
+  QLineEdit* sup_box_;
+  QLineEdit* inf_x_box_;
+  QLineEdit* sup_x_box_;
+  QLineEdit* message_box_;
 };
 
 }  // namespace grafici

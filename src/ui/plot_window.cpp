@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegion>
 #include <QRubberBand>
 #include <QScreen>
@@ -49,14 +50,13 @@ PlotWindow::PlotWindow(const StudyMaker& study)
     : Window(plot_window_layout::kLayout),
       study_(*this, study, [this](const FunctionStudy& arrived) { DrawMarks(arrived); }) {
   LoadControls(*this, plot_window_layout::kControls);
-  back_button = FindControl<QPushButton>(*this, "back_button");
   // Every pixel comes from the surface: nothing to erase first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // the readout follows the pointer
   // The focused button would take the arrows, with any modifier, to move
   // the focus, which has nowhere to go: the window's own keys (the readout's
   // Left and Right, the history's Alt+Left and Alt+Right) reach it first.
-  back_button->installEventFilter(this);
+  FindControl<QPushButton>(*this, "back_button")->installEventFilter(this);
 }
 
 PlotWindow::~PlotWindow() = default;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPushButton>
 #include <memory>
 #include <optional>
 
@@ -38,8 +37,6 @@ class PlotWindow final : public Window, public DrawTarget, public PlotMenuSubjec
  public:
   explicit PlotWindow(const StudyMaker& study);
   ~PlotWindow() override;
-
-  QPushButton* back_button;
 
   void OnBack();  // "Ritorna": hide, back to the application's main window
 
