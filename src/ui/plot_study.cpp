@@ -21,13 +21,19 @@ const FunctionStudy* PlotStudy::Of(const StudySubject& subject) const {
 }
 
 void PlotStudy::Sampled(const StudySubject& subject) {
-  if (StudyWindow* studio = StudyWindow::Shown()) ShowIn(*studio, subject);
+  if (StudyWindow* studio = ShownStudio()) ShowIn(*studio, subject);
   AskAwaited();
 }
 
 void PlotStudy::ShowStudio(const StudySubject& subject) {
-  ShowIn(StudyWindow::ShowBeside(window_), subject);
+  if (!studio_) studio_ = new StudyWindow(window_);
+  studio_->ShowBesidePlot();
+  ShowIn(*studio_, subject);
   AskAwaited();
+}
+
+StudyWindow* PlotStudy::ShownStudio() const {
+  return studio_ && studio_->isVisible() ? studio_ : nullptr;
 }
 
 void PlotStudy::AwaitMarks(const StudySubject& subject) {
@@ -66,7 +72,7 @@ void PlotStudy::Arrived(const StudyThread::Arrival& arrival) {
   if (arrival.fault) {
     // No window shows a study that is not there; the box says why, once,
     // to whoever waits for it.
-    if (StudyWindow* studio = StudyWindow::Shown(); studio && for_studio) studio->hide();
+    if (StudyWindow* studio = ShownStudio(); studio && for_studio) studio->hide();
     if (for_studio || for_marks) RunGuarded([&arrival] { std::rethrow_exception(arrival.fault); });
   } else {
     const FunctionStudy& study = *arrival.study;
@@ -75,7 +81,7 @@ void PlotStudy::Arrived(const StudyThread::Arrival& arrival) {
     // box while drawing lets events in: "Studio di F" may wait for another
     // F by then.)
     if (for_marks) draw_marks_(study);
-    StudyWindow* studio = StudyWindow::Shown();
+    StudyWindow* studio = ShownStudio();
     if (studio && for_studio && !studio_wants_) studio->ShowStudy(study);
   }
   AskAwaited();

@@ -25,7 +25,8 @@ class StudyWindow;
 // shows the study of another F. A study that fails shows the error box once.
 class PlotStudy {
  public:
-  // `window` is the plot window, beside which "Studio di F" opens;
+  // `window` is the plot window, which owns "Studio di F" (made on first
+  // use) and beside which it opens;
   // `draw_marks` draws the plot shown again with the marks of the study it
   // is given.
   PlotStudy(QWidget& window, const StudyMaker& study,
@@ -49,6 +50,8 @@ class PlotStudy {
   bool UnderWay() const { return asked_.has_value(); }
 
  private:
+  // "Studio di F" when it is shown; null otherwise.
+  StudyWindow* ShownStudio() const;
   // Shows the study of `subject` in `studio`, or that it is computing.
   void ShowIn(StudyWindow& studio, const StudySubject& subject);
   // Asks the thread for what is awaited and not at hand, the window "Studio
@@ -57,6 +60,7 @@ class PlotStudy {
   void Arrived(const StudyThread::Arrival& arrival);
 
   QWidget& window_;
+  StudyWindow* studio_ = nullptr;  // "Studio di F": owned by window_; made on first use
   std::function<void(const FunctionStudy&)> draw_marks_;
   std::optional<std::pair<StudySubject, FunctionStudy>> held_;  // the last study that arrived
   std::optional<StudySubject> asked_;                           // under way

@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
@@ -18,8 +17,6 @@
 
 namespace grafici {
 namespace {
-
-QPointer<StudyWindow> shown_window;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -55,23 +52,16 @@ StudyWindow::StudyWindow(QWidget& plot)
   resize(420, 480);
 }
 
-StudyWindow& StudyWindow::ShowBeside(QWidget& plot) {
-  if (!shown_window) shown_window = new StudyWindow(plot);
-  StudyWindow& window = *shown_window;
-  if (!window.isVisible()) {
+void StudyWindow::ShowBesidePlot() {
+  if (!isVisible()) {
     // To the right of the plot window, moved onto the screen if need be.
-    const QRect frame = plot.frameGeometry();
-    const QRect designed(QPoint(frame.right() + 1, frame.top()), window.size());
-    window.move(FitIntoArea(designed, AvailableAreaFor(designed)).topLeft());
+    const QRect frame = parentWidget()->frameGeometry();
+    const QRect designed(QPoint(frame.right() + 1, frame.top()), size());
+    move(FitIntoArea(designed, AvailableAreaFor(designed)).topLeft());
   }
-  window.show();
-  window.raise();
-  window.activateWindow();
-  return window;
-}
-
-StudyWindow* StudyWindow::Shown() {
-  return shown_window && shown_window->isVisible() ? shown_window.data() : nullptr;
+  show();
+  raise();
+  activateWindow();
 }
 
 void StudyWindow::ShowStudy(const FunctionStudy& study) {

@@ -21,10 +21,12 @@ struct FunctionStudy;
 // show (PlotStudy); while a study is computed it says so.
 class StudyWindow final : public QWidget {
  public:
-  // Shows the window beside `plot`, made on first use, as it is.
-  static StudyWindow& ShowBeside(QWidget& plot);
-  // The window, when it is shown.
-  static StudyWindow* Shown();
+  // A window of `plot`'s own, hidden until shown.
+  explicit StudyWindow(QWidget& plot);
+
+  // Shows the window as it is, brought to the front; beside the plot window
+  // when it was hidden.
+  void ShowBesidePlot();
 
   // Shows `study`.
   void ShowStudy(const FunctionStudy& study);
@@ -41,7 +43,6 @@ class StudyWindow final : public QWidget {
   QPushButton& CopyButton() const { return *copy_; }
 
  private:
-  explicit StudyWindow(QWidget& plot);
   void Fill(const FunctionStudy& study);
 
   QTreeWidget* groups_;

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// How tests and benchmarks reach the controls of a window, which keeps them
-// to itself: by the name of the control's row in the window's layout table,
-// as the type the row makes. A control the window lacks, or one of another
-// type, fails the test with its name (the lookup throws, and GoogleTest
-// reports what was looked for). Not by accessible names: a label's is its
-// caption, which its box shares ("a="), and two labels read "per X=".
+// How tests and benchmarks reach what a window keeps to itself: its controls
+// and the windows it owns. A control is found by the name of its row in the
+// window's layout table, as the type the row makes; one the window lacks, or
+// of another type, fails the test with its name (the lookup throws, and
+// GoogleTest reports what was looked for). Not by accessible names: a label's
+// is its caption, which its box shares ("a="), and two labels read "per X=".
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +35,18 @@ inline QLineEdit* Box(const QWidget* window, const char* name) {
 }
 inline QPushButton* Button(const QWidget* window, const char* name) {
   return Control<QPushButton>(window, name);
+}
+
+// The window of type `Owned` that `owner` owns (a window of its own, such as
+// the plot window's "Studio di F"), once made; null before. The window
+// classes declare no Q_OBJECT, so findChild cannot tell them apart.
+template <class Owned>
+Owned* OwnedWindow(const QWidget* owner) {
+  if (!owner) return nullptr;
+  for (QObject* child : owner->children()) {
+    if (auto* owned = dynamic_cast<Owned*>(child)) return owned;
+  }
+  return nullptr;
 }
 
 }  // namespace grafici::testing

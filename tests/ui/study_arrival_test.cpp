@@ -21,6 +21,12 @@
 namespace grafici::testing {
 namespace {
 
+// "Studio di F", when it is shown.
+StudyWindow* Studio() {
+  StudyWindow* studio = OwnedWindow<StudyWindow>(plot_window);
+  return studio && studio->isVisible() ? studio : nullptr;
+}
+
 class StudyArrivalTest : public WindowTest {
  protected:
   StudyMaker StudyToUse() const override { return study.Function(); }
@@ -51,8 +57,6 @@ class StudyArrivalTest : public WindowTest {
     const PlotState& s = plot_window->PlotShown()->state;
     return StudyOnDemand(s.Coeffs, s.A, s.B, StudyPositions::kWith);
   }
-
-  static StudyWindow* Studio() { return StudyWindow::Shown(); }
 
   StudyDouble study{StudyDouble::Gate::kHeld};
 };
@@ -163,7 +167,7 @@ TEST_F(FailingStudyTest, AStudyThatFailsShowsOneErrorBox) {
   closer.start(10);
   plot_window->Menu().Study();
   ASSERT_TRUE(WaitUntil([&texts] { return !texts.isEmpty(); }));
-  EXPECT_EQ(StudyWindow::Shown(), nullptr);
+  EXPECT_EQ(Studio(), nullptr);
   texts.clear();
 
   plot_window->SetPointsShown(true);
@@ -175,7 +179,7 @@ TEST_F(FailingStudyTest, AStudyThatFailsShowsOneErrorBox) {
   EXPECT_EQ(
       texts,
       QStringList{QStringLiteral("Lo studio non è disponibile: manca il modulo grafici-study.")});
-  EXPECT_EQ(StudyWindow::Shown(), nullptr);
+  EXPECT_EQ(Studio(), nullptr);
   EXPECT_EQ(study.Started(), 2);
 }
 

@@ -44,12 +44,7 @@ class StudyWindowTest : public WindowTest {
 
   // The study window beside the plot window, once made: a window of the plot
   // window's own.
-  static StudyWindow* Study() {
-    for (QWidget* child : plot_window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (auto* study = dynamic_cast<StudyWindow*>(child)) return study;
-    }
-    return nullptr;
-  }
+  static StudyWindow* Study() { return OwnedWindow<StudyWindow>(plot_window); }
 
   // The study is made on a thread of its own: its arrival, and the events
   // that follow it (the tree lays its new lines out for screen readers).
