@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Grafici maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drawing one plot into a raster beside a plain fill of its frame rectangle:
-// the fill is the memory-bandwidth floor the drawing is measured against.
+// Drawing one plot into a raster beside a plain fill of its frame rectangle
+// in the raster's own format: the fill is the memory-bandwidth floor the
+// drawing is measured against.
 // The scale alone (its margins wiped, ticks chosen, numbers and title
 // drawn), as the plot window adds it to a drawing.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstddef>
+#include <type_traits>
 #include <vector>
 
 #include "analysis/sample_interval.h"
@@ -46,15 +48,18 @@ void ScaleIntoRaster(benchmark::State& bench) {
 }
 
 void FillFrameRectangle(benchmark::State& bench) {
-  std::vector<Color> raster(kW * kH, kBlack);
-  Color* const pixels = raster.data();
+  // The raster's own pixels (a palette index, one byte), so that the ratio
+  // compares the same bytes written.
+  using Pixel = std::remove_cvref_t<decltype(*PlotRaster().Indices())>;
+  std::vector<Pixel> raster(std::size_t{kW} * kH, 0);
+  Pixel* const pixels = raster.data();
+  // The width known only at run time, as the raster's own: a constant one
+  // would have each row filled by `rep stos`, slower than the C library's
+  // memset (which std::fill_n calls for bytes), the fastest plain fill.
+  std::size_t width = 775 - 98;
   for (auto _ : bench) {
-    // The fastest plain fill: one row, then whole-row copies (memcpy moves
-    // vectors where a 32-bit fill loop stays one store per pixel at -O2).
-    Color* const first = pixels + 38 * kW + 98;
-    std::fill_n(first, 775 - 98, kWhite);
-    for (int y = 39; y < 541; ++y)
-      std::memcpy(pixels + y * kW + 98, first, (775 - 98) * sizeof(Color));
+    benchmark::DoNotOptimize(width);
+    for (int y = 38; y < 541; ++y) std::fill_n(pixels + y * kW + 98, width, Pixel{1});
     benchmark::DoNotOptimize(pixels);
     benchmark::ClobberMemory();
   }

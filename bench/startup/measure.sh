@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Grafici maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cold start until the main window is mapped, and peak memory, of the program
-# beside a minimal Qt Widgets program with one empty window, on a private
-# Xvfb (no window manager). Runs alternate; medians are reported. A third
-# program, the same window with one label, shows how much of the difference
-# is the font system that any window with text starts.
+# beside plain Qt Widgets programs, its floors, on a private Xvfb (no window
+# manager): minimal_window, one empty window; label_window, the same with one
+# label, shows how much of the difference is the font system that any window
+# with text starts; controls_window, the main window's 36 controls in their
+# fonts and colours, shows what the program adds to its content. Runs
+# alternate; medians are reported.
 #   bench/startup/measure.sh [BUILD_DIR] [RUNS] [poll|event] [PROGRAM...]
 # (default build/, 15 runs, poll). Each PROGRAM, another build of grafici
 # (an older commit's, say), runs in the same rounds and is reported beside.
@@ -25,11 +27,14 @@ others=("${@:4}")
 for program in "${others[@]}"; do
   [[ -x $program ]] || { echo "measure.sh: not a program: $program" >&2; exit 2; }
 done
-cmake --build "$build" --target grafici minimal_window label_window time_to_map >/dev/null
+cmake --build "$build" --target grafici minimal_window label_window controls_window time_to_map \
+  >/dev/null
 
-programs=("$build/src/app/grafici" "$build/bench/startup/minimal_window"
-  "$build/bench/startup/label_window" "${others[@]}")
-titles=(Grafici Minimal Label)
+floors=(minimal_window label_window controls_window)
+programs=("$build/src/app/grafici")
+for floor in "${floors[@]}"; do programs+=("$build/bench/startup/$floor"); done
+programs+=("${others[@]}")
+titles=(Grafici Minimal Label Controls)
 for program in "${others[@]}"; do titles+=(Grafici); done
 
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -90,18 +95,17 @@ for k in "${!programs[@]}"; do
   t[k]=$(printf '%s' "${times[$k]}" | median)
   m[k]=$(printf '%s' "${peaks[$k]}" | median)
 done
-awk -v t0="${t[0]}" -v t1="${t[1]}" -v t2="${t[2]}" -v m0="${m[0]}" -v m1="${m[1]}" -v m2="${m[2]}" \
-  -v runs="$runs" -v wait_for="$wait_for" 'BEGIN {
-  printf "%-16s %12s %16s   (medians of %d runs, %s)\n", "program", "start (ms)", "peak RSS (KiB)", runs, wait_for
-  printf "%-16s %12.1f %16d\n", "grafici", t0 / 1000, m0
-  printf "%-16s %12.1f %16d\n", "minimal_window", t1 / 1000, m1
-  printf "%-16s %12.1f %16d\n", "label_window", t2 / 1000, m2
-  printf "%-16s %12.3f %16.3f   (targets: <= 1.25, <= 1.15)\n", "grafici/minimal", t0 / t1, m0 / m1
-  printf "%-16s %12.3f %16.3f\n", "grafici/label", t0 / t2, m0 / m2
-}'
-for k in "${!others[@]}"; do
-  j=$((k + 3))
-  awk -v name="${others[k]}" -v t="${t[j]}" -v m="${m[j]}" -v t2="${t[2]}" -v m2="${m[2]}" 'BEGIN {
-    printf "%s\n  %-14s %12.1f %16d   (/label %.3f, %.3f)\n", name, "", t / 1000, m, t / t2, m / m2
-  }'
-done
+# Medians, and a program's ratios to floors (indices into programs).
+row() {
+  local k=$1 name=$2 f
+  awk -v name="$name" -v t="${t[k]}" -v m="${m[k]}" 'BEGIN {printf "%-16s %12.1f %16d\n", name, t / 1000, m}'
+  for f in "${@:3}"; do
+    awk -v name="${floors[f - 1]%_window}" -v t="${t[k]}" -v m="${m[k]}" -v tf="${t[f]}" -v mf="${m[f]}" \
+      'BEGIN {printf "  /%-13s %12.3f %16.3f\n", name, t / tf, m / mf}'
+  done
+}
+printf '%-16s %12s %16s   (medians of %d runs, %s)\n' program 'start (ms)' 'peak RSS (KiB)' "$runs" "$wait_for"
+for f in "${!floors[@]}"; do row $((f + 1)) "${floors[f]}"; done
+row 0 grafici 1 2 3
+echo '  (targets against minimal: <= 1.25, <= 1.15; against controls: <= 1.02 in peak memory)'
+for k in "${!others[@]}"; do row $((k + 1 + ${#floors[@]})) "${others[k]}" 2 3; done

@@ -25,6 +25,7 @@
 #include "files/output_files.h"
 #include "files/png_encoder.h"
 #include "files/temporary_files.h"
+#include "modules/module_version.h"
 #include "text/decimal_separator.h"
 #include "ui/plot_window.h"
 
@@ -286,7 +287,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   RemoveTemporaryFilesOnSignals();
   QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("grafici"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(GRAFICI_VERSION));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
   ParserMessagesInItalian italian;
   QCoreApplication::installTranslator(&italian);
 

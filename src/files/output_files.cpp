@@ -31,24 +31,58 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// One step along a chain of symbolic links.
+enum class Step {
+  kFollowed,    // `path` was a link: now its target
+  kEnd,         // `path` is no link (or nothing)
+  kUnreadable,  // errno set
+};
+Step FollowLink(std::string& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return Step::kEnd;
+  std::string target(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
+  const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+  if (length < 0) return Step::kUnreadable;
+  if (static_cast<std::size_t>(length) >= target.size()) {  // changed meanwhile
+    errno = ELOOP;
+    return Step::kUnreadable;
+  }
+  target.resize(static_cast<std::size_t>(length));
+  path = target.starts_with('/') ? target : FolderOf(path) + target;
+  return Step::kFollowed;
+}
+
 // `path` followed through symbolic links to the name of its final target,
 // which need not exist. False (errno set) for a loop or an unreadable link.
 bool FollowLinks(std::string& path) {
   for (int links = 0; links <= kMostLinks; ++links) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return true;
-    std::string target(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1,
-                       '\0');
-    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-    if (length < 0) return false;
-    if (static_cast<std::size_t>(length) >= target.size()) {  // changed meanwhile
-      errno = ELOOP;
-      return false;
-    }
-    target.resize(static_cast<std::size_t>(length));
-    path = target.starts_with('/') ? target : FolderOf(path) + target;
+    const Step step = FollowLink(path);
+    if (step != Step::kFollowed) return step == Step::kEnd;
   }
   errno = ELOOP;
+  return false;
+}
+
+// Whether `path` is the entry of descriptor 1 in the process's folder of
+// open files (/proc/self/fd/1, /dev/fd/1): standard output itself, not a
+// name of the file it is open on.
+bool IsStandardOutputEntry(const std::string& path) {
+  if (NameOf(path) != "1") return false;
+  const std::string folder = FolderOf(path);
+  struct stat entries {
+  }, own{};
+  return ::stat(folder.empty() ? "." : folder.c_str(), &entries) == 0 &&
+         ::stat("/proc/self/fd", &own) == 0 && entries.st_dev == own.st_dev &&
+         entries.st_ino == own.st_ino;
+}
+
+// Whether `path` leads through symbolic links to that entry, as /dev/stdout
+// does.
+bool LeadsToStandardOutput(std::string path) {
+  for (int links = 0; links <= kMostLinks; ++links) {
+    if (IsStandardOutputEntry(path)) return true;
+    if (FollowLink(path) != Step::kFollowed) return false;
+  }
   return false;
 }
 
@@ -104,6 +138,13 @@ std::string TemporaryName() {
   return name;
 }
 
+// A file as the system knows it, whatever its names.
+struct FileId {
+  dev_t device;
+  ino_t inode;
+  bool operator==(const FileId&) const = default;
+};
+
 // One output on its way: a temporary file beside the target, or the target
 // itself written directly.
 class Target final : public ByteSink {
@@ -119,11 +160,7 @@ class Target final : public ByteSink {
   }
 
   bool Open(const std::string& given) {
-    if (given == "-") {
-      direct_ = true;
-      fd_ = STDOUT_FILENO;
-      return true;
-    }
+    if (given == "-") return UseStandardOutput();
     // What the name leads to, through every link, /proc's links to open
     // files included (/dev/stdout, /proc/self/fd/N): those name no file
     // that could be replaced, but a pipe, a terminal or a file to write.
@@ -136,15 +173,22 @@ class Target final : public ByteSink {
         return Refuse(Refusal::kOtherKind);
       }
       if (!MayWrite(status)) return Refuse(Refusal::kNotWritable);
+      // Standard output by another name: its descriptor, as for "-". A
+      // regular file opened afresh would be written from its start, over
+      // what a shell's ">>" keeps, or replaced.
+      if (LeadsToStandardOutput(given)) return UseStandardOutput();
       if (!S_ISREG(status.st_mode)) return OpenDirectly(given, status);
       if (status.st_nlink > 1) return Refuse(Refusal::kHardLinked);
+      replaced_ = FileId{status.st_dev, status.st_ino};
     }
     // A regular file, or none yet: the name of the final target, in whose
     // folder the temporary file goes.
     std::string path = given;
     if (!FollowLinks(path)) return Fail(errno);
     name_ = NameOf(path);
-    if (name_.empty() || name_ == "." || name_ == "..") return Refuse(Refusal::kFolder);
+    // A folder's name ("x/", "x/.", "x/.."): no such folder, or the stat
+    // above would have found it.
+    if (name_.empty() || name_ == "." || name_ == "..") return Fail(ENOENT);
     if (exists) {
       struct stat final_status {};
       if (::lstat(path.c_str(), &final_status) != 0) return Fail(errno);
@@ -164,17 +208,26 @@ class Target final : public ByteSink {
     return WriteAll(fd_, bytes) || Fail(errno);
   }
 
-  // Where the bytes end: the open file itself, or the name in its folder.
+  // Where the bytes end: the open file written directly, or the name in
+  // its folder and the file it replaces, if any.
   struct Place {
-    dev_t device;
-    ino_t inode;
+    std::optional<FileId> file;
+    std::optional<FileId> folder;
     std::string name;
-    bool operator==(const Place&) const = default;
+
+    // The same name in the same folder, or the same file however reached
+    // (standard output, and the name of the file it is open on).
+    bool Shares(const Place& other) const {
+      return (folder && folder == other.folder && name == other.name) ||
+             (file && file == other.file);
+    }
   };
   std::optional<Place> place() const {
     struct stat status {};
     if (::fstat(direct_ ? fd_ : folder_, &status) != 0) return std::nullopt;
-    return Place{status.st_dev, status.st_ino, direct_ ? std::string() : name_};
+    const FileId id{status.st_dev, status.st_ino};
+    if (direct_) return Place{id, std::nullopt, std::string()};
+    return Place{replaced_, id, name_};
   }
 
   bool direct() const { return direct_; }
@@ -210,6 +263,14 @@ class Target final : public ByteSink {
   bool Refuse(Refusal refusal) {
     failure_.refusal = refusal;
     return false;
+  }
+
+  // Written at its offset, or at the end where it was opened to append;
+  // closed with the program's standard output.
+  bool UseStandardOutput() {
+    direct_ = true;
+    fd_ = STDOUT_FILENO;
+    return true;
   }
 
   bool OpenDirectly(const std::string& path, const struct stat& before) {
@@ -253,9 +314,10 @@ class Target final : public ByteSink {
 
   bool direct_ = false;
   int fd_ = -1;
-  int folder_ = -1;        // where the temporary file is
-  std::string name_;       // the target's name in that folder
-  std::string temporary_;  // while it exists
+  std::optional<FileId> replaced_;  // the existing file a temporary one replaces
+  int folder_ = -1;                 // where the temporary file is
+  std::string name_;                // the target's name in that folder
+  std::string temporary_;           // while it exists
   int slot_ = -1;
   FileFailure failure_;
 };
@@ -281,7 +343,7 @@ std::string Describe(const FileFailure& failure) {
 }
 
 bool IsStandardOutput(const std::string& path) {
-  if (path == "-") return true;
+  if (path == "-" || LeadsToStandardOutput(path)) return true;
   struct stat target {
   }, output{};
   return ::stat(path.c_str(), &target) == 0 && ::fstat(STDOUT_FILENO, &output) == 0 &&
@@ -303,7 +365,8 @@ std::optional<OutputFailure> WriteOutputs(const std::vector<FileOutput>& outputs
       return failed(i, *targets[i]);
     }
     for (std::size_t j = 0; j < i; ++j) {
-      if (targets[j]->place() == place) {
+      const auto earlier = targets[j]->place();
+      if (earlier && earlier->Shares(*place)) {
         targets[i]->RefuseAsTaken();
         return failed(i, *targets[i]);
       }

@@ -56,20 +56,25 @@ struct OutputFailure {
 //    and set-group-ID) and, where the process may set them, its owner and
 //    group, or those of a new file (0666 less the umask); written, forced to
 //    the disk and renamed over the target only when every output is ready;
-//  - a FIFO, a character device or "-" (standard output): written directly,
-//    after every temporary file is complete and before any is renamed;
+//  - a FIFO, a character device or standard output: written directly,
+//    after every temporary file is complete and before any is renamed.
+//    Standard output is "-" or another of its names (/dev/stdout,
+//    /proc/self/fd/1, /dev/fd/1): its descriptor is written, a regular file
+//    at its offset, or at its end where it was opened to append;
 //  - a directory or another kind of file: refused.
 // An existing file is written only when its permission bits let the user
 // write it (for root, any write bit; the system's word alone would let root
 // replace a read-only file), and a regular file with more than one hard link
 // is refused: replacing it would split it from its other names. Two outputs
-// that lead to one target (the same file, or standard output twice) are
-// refused: one would be lost, or both mixed in one stream. Nothing is left
+// that lead to one target (the same name, the same file by two names, or
+// standard output twice) are refused: one would be lost, or both mixed in
+// one stream. Nothing is left
 // behind on failure. Returns the first failure.
 std::optional<OutputFailure> WriteOutputs(const std::vector<FileOutput>& outputs);
 
 // Whether WriteOutputs writes `path` to the program's standard output: "-",
-// or a name for the same pipe or device (/dev/stdout, /proc/self/fd/1).
+// another of its names (/dev/stdout, /proc/self/fd/1, /dev/fd/1), or a name
+// of the pipe or device it is open on.
 bool IsStandardOutput(const std::string& path);
 
 }  // namespace grafici

@@ -13,9 +13,7 @@ void ForgetTemporaryFile(int slot);
 
 // From now on SIGINT, SIGTERM and SIGHUP remove the temporary files being
 // written, then end the program by the same signal, as it would have ended
-// without the handler. SIGPIPE and SIGXFSZ are ignored: a write to a closed
-// pipe or beyond the size limit fails (EPIPE, EFBIG) and is reported like
-// any other write error.
+// without the handler (SIGPIPE and SIGXFSZ: see write_signals.h).
 void RemoveTemporaryFilesOnSignals();
 
 }  // namespace grafici

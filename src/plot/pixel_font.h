@@ -11,7 +11,8 @@ namespace grafici {
 // A 5 × 7 pixel font for the scale's numbers and title, drawn with the
 // canvas's lines: the same pixels on the window, in a PNG
 // and as vectors in SVG, PDF and print, with no font machinery. It knows
-// the digits, + - . , ; ( ) [ ] = / ^ E F x and the space; any other
+// the digits, + - . , ; ( ) [ ] = / ^ E F x, the space and every other
+// character that may be the decimal separator (IsUsableSeparator); any other
 // character is drawn as a space.
 inline constexpr int kGlyphWidth = 5;
 inline constexpr int kGlyphHeight = 7;

@@ -138,10 +138,9 @@ std::optional<std::vector<Tick>> TicksAtStep(const AxisMap& axis, int d, int k, 
 // The rows below the frame the tick marks and the numbers take.
 constexpr int kNumbersBelow = 6 + kGlyphHeight + 2;
 
-// The top row of the title line, above the frame.
-int TitleTop(const PlotArea& area) { return area.FrameTop() - 4 - kGlyphHeight; }
-
 }  // namespace
+
+int ScaleTitleTop(const PlotArea& area) { return area.FrameTop() - 4 - kGlyphHeight; }
 
 int RoomAlongX(std::string_view label) { return TextWidth(label) + 2 * kGlyphAdvance; }
 int RoomAlongY(std::string_view) { return 3 * kGlyphHeight; }
@@ -224,7 +223,7 @@ void ClearScale(const PlotDescription& plot, Paint background, Canvas& canvas) {
   const int numbers_bottom = area.FrameBottom() + kNumbersBelow;
   canvas.Rectangle(0, area.FrameTop(), area.FrameLeft(), std::min(area.FrameBottom(), height));
   canvas.Rectangle(0, area.FrameBottom(), width, std::min(numbers_bottom, height));
-  canvas.Rectangle(area.FrameLeft(), TitleTop(area) - 2, width, area.FrameTop());
+  canvas.Rectangle(area.FrameLeft(), ScaleTitleTop(area) - 2, width, area.FrameTop());
 }
 
 void DrawScale(const PlotDescription& plot, Canvas& canvas) {
@@ -234,7 +233,7 @@ void DrawScale(const PlotDescription& plot, Canvas& canvas) {
   canvas.SetPenColor(kBlack);
   const std::string title = ScaleTitle(plot.state, plot.separator);
   const int title_room = std::max(0, (plot.client_width - area.left) / kGlyphAdvance);
-  DrawText(canvas, area.left, TitleTop(area),
+  DrawText(canvas, area.left, ScaleTitleTop(area),
            std::string_view(title).substr(0, static_cast<std::size_t>(title_room)));
 
   for (const Tick& tick : ChooseTicks(map, ScaleAxis::kX, plot.separator, RoomAlongX)) {

@@ -48,6 +48,10 @@ int RoomAlongY(std::string_view label);
 // numbers with `separator` ("; " between a and b when it is a comma).
 std::string ScaleTitle(const PlotState& state, char separator);
 
+// The top row of the title line, above the frame of `area`; it starts at
+// the plot area's left column.
+int ScaleTitleTop(const PlotArea& area);
+
 // The rows at the top of the left margin that the plot window's "Ritorna"
 // button covers: no number of the y axis goes above this row.
 inline constexpr int kScaleNumbersTop = 50;

@@ -5,9 +5,13 @@
 #include <new>
 #include <type_traits>
 
+#include "modules/module_version.h"
 #include "study/function_study.h"
 #include "study/study_apart.h"
 #include "study/study_on_demand.h"
+
+extern "C" __attribute__((visibility("default"))) const grafici::ModuleVersion GraficiModuleVersion{
+    grafici::kProgramVersion, grafici::kStudyInterface};
 
 extern "C" __attribute__((visibility("default"))) bool GraficiStudyFunction(
     const std::array<grafici::Real, 8>& coefficients, grafici::Real a, grafici::Real b,

@@ -12,9 +12,8 @@ FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Rea
                             StudyPositions positions) {
   // Loaded once, whichever thread asks first; a failure is tried again on
   // the next call.
-  static StudyEntry* const entry =
-      LoadModuleFunction<StudyEntry>("grafici-study", kStudyEntrySymbol,
-                                     "Lo studio non è disponibile: manca il modulo grafici-study");
+  static StudyEntry* const entry = LoadModuleFunction<StudyEntry>(
+      "grafici-study", kStudyInterface, kStudyEntrySymbol, "Lo studio non è disponibile");
   FunctionStudy study;
   if (!entry(coefficients, a, b, positions, study)) throw std::bad_alloc();
   return study;

@@ -10,8 +10,8 @@
 namespace grafici {
 
 // StudyFunction, from the module grafici-study, loaded on the first call
-// (ModuleFolders() says where it is looked for): the program does not load
-// FLINT until the user asks for a study. Throws std::runtime_error, with an
+// (ModuleFolders says where it is looked for): the program does not load
+// FLINT until the user asks for a study. Throws ModuleError, with an
 // Italian message, when the module cannot be had; else as StudyFunction.
 FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Real b,
                             StudyPositions positions = StudyPositions::kWithout);
@@ -21,5 +21,8 @@ FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Rea
 using StudyEntry = bool(const std::array<Real, 8>& coefficients, Real a, Real b,
                         StudyPositions positions, FunctionStudy& study);
 inline constexpr char kStudyEntrySymbol[] = "GraficiStudyFunction";
+// The number of StudyEntry's type and FunctionStudy's layout: one more at
+// every change of either.
+inline constexpr int kStudyInterface = 1;
 
 }  // namespace grafici

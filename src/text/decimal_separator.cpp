@@ -50,14 +50,6 @@ class FileDescriptor {
   int fd_;
 };
 
-// A separator that cannot be taken for part of a number: ASCII punctuation,
-// but neither sign. Digits, the exponent letters, blanks and bytes beyond
-// ASCII would make results unreadable or ambiguous.
-bool IsUsableSeparator(char c) {
-  constexpr std::string_view kPunctuation = "!\"#$%&'()*,./:;<=>?@[\\]^_`{|}~";
-  return kPunctuation.find(c) != std::string_view::npos;
-}
-
 }  // namespace
 
 std::optional<std::string> ReadLocaleFile(const std::string& path) {
@@ -132,6 +124,13 @@ std::optional<std::string> NumericLocaleName(std::string_view file_text) {
     if (key == "LANG") lang = std::string(value);
   }
   return all ? all : numeric ? numeric : lang;
+}
+
+bool IsUsableSeparator(char c) {
+  // Digits, the exponent letters, blanks and bytes beyond ASCII would make
+  // results unreadable or ambiguous.
+  constexpr std::string_view kPunctuation = "!\"#$%&'()*,./:;<=>?@[\\]^_`{|}~";
+  return kPunctuation.find(c) != std::string_view::npos;
 }
 
 char SeparatorOfLocale(const std::string& locale_name) {

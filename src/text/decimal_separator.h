@@ -52,10 +52,14 @@ std::optional<std::string> ReadLocaleFile(const std::string& path);
 // in which the C library itself lets them decide.
 std::optional<std::string> NumericLocaleName(std::string_view file_text);
 
+// Whether `c` can be the decimal separator: a character that cannot be taken
+// for part of a number, ASCII punctuation other than a sign.
+bool IsUsableSeparator(char c);
+
 // The radix character of an installed locale; a full stop when the locale is
-// not installed or its radix is not a single byte of ASCII punctuation other
-// than a sign (a digit, an exponent letter, a blank or a Latin-1 byte would
-// make results unreadable).
+// not installed or its radix is not a single byte that IsUsableSeparator
+// takes (a digit, an exponent letter, a blank or a Latin-1 byte would make
+// results unreadable).
 char SeparatorOfLocale(const std::string& locale_name);
 
 }  // namespace grafici

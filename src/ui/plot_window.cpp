@@ -50,8 +50,9 @@ PlotWindow::PlotWindow() : Window(plot_window_layout::kLayout) {
   // Every pixel comes from the surface: nothing to erase first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);  // the readout follows the pointer
-  // The focused button would take Left and Right to move the focus, which
-  // has nowhere to go: they move the readout's cursor instead.
+  // The focused button would take the arrows, with any modifier, to move
+  // the focus, which has nowhere to go: the window's own keys (the readout's
+  // Left and Right, the history's Alt+Left and Alt+Right) reach it first.
   back_button->installEventFilter(this);
 }
 
@@ -258,19 +259,21 @@ void PlotWindow::DrawAgain() {
   }
 }
 
-void PlotWindow::keyPressEvent(QKeyEvent* event) {
+bool PlotWindow::TakeKey(const QKeyEvent& key) {
   // The menu's keys work before the menu is first made.
-  if (const auto command = PlotMenu::CommandOf(*event)) {
+  if (const auto command = PlotMenu::CommandOf(key)) {
     Menu().Run(*command);
-  } else if (!readout_.Key(*event)) {
-    Window::keyPressEvent(event);
+    return true;
   }
+  return readout_.Key(key);
+}
+
+void PlotWindow::keyPressEvent(QKeyEvent* event) {
+  if (!TakeKey(*event)) Window::keyPressEvent(event);
 }
 
 bool PlotWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && readout_.Key(*static_cast<QKeyEvent*>(event))) {
-    return true;
-  }
+  if (event->type() == QEvent::KeyPress && TakeKey(*static_cast<QKeyEvent*>(event))) return true;
   return Window::eventFilter(watched, event);
 }
 

@@ -108,6 +108,10 @@ class PlotWindow final : public Window, public PlotTarget, public PlotMenuSubjec
   // The interval and the results as the main window shows them.
   void DescribePlot(const PlotDescription& plot);
 
+  // Runs the menu's command of `key`, or moves the readout's cursor; false
+  // for a key that is neither's.
+  bool TakeKey(const QKeyEvent& key);
+
   // Draws the plot shown again with the layers asked for now.
   void DrawAgain();
 

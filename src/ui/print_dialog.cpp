@@ -10,8 +10,7 @@ bool PrintWithDialog(QWidget* parent, const QString& document, bool landscape,
                      const PrintJob& job) {
   // Loaded once; a failure is tried again on the next print.
   static PrintWithDialogFunction* const function = LoadModuleFunction<PrintWithDialogFunction>(
-      "grafici-print", kPrintWithDialogSymbol,
-      "La stampa non è disponibile: manca il modulo grafici-print");
+      "grafici-print", kPrintInterface, kPrintWithDialogSymbol, "La stampa non è disponibile");
   return function(parent, document, landscape, job);
 }
 

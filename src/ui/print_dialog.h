@@ -27,9 +27,12 @@ struct PrintJob {
 using PrintWithDialogFunction = bool(QWidget* parent, const QString& document, bool landscape,
                                      const PrintJob& job);
 inline constexpr char kPrintWithDialogSymbol[] = "GraficiPrintWithDialog";
+// The number of PrintWithDialogFunction's and PrintJob's types: one more at
+// every change of either.
+inline constexpr int kPrintInterface = 1;
 
-// Loads the module (where ModuleFolders() says) and runs its function;
-// false when cancelled. Throws std::runtime_error, with an Italian message,
+// Loads the module (where ModuleFolders says) and runs its function;
+// false when cancelled. Throws ModuleError, with an Italian message,
 // when the module cannot be had.
 bool PrintWithDialog(QWidget* parent, const QString& document, bool landscape, const PrintJob& job);
 

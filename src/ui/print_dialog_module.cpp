@@ -5,7 +5,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "modules/module_version.h"
 #include "ui/print_dialog.h"
+
+extern "C" Q_DECL_EXPORT const grafici::ModuleVersion GraficiModuleVersion{
+    grafici::kProgramVersion, grafici::kPrintInterface};
 
 extern "C" Q_DECL_EXPORT bool GraficiPrintWithDialog(QWidget* parent, const QString& document,
                                                      bool landscape, const grafici::PrintJob& job) {

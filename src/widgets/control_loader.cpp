@@ -11,6 +11,7 @@
 #include <string>
 
 #include "widgets/event_guard.h"
+#include "widgets/font_substitutes.h"
 #include "widgets/push_button.h"
 #include "widgets/system_colors.h"
 #include "widgets/whole_text_tip.h"

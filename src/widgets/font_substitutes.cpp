@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/font_substitutes.h"
 
-#include <QFont>
 #include <QStringList>
 
 namespace grafici {
@@ -12,6 +11,14 @@ void SubstituteDesignFont() {
       QString::fromLatin1(kDesignFontFamily),
       {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
        QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans L")});
+}
+
+QFont MakeFont(const FontLayout& layout) {
+  QFont font(QString::fromLatin1(kDesignFontFamily));
+  font.setPixelSize(-layout.height);
+  font.setBold(layout.bold);
+  font.setItalic(layout.italic);
+  return font;
 }
 
 }  // namespace grafici

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
+
+#include "widgets/layout.h"
+
 namespace grafici {
 
 // The family every window and control asks for.
@@ -14,5 +18,9 @@ inline constexpr char kDesignFontFamily[] = "MS Sans Serif";
 // box: the first one installed stands in for it. Without any of them the
 // desktop's default sans serif is used. Needs the QGuiApplication.
 void SubstituteDesignFont();
+
+// The font of a FontLayout: the design family (a font with its metrics stands
+// in for it), pixel height, bold and italic.
+QFont MakeFont(const FontLayout& layout);
 
 }  // namespace grafici

@@ -16,14 +16,6 @@
 
 namespace grafici {
 
-QFont MakeFont(const FontLayout& layout) {
-  QFont font(QString::fromLatin1(kDesignFontFamily));
-  font.setPixelSize(-layout.height);
-  font.setBold(layout.bold);
-  font.setItalic(layout.italic);
-  return font;
-}
-
 Window::Window(const WindowLayout& layout)
     : outer_(layout.left, layout.top, layout.width, layout.height),
       color_(layout.color),

@@ -56,8 +56,4 @@ class Window : public QWidget {
   bool frame_fitted_ = false;
 };
 
-// The font of a FontLayout: "MS Sans Serif" (a font with its metrics stands
-// in for it, font_substitutes.h), pixel height, bold and italic.
-QFont MakeFont(const FontLayout& layout);
-
 }  // namespace grafici

@@ -10,7 +10,10 @@ program opened its windows first, Qt
 would abort for want of a display. The exact study comes from its module,
 and without it the command line says so.
 
-Usage: command_line_test.py PATH_TO_GRAFICI VERSION"""
+Usage: command_line_test.py PATH_TO_GRAFICI VERSION PLANTED_MODULE
+
+PLANTED_MODULE is a stand-in for a study module someone else planted: it
+appends "loaded" to the file $GRAFICI_TEST_MARKER when it is loaded."""
 
 import os
 import pathlib
@@ -25,7 +28,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 sys.dont_write_bytecode = True  # keep the source tree clean
 import full_disk  # noqa: E402
 
-PROGRAM = VERSION = None
+PROGRAM = VERSION = PLANTED = None
+NOBODY = 65534
 
 HELP = """\
 Uso: {program} [opzioni]
@@ -95,11 +99,16 @@ OPTIONS = " Vedi grafici --help.\n"
 
 
 def run(*args, stdout=subprocess.PIPE, close_stdout=False, full_disk_stdout=False, program=None,
-        address_space=None):
+        as_user=None, marker=None, address_space=None):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GRAFICI_MODULE_DIR")}
     env["LC_ALL"] = "C.UTF-8"  # the system's error texts in English
+    if marker:
+        env["GRAFICI_TEST_MARKER"] = str(marker)
     command = [program or PROGRAM, *args]
+    if as_user is not None:
+        command = ["setpriv", f"--reuid={as_user}", f"--regid={as_user}", "--clear-groups",
+                   *command]
     if full_disk_stdout:
         return full_disk.run_with_full_standard_output(command, text=True, timeout=30, env=env)
     if close_stdout:
@@ -236,9 +245,50 @@ class CommandLine(unittest.TestCase):
                     low, failure = middle, result.stderr
                 self.assertEqual(failure, "grafici: Cannot allocate memory\n")
 
+    @unittest.skipUnless(os.geteuid() == 0, "needs root, to be another user and to chown")
+    def test_planted_module(self):
+        """A study module that another user put beside the program, in a
+        folder anyone may write to but no one may rename another's files in
+        (sticky, as /tmp), is never loaded: not by root, nor by anyone else
+        but its owner, for whom it is the user's own code."""
+        function = ["-a", "-5", "-b", "5", "--a1", "1", "--c1", "-1", "--b2", "1", "--d2", "-4",
+                    "--studio"]
+        program = pathlib.Path(PROGRAM).resolve()
+        build_tree = (program.parent / "grafici-study.so").exists()
+        with tempfile.TemporaryDirectory() as folder:
+            os.chmod(folder, 0o755)
+            shared = pathlib.Path(folder) / "shared"
+            shared.mkdir(mode=0o1777)
+            os.chmod(shared, 0o1777)
+            alone = shared / "grafici"
+            shutil.copy(program, alone)
+            planted = shared / "grafici-study.so"
+            shutil.copy(PLANTED, planted)
+            os.chown(planted, NOBODY, NOBODY)
+            marker = shared / "marker"
+
+            as_root = run(*function, program=str(alone), marker=marker)
+            self.assertFalse(marker.exists(), "the planted module ran as root")
+            if build_tree:  # installed nowhere: the refusal says why
+                self.assertEqual((as_root.returncode, as_root.stdout, as_root.stderr),
+                                 (1, "", "grafici: Lo studio non è disponibile: il modulo "
+                                         f"grafici-study è stato rifiutato: {planted} "
+                                         "appartiene a un altro utente\n"))
+            else:  # the installed module comes first
+                self.assertEqual((as_root.returncode, as_root.stderr), (0, ""))
+
+            as_another = run(*function, program=str(alone), marker=marker, as_user=NOBODY + 1)
+            self.assertFalse(marker.exists(), "the planted module ran as another user")
+            self.assertEqual(as_another.returncode, 1 if build_tree else 0)
+            if build_tree:  # its owner may run it: the marker works
+                run(*function, program=str(alone), marker=marker, as_user=NOBODY)
+                self.assertEqual(marker.read_text(), "loaded\ncalled\n")
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
+    PLANTED = sys.argv.pop()
     VERSION = sys.argv.pop()
     PROGRAM = sys.argv.pop()
     unittest.main(verbosity=2)

@@ -149,6 +149,10 @@ class Targets(unittest.TestCase):
              (4, "non è un file, una FIFO né un dispositivo a caratteri"), {}),
             ("missing folder", lambda f: os.path.join(f, "no", "x.png"),
              (4, "No such file or directory"), {}),
+            ("missing folder named as a folder", lambda f: os.path.join(f, "no", "folder") + "/",
+             (4, "No such file or directory"), {}),
+            ("directory named as a folder", lambda f: directory(f) + "/", (4, "è una cartella"),
+             {}),
         ]
         for name, make, outcome, after in rows:
             with self.subTest(row=name), tempfile.TemporaryDirectory() as folder:
@@ -218,6 +222,36 @@ class Targets(unittest.TestCase):
         result = run(["-a", "-1", "-b", "1", "--png", "-"])
         self.assertEqual(3, result.returncode, result.stderr)
         self.assertTrue(result.stdout.endswith(b"Funzione costante\n"), result.stdout)
+
+    def test_standard_output_on_a_file(self):
+        """Standard output on a regular file of the test's folder, opened as
+        a shell's `>` and `>>` open it: each name of it is its descriptor,
+        written where it stands (after the old text when opened to append);
+        two names of it, or one and the file's own name, are one target
+        twice, refused with nothing written."""
+        for name in ("-", "/dev/stdout", "/proc/self/fd/1", "/dev/fd/1"):
+            for mode, before in (("wb", b""), ("ab", OLD)):
+                with self.subTest(name=name, mode=mode), \
+                        tempfile.TemporaryDirectory() as folder:
+                    path = pathlib.Path(folder, "results.log")
+                    path.write_bytes(OLD)
+                    with open(path, mode) as out:
+                        result = run(RECIPROCAL + ["--png", name], stdout=out)
+                    self.assertEqual((0, b""), (result.returncode, result.stderr))
+                    self.assertEqual(before + self.png, path.read_bytes())
+                    self.assertEqual(["results.log"], os.listdir(folder))
+        for png, svg in (("-", "/dev/stdout"), ("/proc/self/fd/1", "/dev/fd/1"),
+                         ("/dev/stdout", "-"), ("-", None)):
+            with self.subTest(png=png, svg=svg), tempfile.TemporaryDirectory() as folder:
+                path = pathlib.Path(folder, "o.txt")
+                with open(path, "wb") as out:
+                    result = run(RECIPROCAL + ["--png", png, "--svg", svg or str(path)],
+                                 stdout=out)
+                self.assertEqual(4, result.returncode, result.stderr)
+                self.assertEqual(1, result.stderr.count(b"\n"), result.stderr)
+                self.assertIn(b"vi si scrive gi\xc3\xa0 un'altra immagine", result.stderr)
+                self.assertEqual(b"", path.read_bytes())
+                self.assertEqual(["o.txt"], os.listdir(folder))
 
     def test_names_are_bytes(self):
         with tempfile.TemporaryDirectory() as folder:

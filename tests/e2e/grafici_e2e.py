@@ -12,6 +12,7 @@ Usage: grafici_e2e.py PATH_TO_GRAFICI"""
 
 import contextlib
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -54,6 +55,19 @@ def run(*args):
 def visible_window(title):
     out = run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$").stdout.split()
     return out[0] if out else None
+
+
+def geometry(window):
+    """(x, y, width, height) of a window, from xdotool."""
+    out = run("xdotool", "getwindowgeometry", "--shell", window).stdout
+    values = dict(re.findall(r"(\w+)=(\d+)", out))
+    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def popups(known):
+    """The program's visible windows other than `known`."""
+    out = run("xdotool", "search", "--onlyvisible", "--class", "grafici").stdout.split()
+    return [w for w in out if w not in known]
 
 
 def click(window, x, y):
@@ -217,27 +231,42 @@ def missing_tools(*tools):
     return SKIP
 
 
+# A window manager as small as they come, with the X server's built-in font
+# for its own text.
+WINDOW_MANAGER = ("evilwm", "-fn", "fixed")
+
+
+def window_manager_ready():
+    """True once a window manager has announced itself on the root window."""
+    return "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout
+
+
 @contextlib.contextmanager
-def running(program, screen="1280x1200", **environment):
+def running(program, screen="1280x1200", window_manager=False, **environment):
     """The program on a new X server, in the C locale, with a home and a
-    runtime folder of its own; ENV is its environment for the tools. Both
-    end with the block, however it ends."""
+    runtime folder of its own, under WINDOW_MANAGER when asked; ENV is its
+    environment for the tools. All end with the block, however it ends."""
     global ENV
     xvfb, display = start_xvfb(screen)
     home = tempfile.TemporaryDirectory()
-    app = None
+    app = manager = None
     try:
         runtime_dir = os.path.join(home.name, "runtime")
         os.mkdir(runtime_dir, 0o700)
         ENV = dict(os.environ, DISPLAY=display, LC_ALL="C.UTF-8", LANG="C.UTF-8",
                    QT_QPA_PLATFORM="xcb", HOME=home.name, XDG_RUNTIME_DIR=runtime_dir,
                    **environment)
+        if window_manager:
+            manager = subprocess.Popen(WINDOW_MANAGER, env=ENV, stdout=subprocess.DEVNULL)
+            poll("the window manager", window_manager_ready)
         app = subprocess.Popen([program], env=ENV)
         yield app
     finally:
         if app and app.poll() is None:
             app.kill()
             app.wait()
+        if manager:
+            stop(manager)
         stop(xvfb)
         home.cleanup()
 

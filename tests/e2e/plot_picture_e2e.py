@@ -9,7 +9,6 @@ Ctrl+C, put on the clipboard the plot window's pixels (as PNG); "Ritorna",
 
 Usage: plot_picture_e2e.py PATH_TO_GRAFICI"""
 
-import re
 import subprocess
 import sys
 
@@ -19,19 +18,6 @@ from png_image import PngImage  # noqa: E402
 
 SCREEN = (1366, 768)
 BUTTON = (16, 24, 73, 25)  # "Ritorna": not part of the picture
-
-
-def geometry(window):
-    """(x, y, width, height) of a window, from xdotool."""
-    out = e2e.run("xdotool", "getwindowgeometry", "--shell", window).stdout
-    values = dict(re.findall(r"(\w+)=(\d+)", out))
-    return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-
-
-def popups(known):
-    """The program's visible windows other than `known`."""
-    out = e2e.run("xdotool", "search", "--onlyvisible", "--class", "grafici").stdout.split()
-    return [w for w in out if w not in known]
 
 
 def clipboard_png():
@@ -70,27 +56,27 @@ def main():
         # designed, the plot window (designed down to y = 1104) moved up.
         for window, expected in ((main_window, (231, 87, 763, 471)),
                                  (plot_window, (42, SCREEN[1] - 579, 833, 579))):
-            if geometry(window) != expected:
-                e2e.fail(f"window at {geometry(window)}, expected {expected}")
+            if e2e.geometry(window) != expected:
+                e2e.fail(f"window at {e2e.geometry(window)}, expected {expected}")
 
         shown = e2e.poll("the drawn frame", lambda: (
             lambda p: p if p and p.pixel(704, 432) == e2e.BLUE else None)(
                 e2e.screenshot(plot_window)))
-        width, height = geometry(plot_window)[2:]
+        width, height = e2e.geometry(plot_window)[2:]
 
         # The readout: a tooltip beside the pointer.
-        x, y = geometry(plot_window)[:2]
+        x, y = e2e.geometry(plot_window)[:2]
         e2e.run("xdotool", "mousemove", "--window", plot_window, "553", "250")
-        tip = e2e.poll("the readout's tooltip", lambda: popups([main_window, plot_window]))
-        tx, ty, tw, th = geometry(tip[0])
+        tip = e2e.poll("the readout's tooltip", lambda: e2e.popups([main_window, plot_window]))
+        tx, ty, tw, th = e2e.geometry(tip[0])
         if not (abs(tx - (x + 553)) < 40 and 0 <= ty - (y + 250) < 60 and tw > 60):
             e2e.fail(f"tooltip at {(tx, ty, tw, th)}, pointer at {(x + 553, y + 250)}")
 
         # "Copia immagine", the first item of the right-click menu.
         clear_clipboard()
         e2e.run("xdotool", "click", "3")
-        e2e.poll("the menu", lambda: any(geometry(w)[3] > 40 for w in
-                                         popups([main_window, plot_window])))
+        e2e.poll("the menu", lambda: any(e2e.geometry(w)[3] > 40 for w in
+                                         e2e.popups([main_window, plot_window])))
         e2e.run("xdotool", "key", "Down", "Return")
         copied = e2e.poll("the image on the clipboard", clipboard_png)
         if (copied.width, copied.height) != (width, height):

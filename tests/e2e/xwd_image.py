@@ -28,6 +28,23 @@ class XwdImage:
         value = int.from_bytes(self._pixels[start:start + self._bytes_per_pixel], self._byte_order)
         return tuple(_channel(value, mask) for mask in self._masks)
 
+    def region(self, left: int, top: int, width: int, height: int) -> bytes:
+        """The colours of a rectangle's pixels, row by row, as bytes: equal
+        for two dumps of one server exactly when the rectangle shows the same
+        pixels (the unused byte of 32 bits per pixel left out)."""
+        size = self._bytes_per_pixel
+        rows = bytearray()
+        for y in range(top, top + height):
+            start = y * self._bytes_per_line + left * size
+            rows += self._pixels[start:start + width * size]
+        used = self._masks[0] | self._masks[1] | self._masks[2]
+        for k in range(size):
+            shift = 8 * (k if self._byte_order == "little" else size - 1 - k)
+            if not used >> shift & 0xFF:
+                del rows[k::size]
+                break  # a 32-bit pixel has one unused byte at most
+        return bytes(rows)
+
 
 def _channel(value: int, mask: int) -> int:
     shift = (mask & -mask).bit_length() - 1

@@ -63,6 +63,31 @@ TEST_F(OutputFiles, FailureLeavesNothingAndSaysWhy) {
   EXPECT_TRUE(fs::is_directory(folder_ / "taken" / "inside"));
 }
 
+// A name that can only be a folder's is refused as a folder where there is
+// one; where there is none, a folder on its path is missing, as for a file.
+TEST_F(OutputFiles, AFolderNameSaysWhetherTheFolderIsThere) {
+  fs::create_directory(folder_ / "there");
+  const struct {
+    std::string name;
+    std::string reason;
+  } cases[] = {
+      {"there/", "è una cartella"},
+      {"there/.", "è una cartella"},
+      {"there/..", "è una cartella"},
+      {"missing/", "No such file or directory"},
+      {"missing/.", "No such file or directory"},
+      {"missing/..", "No such file or directory"},
+      {"there/missing/", "No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    const auto failed = WriteOutputs({Bytes((folder_ / c.name).string(), "x")});
+    ASSERT_TRUE(failed) << c.name;
+    EXPECT_EQ(c.reason, Describe(failed->failure)) << c.name;
+  }
+  EXPECT_EQ(1u, Entries());
+  EXPECT_TRUE(fs::is_empty(folder_ / "there"));
+}
+
 // With several outputs, one that fails leaves every other as it was, and
 // says which it was.
 TEST_F(OutputFiles, AllOrNothing) {

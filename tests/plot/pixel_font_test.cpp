@@ -10,16 +10,17 @@
 
 #include "canvas/raster_canvas.h"
 #include "core/colors.h"
+#include "text/decimal_separator.h"
 
 namespace grafici {
 namespace {
 
-constexpr char kKnown[] = "0123456789+-.,;()[]=/^EFx";
+constexpr char kKnown[] = "0123456789+-.,;()[]=/^EFx!\"#$%&'*:<>?@\\_`{|}~";
 
 // Every character the font knows, drawn side by side and one by one at odd
 // places: the pixels set are the glyphs' own, and nothing beyond their cells.
 TEST(PixelFont, DrawsExactlyTheGlyphsPixels) {
-  const std::string text = std::string(kKnown) + " ?a";  // and three it does not know
+  const std::string text = std::string(kKnown) + " aQ";  // and three it does not know
   constexpr int kX = 3, kY = 2;
   const int width = kX + TextWidth(text) + 4, height = kY + kGlyphHeight + 3;
   RasterCanvas raster(width, height, kWhite);
@@ -36,9 +37,37 @@ TEST(PixelFont, DrawsExactlyTheGlyphsPixels) {
     }
   }
   EXPECT_GT(ink, 200) << "the glyphs have pixels";
-  EXPECT_FALSE(GlyphPixel('?', 2, 3)) << "unknown characters are spaces";
+  EXPECT_FALSE(GlyphPixel('a', 2, 3)) << "unknown characters are spaces";
   EXPECT_EQ(TextWidth(""), 0);
   EXPECT_EQ(TextWidth("-1"), 2 * kGlyphAdvance - 1);
+}
+
+// The pixels of `c`'s cell, row by row.
+std::string Bitmap(char c) {
+  std::string bits;
+  for (int row = 0; row < kGlyphHeight; ++row) {
+    for (int col = 0; col < kGlyphWidth; ++col) bits += GlyphPixel(c, col, row) ? '#' : '.';
+  }
+  return bits;
+}
+
+// Whatever separator the regional settings give, the scale shows it: every
+// character that may be one has a glyph, told apart from every other.
+TEST(PixelFont, DrawsEveryDecimalSeparator) {
+  const std::string blank = Bitmap(' ');
+  int separators = 0;
+  for (int code = 1; code < 256; ++code) {
+    const char c = static_cast<char>(code);
+    if (!IsUsableSeparator(c)) continue;
+    ++separators;
+    SCOPED_TRACE(std::string(1, c));
+    EXPECT_NE(Bitmap(c), blank) << "a separator drawn as a space";
+    for (const char other : std::string(kKnown)) {
+      if (other == c) continue;
+      EXPECT_NE(Bitmap(c), Bitmap(other)) << "drawn as " << other;
+    }
+  }
+  EXPECT_EQ(separators, 30) << "ASCII's punctuation but the two signs";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "support/case_name.h"
 #include "support/fake_plot_target.h"
 #include "support/real_testing.h"
+#include "support/separator.h"
 #include "text/parse_real.h"
 
 namespace grafici {
@@ -328,6 +329,61 @@ TEST(DrawScale, LeavesThePlotAloneAndMarksTheTicks) {
     EXPECT_EQ(map.Row(tick.value), tick.pixel) << tick.label;
     EXPECT_EQ(map.Row(map.YAtRow(tick.pixel)), tick.pixel) << tick.label;
     EXPECT_EQ(with.Pixel(map.Area().FrameLeft() - 2, tick.pixel), kBlue) << tick.label;
+  }
+}
+
+// Whatever separator the regional settings give, the scale shows the
+// numbers as typed: the title's with the separator's own glyph, never a
+// blank, and every number of the axes reading back, with that separator, as
+// the value of its tick.
+TEST(DrawScale, ShowsTheSeparatorInForce) {
+  constexpr int kW = 763, kH = 471;
+  for (const char separator : {'.', ',', '#', '@', '\'', '!', ':', '/', '_', '~'}) {
+    SCOPED_TRACE(std::string(1, separator));
+    // F(x) = 2.5x on [-0.25, 1].
+    const PlotDescription plot{
+        .separator = separator,
+        .state = testing::Sampled(Parsed("-0.25"), 1, {0, 0, Parsed("2.5"), 0, 0, 0, 0, 1}),
+        .client_width = kW,
+        .client_height = kH};
+    RasterCanvas raster(kW, kH, kWhite);
+    testing::FakePlotTarget target(raster);
+    target.layers = {.scale = true, .wipe_scale = true, .background = kWhite};
+    RenderPlot(plot, target);
+
+    const std::string title = ScaleTitle(plot.state, separator);
+    EXPECT_NE(title.find(testing::WithSeparator("2.5x", separator)), std::string::npos) << title;
+    EXPECT_NE(title.find(testing::WithSeparator("[-0.25", separator)), std::string::npos) << title;
+    // Each of the title's cells holds exactly its glyph; the separator's
+    // hold ink.
+    const PlotMap map = MapOf(plot);
+    const PlotArea& area = map.Area();
+    const int top = ScaleTitleTop(area);
+    int separator_ink = 0;
+    for (std::size_t i = 0; i < title.size(); ++i) {
+      const int left = area.left + static_cast<int>(i) * kGlyphAdvance;
+      for (int row = 0; row < kGlyphHeight; ++row) {
+        for (int col = 0; col < kGlyphAdvance; ++col) {
+          const bool ink = raster.Pixel(left + col, top + row) == kBlack;
+          EXPECT_EQ(ink, GlyphPixel(title[i], col, row))
+              << "at " << i << ": " << col << ", " << row;
+          if (title[i] == separator) separator_ink += ink;
+        }
+      }
+    }
+    EXPECT_GT(separator_ink, 0) << "the separator drawn as a blank";
+
+    int with_separator = 0;
+    for (const auto& [axis, room] :
+         {std::pair(ScaleAxis::kX, &RoomAlongX), std::pair(ScaleAxis::kY, &RoomAlongY)}) {
+      for (const Tick& tick : ChooseTicks(map, axis, separator, room)) {
+        const std::optional<Real> read = TryParseReal(tick.label, separator);
+        ASSERT_TRUE(read) << tick.label;
+        EXPECT_TRUE(SameBits(*read, tick.value)) << tick.label;
+        with_separator += tick.label.find(separator) != std::string::npos;
+      }
+    }
+    EXPECT_GT(with_separator, 0) << "numbers of the axes with a separator";
   }
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the test programs with windows: one QApplication for the whole
 // run and the application object beside it, started as the program starts
-// them (whole device pixel ratios included).
+// them (whole device pixel ratios included, SIGPIPE and SIGXFSZ ignored).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/fpu.h"
+#include "files/write_signals.h"
 #include "support/fpu_per_test.h"
 #include "widgets/application.h"
 #include "widgets/high_dpi.h"
@@ -45,6 +46,7 @@ int RunTests(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  grafici::TurnWriteSignalsIntoErrors();
   // Test discovery and a run by hand have no CTest environment: Qt's
   // offscreen platform unless one is named, and the C locale for Qt's own
   // texts and numbers.

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plot leaves the window: copied, saved as PNG or PDF, printed, always
 // the picture the window shows.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -11,8 +14,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -22,10 +27,13 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -247,26 +255,113 @@ void AnswerNextMessageBox(QString& text, QMessageBox::StandardButton button) {
 }
 
 // A file size limit for the test's lifetime: writes beyond it fail, as on a
-// full disk (SIGXFSZ ignored).
+// full disk (SIGXFSZ ignored, as the program ignores it from its start).
 class FileSizeLimit {
  public:
-  explicit FileSizeLimit(rlim_t bytes) : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+  explicit FileSizeLimit(rlim_t bytes) {
     getrlimit(RLIMIT_FSIZE, &before_);
     rlimit small = before_;
     small.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &small);
   }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
  private:
   rlimit before_{};
-  void (*old_handler_)(int);
 };
+
+// How many descriptors of this process are open on `path`.
+int DescriptorsOn(const std::filesystem::path& path) {
+  int count = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+    if (std::filesystem::read_symlink(entry.path(), error) == path) ++count;
+  }
+  return count;
+}
+
+// A FIFO at `path` whose reader stops after 10 bytes and goes. The pipe is
+// full before the window opens the FIFO, so that the window's first write
+// waits: the reader leaves while the picture is on its way, whatever its
+// size.
+class ReaderThatStopsEarly {
+ public:
+  explicit ReaderThatStopsEarly(const QString& path) : path_(path.toStdString()) {
+    EXPECT_EQ(mkfifo(path_.c_str(), 0600), 0);
+    reader_ = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_GE(reader_, 0);
+    const int filler = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    EXPECT_GE(filler, 0);
+    const std::string block(4096, 'x');
+    while (write(filler, block.data(), block.size()) > 0) {
+    }
+    close(filler);
+    thread_ = std::thread([this] {
+      // Until the window holds the FIFO open beside the reader.
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (DescriptorsOn(path_) < 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      char bytes[10];
+      read_ = read(reader_, bytes, sizeof bytes);
+      close(reader_);
+    });
+  }
+  ~ReaderThatStopsEarly() {
+    if (thread_.joinable()) thread_.join();
+  }
+  ReaderThatStopsEarly(const ReaderThatStopsEarly&) = delete;
+  ReaderThatStopsEarly& operator=(const ReaderThatStopsEarly&) = delete;
+
+  // What the reader took before it went (once the thread is done).
+  ssize_t Finish() {
+    thread_.join();
+    return read_;
+  }
+
+ private:
+  std::string path_;
+  int reader_ = -1;
+  ssize_t read_ = -1;
+  std::thread thread_;
+};
+
+// Ctrl+S on the plot window, answered as a user answers: `path` typed in
+// the file dialog, "Sì" to the question whether to replace it, OK to the
+// error box. Returns the error box's text, empty when none showed.
+QString SaveWithCtrlS(const QString& path) {
+  QString error;
+  QTimer answer;
+  QPointer<QFileDialog> answered;
+  QObject::connect(&answer, &QTimer::timeout, [&path, &error, &answered] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      if (dialog == answered) return;
+      answered = dialog;
+      // Typed into the name box (selectFile leaves the box alone once it
+      // has the focus).
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!name) return;
+      name->setText(path);
+      // Later, from the dialog's own loop: the question it may ask runs a
+      // loop of its own, in which this timer must fire again.
+      QMetaObject::invokeMethod(
+          dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+        yes->click();
+        return;
+      }
+      error = box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  answer.start(10);
+  QTest::keyClick(plot_window->back_button, Qt::Key_S, Qt::ControlModifier);
+  return error;
+}
 
 using PlotPictureTest = WindowTest;
 
@@ -480,6 +575,51 @@ TEST_F(PlotPictureTest, AWriteThatFailsHalfWayLeavesNoFile) {
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, old_handler);
   EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "no partial file, no temporary one";
+}
+
+// "Salva immagine…" into a FIFO whose reader goes after 10 bytes: the save
+// error box, not the end of the program (SIGPIPE), and the FIFO left as it
+// was, nothing beside it.
+TEST_F(PlotPictureTest, SavingIntoAFifoWhoseReaderGoesShowsTheErrorBox) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  for (const char* name : {"tubo.png", "tubo.svg", "tubo.pdf"}) {
+    SCOPED_TRACE(name);
+    const QString path = dir.filePath(name);
+    ReaderThatStopsEarly reader(path);
+    const QString message = SaveWithCtrlS(path);
+    EXPECT_EQ(reader.Finish(), 10);
+    EXPECT_EQ(message, "Impossibile salvare l'immagine in \"" + QDir::toNativeSeparators(path) +
+                           "\": la scrittura non è riuscita.");
+    EXPECT_TRUE(plot_window->isVisible());
+    struct stat status {};
+    EXPECT_TRUE(lstat(QFile::encodeName(path).constData(), &status) == 0 &&
+                S_ISFIFO(status.st_mode));
+    QFile::remove(path);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+  }
+}
+
+// "Salva immagine…" under `ulimit -f 2`: the save error box, not the end of
+// the program (SIGXFSZ), and no temporary file left beside the target.
+TEST_F(PlotPictureTest, SavingBeyondTheFileSizeLimitShowsTheErrorBoxAndLeavesNothing) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  for (const char* name : {"grafico.png", "grafico.svg", "grafico.pdf"}) {
+    SCOPED_TRACE(name);
+    const QString path = dir.filePath(name);
+    QString message;
+    {
+      const FileSizeLimit limit(2048);  // each picture takes more
+      message = SaveWithCtrlS(path);
+    }
+    EXPECT_EQ(message, "Impossibile salvare l'immagine in \"" + QDir::toNativeSeparators(path) +
+                           "\": il file supera la dimensione consentita.");
+    EXPECT_TRUE(plot_window->isVisible());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList())
+        << "no partial file, no temporary one";
+  }
 }
 
 TEST_F(PlotPictureTest, MenuOffersItsCommandsWithTheirKeysOnlyOnceUsed) {

@@ -142,6 +142,40 @@ TEST_F(ZoomTest, ZoomsAndTheHistoryAsAUserMeetsThem) {
   shows({drawn[1].first, "0.5"});
 }
 
+// Keys typed into the window go to its focused "Ritorna" button first, which
+// takes the arrows with any modifier: the history's keys reach the window
+// all the same, and the focus stays on the button.
+TEST_F(ZoomTest, TheHistoryKeysPassTheFocusedButton) {
+  EnterReciprocal();
+  main_window->draw_button->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  plot_window->activateWindow();
+  plot_window->back_button->setFocus();
+  Drag(200, 400);
+  using Texts = std::pair<std::string, std::string>;
+  const Texts typed{"-1", "1"}, zoomed{Text(main_window->a_box), Text(main_window->b_box)};
+  ASSERT_NE(zoomed, typed);
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Texts shown;
+  } steps[] = {
+      {"Alt+Left goes back", Qt::Key_Left, Qt::AltModifier, typed},
+      {"Alt+Right goes forward", Qt::Key_Right, Qt::AltModifier, zoomed},
+      {"Backspace goes back", Qt::Key_Backspace, Qt::NoModifier, typed},
+      {"Alt+Right again", Qt::Key_Right, Qt::AltModifier, zoomed},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+    EXPECT_EQ(Text(main_window->a_box), step.shown.first);
+    EXPECT_EQ(Text(main_window->b_box), step.shown.second);
+    EXPECT_EQ(Shown().a, step.shown.first) << "drawn again";
+    EXPECT_EQ(QApplication::focusWidget(), plot_window->back_button);
+  }
+}
+
 // A zoom whose draw faults: the error box as for Disegna, the new texts in
 // a and b, the results hidden as after typing them.
 TEST_F(ZoomTest, AZoomWhoseDrawFaultsLeavesTheResultsHidden) {
