@@ -5,10 +5,10 @@
 // process goes on.
 #include "study/study_apart.h"
 
+#include <fcntl.h>
 #include <flint/flint.h>
 #include <gmp.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
