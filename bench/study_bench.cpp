@@ -99,6 +99,23 @@ constexpr StudyInput kHardest[] = {
      {"1.2345678901234567890e2000", "1.4142135623730950488", "-3.6e-4951",
       "-9.8765432109876543210e-2000", "3e4000", "-1", "1.4142135623730950488",
       "-1.18973149535723176502e4932"}},
+    // The slowest three of a random search over the whole range of the
+    // extended reals: over a second each while the gcds and factorisations
+    // worked on 32,000-bit coefficients.
+    {"extended_slowest",
+     "0",
+     "1",
+     {"-1e-4793", "1e4901", "-3.744336e1946", "-4.8683379928989074549e2416", "1e-4942",
+      "-9.478263311e4586", "1e-4950", "-1.6230267430955221944e4931"}},
+    {"extended_second",
+     "-1e-4950",
+     "1e-4950",
+     {"5.49834491337848923e-1501", "0", "6e-4937", "-1e4905", "2.74435412121e4849", "-1e-4912", "0",
+      "-6"}},
+    {"extended_third",
+     "0",
+     "1",
+     {"4.409e4778", "0", "0", "1e-4925", "-2e-4949", "-1e4923", "4.1798817582827873516e3", "-1"}},
     // Nearly equal roots 2^-64 apart, in numerator and denominator.
     {"clustered_roots",
      "0.99",

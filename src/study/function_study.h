@@ -27,23 +27,28 @@ struct FunctionStudy {
     std::string x;
     long multiplicity;
     Real x_real;
+    friend bool operator==(const Root&, const Root&) = default;
   };
   struct Point {
     std::string x, y;  // for a hole, y is the limit
     Real x_real, y_real;
+    friend bool operator==(const Point&, const Point&) = default;
   };
   struct Extremum {
     bool maximum;  // else a minimum
     std::string x, y;
     Real x_real, y_real;
+    friend bool operator==(const Extremum&, const Extremum&) = default;
   };
   struct SignInterval {
     bool positive;
     std::string from, to;  // "-inf" / "+inf" at the ends of the line
+    friend bool operator==(const SignInterval&, const SignInterval&) = default;
   };
   struct Bound {
     std::string y;  // "-inf" / "+inf" when unbounded
     std::string x;  // "-" when not reached
+    friend bool operator==(const Bound&, const Bound&) = default;
   };
 
   Kind kind = Kind::kUndefined;
@@ -60,6 +65,9 @@ struct FunctionStudy {
   std::vector<Point> inflections;
   std::string low_end, high_end;  // [low_end, high_end] = [min(a, b), max(a, b)]
   Bound inf, sup;
+  // Field by field, the numbers as Reals compare (every field also travels
+  // in StudyBytes).
+  friend bool operator==(const FunctionStudy&, const FunctionStudy&) = default;
 };
 
 // Studies F exactly, over the whole real line and on [a, b] (or [b, a] when

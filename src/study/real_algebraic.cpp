@@ -122,9 +122,15 @@ void RealAlgebraic::Enclose(arb_t out, slong prec) const {
 int Compare(const RealAlgebraic& a, const RealAlgebraic& b) {
   // Balls that stay together this long may hold equal numbers: then the names decide.
   constexpr slong kNameBits = 256;
+  // A value r(root) is irrational (ValueOf keeps rational values rational),
+  // so it never equals a rational: finer balls always part them, and cost
+  // far less than a name, whose polynomial has coefficients several times
+  // the size of the root's (a value at an extremum beside an end's value,
+  // the two equal to thousands of bits).
+  const bool may_be_equal = !(a.IsRational() && b.has_r_) && !(b.IsRational() && a.has_r_);
   Arb x, y;
   for (slong prec = RootTable::kStartBits;; prec *= 2) {
-    if (prec >= kNameBits || !(a.has_r_ || b.has_r_)) {
+    if ((prec >= kNameBits && may_be_equal) || !(a.has_r_ || b.has_r_)) {
       a.Name();
       b.Name();
       if (a.IsRational() && b.IsRational()) return fmpq_cmp(a.Rational(), b.Rational());

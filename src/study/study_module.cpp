@@ -7,6 +7,7 @@
 
 #include "modules/module_version.h"
 #include "study/function_study.h"
+#include "study/study_apart.h"
 #include "study/study_on_demand.h"
 
 extern "C" __attribute__((visibility("default"))) const grafici::ModuleVersion GraficiModuleVersion{
@@ -16,8 +17,7 @@ extern "C" __attribute__((visibility("default"))) bool GraficiStudyFunction(
     const std::array<grafici::Real, 8>& coefficients, grafici::Real a, grafici::Real b,
     grafici::StudyPositions positions, grafici::FunctionStudy& study) {
   try {
-    study = grafici::StudyFunction(coefficients, a, b, positions);
-    return true;
+    return grafici::StudyApart(coefficients, a, b, positions, study);
   } catch (const std::bad_alloc&) {
     return false;
   }

@@ -17,6 +17,7 @@ appends "loaded" to the file $GRAFICI_TEST_MARKER when it is loaded."""
 
 import os
 import pathlib
+import resource
 import shutil
 import subprocess
 import sys
@@ -98,7 +99,7 @@ OPTIONS = " Vedi grafici --help.\n"
 
 
 def run(*args, stdout=subprocess.PIPE, close_stdout=False, full_disk_stdout=False, program=None,
-        as_user=None, marker=None):
+        as_user=None, marker=None, address_space=None):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "GRAFICI_MODULE_DIR")}
     env["LC_ALL"] = "C.UTF-8"  # the system's error texts in English
@@ -112,8 +113,12 @@ def run(*args, stdout=subprocess.PIPE, close_stdout=False, full_disk_stdout=Fals
         return full_disk.run_with_full_standard_output(command, text=True, timeout=30, env=env)
     if close_stdout:
         command = ["/bin/sh", "-c", '"$0" "$@" >&-', *command]
+
+    def limit():  # in the child, before the program starts
+        if address_space is not None:
+            resource.setrlimit(resource.RLIMIT_AS, (address_space, address_space))
     return subprocess.run(command, stdout=stdout, stderr=subprocess.PIPE, text=True, timeout=30,
-                          env=env)
+                          env=env, preexec_fn=limit)
 
 
 class CommandLine(unittest.TestCase):
@@ -202,6 +207,43 @@ class CommandLine(unittest.TestCase):
                     else:  # installed: from the modules' folder
                         self.assertEqual((moved.returncode, moved.stdout, moved.stderr),
                                          (0, found.stdout, ""))
+
+    def test_study_without_memory(self):
+        """An address space too small for the study, for its records and for
+        its points on a picture: status 1, one line, nothing on standard
+        output, never a signal, whichever allocation fails (FLINT and GMP
+        would abort the program). Halving finds, to 256 KiB, the smallest
+        limit at which the study succeeds; just below it the study, its
+        module loaded, runs out of memory. A limit at which `--version`
+        does not succeed is below the program's own start (the dynamic
+        loader or a library's initialisation fails) and shows nothing."""
+        # Coefficients of 1e-4000: integers of 26,000 bits in the study.
+        function = ["-a", "-3", "-b", "3", "--a1", "1", "--b1", "1e-4000", "--c1", "-2",
+                    "--d1", "1e-4000", "--b2", "1", "--c2", "1e-4000", "--d2", "-2"]
+        for extra in (["--studio"], ["--svg", "-", "--punti"]):
+            with self.subTest(extra=extra):
+                whole = run(*function, *extra)
+                self.assertEqual((whole.returncode, whole.stderr), (0, ""))
+                low, high = 16 << 20, 256 << 20
+                if run(*function, *extra, address_space=high).returncode != 0:
+                    self.skipTest("the study does not succeed within 256 MiB: a sanitizer's "
+                                  "build reserves terabytes of shadow address space")
+                failure = None
+                while high - low > 256 << 10:
+                    middle = (low + high) // 2
+                    if run("--version", address_space=middle).returncode != 0:
+                        low = middle
+                        continue
+                    result = run(*function, *extra, address_space=middle)
+                    if result.returncode == 0:
+                        self.assertEqual(result.stdout, whole.stdout)
+                        high = middle
+                        continue
+                    self.assertEqual((result.returncode, result.stdout), (1, ""), result.stderr)
+                    self.assertEqual(result.stderr.count("\n"), 1, result.stderr)
+                    self.assertTrue(result.stderr.startswith("grafici: "), result.stderr)
+                    low, failure = middle, result.stderr
+                self.assertEqual(failure, "grafici: Cannot allocate memory\n")
 
     @unittest.skipUnless(os.geteuid() == 0, "needs root, to be another user and to chown")
     def test_planted_module(self):

@@ -5,43 +5,16 @@
 // as they would on a full machine. The window shows its background, the
 // program goes on, and the next paint with memory shows the plot.
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <QScreen>
-#include <fstream>
-#include <string>
 
+#include "support/address_space.h"
 #include "window_fixture.h"
 
 namespace grafici::testing {
 namespace {
 
 const QColor kBlue(0, 0, 255);
-
-// The process's address space in bytes, as the kernel counts it for RLIMIT_AS.
-rlim_t AddressSpace() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
-  }
-  return 0;
-}
-
-// While it lives, the process may map only `headroom` bytes more.
-class AddressSpaceLimit {
- public:
-  explicit AddressSpaceLimit(rlim_t headroom) {
-    getrlimit(RLIMIT_AS, &saved_);
-    const rlimit tight = {AddressSpace() + headroom, saved_.rlim_max};
-    set_ = setrlimit(RLIMIT_AS, &tight) == 0;
-  }
-  ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
-  bool Set() const { return set_; }
-
- private:
-  rlimit saved_{};
-  bool set_ = false;
-};
 
 // What the window shows on screen (the offscreen platform's copy of its
 // backing store), without painting it again.

@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/study_bytes.h"
+
+#include <concepts>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+namespace grafici {
+namespace {
+
+template <class T, class Of>
+concept PartOf = std::same_as<std::remove_const_t<T>, Of>;
+
+// Every field, in one order for writing and reading: `io` is given each in
+// turn, const when written.
+template <class Io, PartOf<FunctionStudy::Root> R>
+void Fields(Io& io, R& r) {
+  io(r.x);
+  io(r.multiplicity);
+  io(r.x_real);
+}
+template <class Io, PartOf<FunctionStudy::Point> P>
+void Fields(Io& io, P& p) {
+  io(p.x);
+  io(p.y);
+  io(p.x_real);
+  io(p.y_real);
+}
+template <class Io, PartOf<FunctionStudy::Extremum> E>
+void Fields(Io& io, E& e) {
+  io(e.maximum);
+  io(e.x);
+  io(e.y);
+  io(e.x_real);
+  io(e.y_real);
+}
+template <class Io, PartOf<FunctionStudy::SignInterval> S>
+void Fields(Io& io, S& s) {
+  io(s.positive);
+  io(s.from);
+  io(s.to);
+}
+template <class Io, PartOf<FunctionStudy::Bound> B>
+void Fields(Io& io, B& b) {
+  io(b.y);
+  io(b.x);
+}
+template <class Io, PartOf<FunctionStudy> S>
+void Fields(Io& io, S& s) {
+  io(s.kind);
+  io(s.constant);
+  io(s.zeros);
+  io(s.poles);
+  io(s.holes);
+  io(s.asymptote);
+  io(s.slope);
+  io(s.intercept);
+  io(s.slope_real);
+  io(s.intercept_real);
+  io(s.signs);
+  io(s.extrema);
+  io(s.inflections);
+  io(s.low_end);
+  io(s.high_end);
+  io(s.inf);
+  io(s.sup);
+}
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+// Numbers, flags and kinds as their bytes; texts and lists after their size.
+class Writer {
+ public:
+  template <class T>
+  void operator()(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      Size(value.size());
+      bytes_ += value;
+    } else if constexpr (IsVector<T>::value) {
+      Size(value.size());
+      for (const auto& item : value) (*this)(item);
+    } else if constexpr (std::is_trivially_copyable_v<T>) {
+      bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    } else {
+      Fields(*this, value);
+    }
+  }
+  std::string Take() { return std::move(bytes_); }
+
+ private:
+  void Size(std::size_t size) { (*this)(size); }
+  std::string bytes_;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : rest_(bytes) {}
+
+  template <class T>
+  void operator()(T& value) {
+    if (!ok_) return;
+    if constexpr (std::is_same_v<T, std::string>) {
+      const std::size_t size = Size();
+      if (ok_) value.assign(Take(size));
+    } else if constexpr (IsVector<T>::value) {
+      const std::size_t size = Size();  // each item takes a byte at least
+      if (!ok_) return;
+      value.resize(size);
+      for (auto& item : value) (*this)(item);
+    } else if constexpr (std::is_trivially_copyable_v<T>) {
+      const std::string_view taken = Take(sizeof value);
+      if (ok_) std::memcpy(&value, taken.data(), sizeof value);
+    } else {
+      Fields(*this, value);
+    }
+  }
+  // Whether every byte made a field and no field went short.
+  bool Done() const { return ok_ && rest_.empty(); }
+
+ private:
+  // A size no larger than what is left.
+  std::size_t Size() {
+    std::size_t size = 0;
+    (*this)(size);
+    ok_ = ok_ && size <= rest_.size();
+    return size;
+  }
+  std::string_view Take(std::size_t size) {
+    ok_ = ok_ && size <= rest_.size();
+    if (!ok_) return {};
+    const std::string_view taken = rest_.substr(0, size);
+    rest_.remove_prefix(size);
+    return taken;
+  }
+  std::string_view rest_;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+std::string StudyBytes(const FunctionStudy& study) {
+  Writer writer;
+  writer(study);
+  return writer.Take();
+}
+
+bool StudyFromBytes(std::string_view bytes, FunctionStudy& study) {
+  Reader reader(bytes);
+  reader(study);
+  return reader.Done();
+}
+
+}  // namespace grafici
