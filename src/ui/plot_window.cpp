@@ -230,7 +230,9 @@ void PlotWindow::wheelEvent(QWheelEvent* event) {
   const bool in = wheel_angle_ > 0;
   wheel_angle_ = 0;
   const PlotMap map = MapOf(*plot);
-  const int column = std::clamp(event->position().toPoint().x(), map.Area().left, map.Area().right);
+  const PlotArea& area = map.Area();
+  if (area.right < area.left) return;  // turned over: no column to zoom around
+  const int column = std::clamp(event->position().toPoint().x(), area.left, area.right);
   std::optional<ZoomInterval> interval;
   try {
     interval = ZoomAround(*plot, ColumnAbscissa(map, column), in ? Real(1) / 2 : Real(2));

@@ -205,6 +205,27 @@ TEST_F(ZoomTest, AZoomWhoseDrawFaultsLeavesTheResultsHidden) {
   EXPECT_FALSE(Box(main_window, "message_box")->isVisible());
 }
 
+// A main window shrunk until the plot area turns over (right of its left
+// edge no more): the plot has no columns, so the wheel and a drag have
+// nothing to zoom around and change nothing.
+TEST_F(ZoomTest, AnAreaTurnedOverHasNothingToZoom) {
+  main_window->resize(120, 471);  // a scroll bar then takes some of the height
+  QApplication::processEvents();
+  EnterReciprocal();
+  Button(main_window, "draw_button")->click();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
+  const PlotArea area = MapOf(Shown()).Area();
+  ASSERT_LT(area.right, area.left);
+  for (const int column : {area.right - 10, area.right, area.left, area.left + 10}) {
+    Wheel(column, 1);
+    Drag(column, column + 50);
+    QApplication::processEvents();
+    EXPECT_EQ(Text(Box(main_window, "a_box")), "-1") << column;
+    EXPECT_EQ(Text(Box(main_window, "b_box")), "1") << column;
+  }
+  SetClientSize(763, 471);
+}
+
 // The band follows the pointer during a drag, over the plot area's rows.
 TEST_F(ZoomTest, ABandFollowsTheDrag) {
   EnterReciprocal();
