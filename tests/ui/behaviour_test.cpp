@@ -21,6 +21,7 @@
 
 #include "core/fpu.h"
 #include "support/case_name.h"
+#include "support/message_boxes.h"
 #include "support/separator.h"
 #include "support/wait_until.h"
 #include "widgets/event_guard.h"
@@ -332,10 +333,7 @@ void WatchForErrorBox(ErrorBoxSeen& seen) {
   QTimer::singleShot(0, [&seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
-    // The box adds invisible marks to set the quoted text apart (its own
-    // test looks at them); here the visible characters count.
-    QString text = box->text();
-    text.remove(QRegularExpression(QStringLiteral("[\\x{200B}\\x{200E}\\x{2066}-\\x{2069}]")));
+    const QString text = VisibleText(*box);
     seen = {box->windowTitle(),     text, box->icon(), box->textFormat(), box->windowModality(),
             box->standardButtons(), true};
     box->button(QMessageBox::Ok)->click();

@@ -13,6 +13,7 @@
 
 #include "canvas/raster_canvas.h"
 #include "study/study_records.h"
+#include "support/message_boxes.h"
 #include "support/study_double.h"
 #include "support/wait_until.h"
 #include "ui/study_window.h"
@@ -155,16 +156,8 @@ TEST_F(FailingStudyTest, AStudyThatFailsShowsOneErrorBox) {
   Enter("-5", "5", {"1", "0", "-1", "0", "0", "1", "0", "-4"});
   Button(main_window, "draw_button")->click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
-  QStringList texts;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&texts] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    texts << box->text().remove(
-        QRegularExpression(QStringLiteral("[\\x{200B}\\x{200E}\\x{2066}-\\x{2069}]")));
-    box->button(QMessageBox::Ok)->click();
-  });
-  closer.start(10);
+  MessageBoxAnswerer boxes;
+  QStringList& texts = boxes.texts;
   plot_window->Menu().Study();
   ASSERT_TRUE(WaitUntil([&texts] { return !texts.isEmpty(); }));
   EXPECT_EQ(Studio(), nullptr);

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "support/message_boxes.h"
 #include "support/wait_until.h"
 #include "ui/plot_menu.h"
 #include "window_fixture.h"
@@ -188,17 +189,8 @@ TEST_F(StudyWindowTest, WithoutItsModuleTheErrorBoxSaysSo) {
   const QByteArray folder = qgetenv("GRAFICI_MODULE_DIR");
   qunsetenv("GRAFICI_MODULE_DIR");
   // The study fails on its own thread: the box comes when that arrives.
-  QStringList texts;
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&texts] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    // Only the visible characters: the box sets quoted texts apart with marks.
-    texts << box->text().remove(
-        QRegularExpression(QStringLiteral("[\\x{200B}\\x{200E}\\x{2066}-\\x{2069}]")));
-    box->button(QMessageBox::Ok)->click();
-  });
-  closer.start(10);
+  MessageBoxAnswerer boxes;
+  const QStringList& texts = boxes.texts;
   StudyAction()->trigger();
   ASSERT_TRUE(WaitUntil([&texts] { return !texts.isEmpty(); }));
   qputenv("GRAFICI_MODULE_DIR", folder);
