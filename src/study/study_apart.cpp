@@ -6,6 +6,7 @@
 #include <flint/flint.h>
 #include <gmp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,7 +38,11 @@ void* Reallocate(void* block, std::size_t size) { return Checked(std::realloc(bl
 void* GmpReallocate(void* block, std::size_t, std::size_t size) { return Reallocate(block, size); }
 void GmpFree(void* block, std::size_t) { std::free(block); }
 
-void RunChild(const std::function<std::string()>& work, int out) {
+void RunChild(const std::function<std::string()>& work, int out, pid_t parent) {
+  // Ends with the thread that forked it, should the program end first (or
+  // have ended already).
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(EXIT_FAILURE);
   // FLINT prints its faults on standard output, which may carry a picture.
   ::dup2(STDERR_FILENO, STDOUT_FILENO);
   std::set_new_handler(OutOfMemory);
@@ -94,10 +99,11 @@ std::optional<std::string> RunApart(const std::function<std::string()>& work) {
   // the pipe open.
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
+  const pid_t parent = ::getpid();
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(ends[0]);
-    RunChild(work, ends[1]);
+    RunChild(work, ends[1], parent);
   }
   ::close(ends[1]);
   if (child < 0) {
@@ -124,9 +130,18 @@ std::optional<std::string> RunApart(const std::function<std::string()>& work) {
 
 bool StudyApart(const std::array<Real, 8>& coefficients, Real a, Real b, StudyPositions positions,
                 FunctionStudy& study) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer's allocator (GCC 12's) is not safe to fork while other
+  // threads allocate: a child may wait for ever on a lock one of them held
+  // (seen in the window tests). Its builds study in this process, where a
+  // failed allocation ends the process anyway.
+  study = StudyFunction(coefficients, a, b, positions);
+  return true;
+#else
   const std::optional<std::string> bytes =
       RunApart([&] { return StudyBytes(StudyFunction(coefficients, a, b, positions)); });
   return bytes && StudyFromBytes(*bytes, study);
+#endif
 }
 
 }  // namespace grafici

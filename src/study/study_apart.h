@@ -29,6 +29,8 @@ namespace grafici {
 std::optional<std::string> RunApart(const std::function<std::string()>& work);
 
 // StudyFunction into `study`, computed by RunApart: false when memory ran out.
+// In an AddressSanitizer build, computed in this process: that sanitizer's
+// allocator is not safe to fork while other threads allocate.
 bool StudyApart(const std::array<Real, 8>& coefficients, Real a, Real b, StudyPositions positions,
                 FunctionStudy& study);
 
