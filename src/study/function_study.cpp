@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/function_study.h"
 
-#include <flint/fmpz_poly_factor.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -33,16 +31,14 @@ struct Factor {
 std::vector<Factor> FactorsOf(const fmpz_poly_t poly) {
   std::vector<Factor> factors;
   if (fmpz_poly_degree(poly) < 1) return factors;
-  fmpz_poly_factor_t found;
-  fmpz_poly_factor_init(found);
-  fmpz_poly_factor(found, poly);
-  for (slong i = 0; i < found->num; ++i) {
-    Factor f{FmpzPoly(), found->exp[i]};
-    fmpz_poly_set(f.poly.get(), found->p + i);
+  study::FmpzPolyFactor found;
+  fmpz_poly_factor(found.get(), poly);
+  for (slong i = 0; i < found.get()->num; ++i) {
+    Factor f{FmpzPoly(), found.get()->exp[i]};
+    fmpz_poly_set(f.poly.get(), found.get()->p + i);
     if (fmpz_sgn(fmpz_poly_lead(f.poly.get())) < 0) fmpz_poly_neg(f.poly.get(), f.poly.get());
-    factors.push_back(std::move(f));
+    factors.push_back(std::move(f));  // may throw std::bad_alloc: `found` is cleared all the same
   }
-  fmpz_poly_factor_clear(found);
   return factors;
 }
 
