@@ -463,6 +463,12 @@ bool RealRoots::BracketMeets(slong index, const arb_t ball) const {
   return arf_cmp(low.get(), b.high.get()) <= 0 && arf_cmp(b.low.get(), high.get()) <= 0;
 }
 
+void RealRoots::BracketEnds(slong index, arf_t low, arf_t high) const {
+  const Bracket& b = brackets_[static_cast<std::size_t>(index)];
+  arf_set(low, b.low.get());
+  arf_set(high, b.high.get());
+}
+
 int RealRoots::CompareWith(slong index, const fmpq_t q) const {
   const Bracket& b = brackets_[static_cast<std::size_t>(index)];
   Fmpq end;

@@ -38,6 +38,10 @@ class RealRoots {
   // that root, however near its neighbours lie.
   bool BracketMeets(slong index, const arb_t ball) const;
 
+  // Sets low and high to the ends of root `index`'s bracket as refined so
+  // far: the root is the only one between them, and neither is a root.
+  void BracketEnds(slong index, arf_t low, arf_t high) const;
+
   // The sign of root `index` − `q`, exactly, from the bracket and the sign
   // of the polynomial at q: never 0, as no root is rational.
   int CompareWith(slong index, const fmpq_t q) const;
