@@ -91,9 +91,11 @@ struct FunctionStudy {
 //    at a hole, ±inf when F runs off to it at a pole in [a, b]. An interval
 //    with no point of the domain (a = b at a root of Den) has inf +inf and
 //    sup -inf, as the empty set has.
-// Root isolation is Arb's, certified; multiplicities come from FLINT's
-// factorisation over the integers; values at irrational points are decided
-// in their number field, so equal values are found equal. Never throws but
+// Real roots are isolated exactly by the project's own Descartes bisection
+// on integer polynomials (study/real_roots.h) and refined with Arb's
+// certified balls; multiplicities come from FLINT's factorisation over the
+// integers; values at irrational points are decided in their number field,
+// so equal values are found equal. Never throws but
 // std::bad_alloc.
 // With kWith, also the positions as Reals (what a drawing of the points needs).
 enum class StudyPositions { kWithout, kWith };
