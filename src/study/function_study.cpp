@@ -56,7 +56,8 @@ struct Root {
 
 bool Before(const Root& a, const Root& b) { return study::Compare(a.x, b.x) < 0; }
 
-std::vector<Root> RealRoots(const std::vector<Factor>& factors) {
+// The real roots of the product of `factors`, ascending.
+std::vector<Root> RootsOf(const std::vector<Factor>& factors) {
   std::vector<Root> roots;
   for (const Factor& f : factors) {
     for (RealAlgebraic& x : RealAlgebraic::RealRootsOf(f.poly.get())) {
@@ -149,9 +150,9 @@ class Study {
     n_factors_ = FactorsOf(n_.get());
     d_factors_ = FactorsOf(d_.get());
     g_factors_ = FactorsOf(divisor_.get());
-    n_roots_ = RealRoots(n_factors_);
-    d_roots_ = RealRoots(d_factors_);
-    for (Root& r : RealRoots(g_factors_)) {
+    n_roots_ = RootsOf(n_factors_);
+    d_roots_ = RootsOf(d_factors_);
+    for (Root& r : RootsOf(g_factors_)) {
       if (!Divides(d_factors_, r.factor->poly.get())) holes_.push_back(std::move(r));
     }
     const bool constant = fmpz_poly_degree(n_.get()) <= 0 && fmpz_poly_degree(d_.get()) == 0;
@@ -197,8 +198,8 @@ class Study {
   }
 
   void AddAsymptote(FunctionStudy& s) const {
-    const slong dn = fmpz_poly_degree(n_.get()), dd = fmpz_poly_degree(d_.get());
-    if (dn > dd + 1) return;
+    const slong n_degree = fmpz_poly_degree(n_.get()), d_degree = fmpz_poly_degree(d_.get());
+    if (n_degree > d_degree + 1) return;
     FmpqPoly n, d, q;
     fmpq_poly_set_fmpz_poly(n.get(), n_.get());
     fmpq_poly_set_fmpz_poly(d.get(), d_.get());
@@ -207,7 +208,7 @@ class Study {
     fmpq_poly_get_coeff_fmpq(c.get(), q.get(), 0);
     s.intercept = study::FormatTenDigits(c.get());
     s.intercept_real = Near(RealAlgebraic(c.get()));
-    if (dn <= dd) {
+    if (n_degree <= d_degree) {
       s.asymptote = FunctionStudy::Asymptote::kHorizontal;
       return;
     }
@@ -240,15 +241,15 @@ class Study {
   // Extrema where the numerator of F′ changes sign, inflections where that
   // of F″ does, away from poles and holes.
   void AddTurns(FunctionStudy& s) {
-    FmpzPoly dn, dd, w, dw, v, twice_dd;
-    Derivative(dn.get(), n_.get());
-    Derivative(dd.get(), d_.get());
-    CrossDifference(w.get(), dn.get(), d_.get(), n_.get(), dd.get());  // N′D − ND′
-    Derivative(dw.get(), w.get());
-    fmpz_poly_scalar_mul_si(twice_dd.get(), dd.get(), 2);
-    CrossDifference(v.get(), dw.get(), d_.get(), w.get(), twice_dd.get());  // W′D − 2WD′
+    FmpzPoly n_prime, d_prime, w, w_prime, v, twice_d_prime;
+    Derivative(n_prime.get(), n_.get());
+    Derivative(d_prime.get(), d_.get());
+    CrossDifference(w.get(), n_prime.get(), d_.get(), n_.get(), d_prime.get());  // N′D − ND′
+    Derivative(w_prime.get(), w.get());
+    fmpz_poly_scalar_mul_si(twice_d_prime.get(), d_prime.get(), 2);
+    CrossDifference(v.get(), w_prime.get(), d_.get(), w.get(), twice_d_prime.get());  // W′D − 2WD′
     w_factors_ = FactorsOf(w.get());
-    w_roots_ = RealRoots(w_factors_);
+    w_roots_ = RootsOf(w_factors_);
     const std::vector<int> after = SignsRightOf(w_roots_, fmpz_sgn(fmpz_poly_lead(w.get())));
     for (std::size_t i = 0; i < w_roots_.size(); ++i) {
       const Root& r = w_roots_[i];
@@ -257,7 +258,7 @@ class Study {
       s.extrema.push_back({after[i] < 0, p.x, p.y, p.x_real, p.y_real});
     }
     const std::vector<Factor> v_factors = FactorsOf(v.get());
-    for (const Root& r : RealRoots(v_factors)) {
+    for (const Root& r : RootsOf(v_factors)) {
       if (r.factor->multiplicity % 2 == 0 || IsPole(r) || IsHole(r)) continue;
       s.inflections.push_back(PointAt(r.x));
     }

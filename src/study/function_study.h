@@ -92,7 +92,7 @@ struct FunctionStudy {
 //    with no point of the domain (a = b at a root of Den) has inf +inf and
 //    sup -inf, as the empty set has.
 // Real roots are isolated exactly by the project's own Descartes bisection
-// on integer polynomials (study/real_roots.h) and refined with Arb's
+// on integer polynomials (study/root_isolation.h) and refined with Arb's
 // certified balls; multiplicities come from FLINT's factorisation over the
 // integers; values at irrational points are decided in their number field,
 // so equal values are found equal. Never throws but

@@ -10,7 +10,7 @@
 
 #include "study/decimal_ten.h"
 #include "study/exact_real.h"
-#include "study/real_roots.h"
+#include "study/root_isolation.h"
 
 namespace grafici::study {
 
@@ -32,7 +32,7 @@ class RootTable {
 
  private:
   FmpzPoly poly_;
-  RealRoots roots_;
+  RootIsolation roots_;
 };
 
 namespace {

@@ -6,7 +6,7 @@
 // rational roots, and dense ones with huge and tiny coefficients. Every
 // root must be found, each bracket and each refined ball must hold exactly
 // one, in ascending order, and comparisons with rationals must be exact.
-#include "study/real_roots.h"
+#include "study/root_isolation.h"
 
 #include <flint/fmpq_poly.h>
 #include <gtest/gtest.h>
@@ -162,8 +162,8 @@ void DenseWithSpreadCoefficients(fmpz_poly_t out, Draw& draw) {
 }
 
 // The squarefree part of `p` without its rational roots: the product of its
-// irreducible factors of degree two or more (what RealRoots accepts). Also
-// those factors, each of which the study hands to RealRoots on its own.
+// irreducible factors of degree two or more (what RootIsolation accepts). Also
+// those factors, each of which the study hands to RootIsolation on its own.
 std::vector<FmpzPoly> Inputs(const fmpz_poly_t p) {
   std::vector<FmpzPoly> inputs(1);
   fmpz_poly_one(inputs[0].get());
@@ -181,7 +181,7 @@ std::vector<FmpzPoly> Inputs(const fmpz_poly_t p) {
   return inputs;
 }
 
-// Checks everything RealRoots promises about `poly`; a failure names it.
+// Checks everything RootIsolation promises about `poly`; a failure names it.
 void CheckIsolation(const fmpz_poly_t poly, Draw& draw) {
   const std::string name = [&] {
     char* text = fmpz_poly_get_str(poly);
@@ -190,7 +190,7 @@ void CheckIsolation(const fmpz_poly_t poly, Draw& draw) {
     return s;
   }();
   SCOPED_TRACE(name);
-  RealRoots roots(poly);
+  RootIsolation roots(poly);
   const slong count = roots.Count();
   ASSERT_EQ(count, fmpz_poly_num_real_roots(poly));
   const auto size = static_cast<std::size_t>(count);
@@ -237,7 +237,7 @@ void CheckIsolation(const fmpz_poly_t poly, Draw& draw) {
 
 // Each case: a polynomial drawn, its inputs checked. Case numbers in the
 // traces replay a failure with the same seed.
-TEST(RealRoots, IsolatesEveryRootOfRandomPolynomialsAsFlintCountsThem) {
+TEST(RootIsolation, IsolatesEveryRootOfRandomPolynomialsAsFlintCountsThem) {
   Draw draw(20260101);
   constexpr int kCases = 2500;
   slong checked = 0;

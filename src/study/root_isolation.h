@@ -21,11 +21,11 @@
 
 namespace grafici::study {
 
-class RealRoots {
+class RootIsolation {
  public:
   // Precondition: `poly` is squarefree, of degree >= 1, with no rational
   // root (so neither 0 nor any bracket end is a root).
-  explicit RealRoots(const fmpz_poly_t poly);
+  explicit RootIsolation(const fmpz_poly_t poly);
 
   // How many real roots; they are numbered in ascending order from 0.
   slong Count() const { return static_cast<slong>(brackets_.size()); }
