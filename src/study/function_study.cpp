@@ -373,8 +373,8 @@ void Polynomials(fmpz_poly_t num, fmpz_poly_t den, const std::array<Real, 8>& c)
 
 }  // namespace
 
-FunctionStudy StudyFunction(const std::array<Real, 8>& coefficients, Real a, Real b,
-                            StudyPositions positions) {
+FunctionStudy StudyInProcess(const std::array<Real, 8>& coefficients, Real a, Real b,
+                             StudyPositions positions) {
   FmpzPoly num, den;
   Polynomials(num.get(), den.get(), coefficients);
   if (fmpz_poly_is_zero(den.get())) return {};

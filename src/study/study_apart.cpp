@@ -125,7 +125,7 @@ std::optional<std::string> RunApart(const std::function<std::string()>& work) {
 bool StudyApart(const std::array<Real, 8>& coefficients, Real a, Real b, StudyPositions positions,
                 FunctionStudy& study) {
   const std::optional<std::string> bytes =
-      RunApart([&] { return StudyBytes(StudyFunction(coefficients, a, b, positions)); });
+      RunApart([&] { return StudyBytes(StudyInProcess(coefficients, a, b, positions)); });
   return bytes && StudyFromBytes(*bytes, study);
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Running out of memory in the study when it runs in this process (its
 // tests, fuzz target and benchmark call it so): std::bad_alloc from any one
-// operator new passes out of StudyFunction, which leaves nothing behind and
+// operator new passes out of StudyInProcess, which leaves nothing behind and
 // studies as before afterwards. In the AddressSanitizer build the leak
 // checker looks at what every failure left; other builds check the rest.
 // Its own program: it replaces the global operator new.
@@ -55,12 +55,12 @@ const Case kCases[] = {
 TEST(StudyUnwinding, EveryFailedAllocationPassesOutAndLeavesNothing) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    const FunctionStudy expected = StudyFunction(c.coefficients, c.a, c.b, StudyPositions::kWith);
+    const FunctionStudy expected = StudyInProcess(c.coefficients, c.a, c.b, StudyPositions::kWith);
     long failures = 0;
     for (long n = 0;; ++n) {
       allocations_to_failure = n;
       try {
-        const FunctionStudy study = StudyFunction(c.coefficients, c.a, c.b, StudyPositions::kWith);
+        const FunctionStudy study = StudyInProcess(c.coefficients, c.a, c.b, StudyPositions::kWith);
         allocations_to_failure = -1;
         EXPECT_EQ(study, expected) << "after " << failures << " failed studies";
         break;
