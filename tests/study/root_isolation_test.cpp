@@ -11,7 +11,9 @@
 #include <flint/fmpq_poly.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -183,13 +185,8 @@ std::vector<FmpzPoly> Inputs(const fmpz_poly_t p) {
 
 // Checks everything RootIsolation promises about `poly`; a failure names it.
 void CheckIsolation(const fmpz_poly_t poly, Draw& draw) {
-  const std::string name = [&] {
-    char* text = fmpz_poly_get_str(poly);
-    std::string s(text);
-    flint_free(text);
-    return s;
-  }();
-  SCOPED_TRACE(name);
+  const std::unique_ptr<char, void (*)(void*)> name(fmpz_poly_get_str(poly), flint_free);
+  SCOPED_TRACE(name.get());
   RootIsolation roots(poly);
   const slong count = roots.Count();
   ASSERT_EQ(count, fmpz_poly_num_real_roots(poly));
