@@ -129,7 +129,7 @@ void RunStudy(benchmark::State& bench, const StudyInput& input) {
   for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(input.coefficients[i], '.');
   const Real a = ParseReal(input.a, '.'), b = ParseReal(input.b, '.');
   for (auto _ : bench) {
-    std::string records = StudyRecords(StudyFunction(coefficients, a, b));
+    std::string records = StudyRecords(StudyInProcess(coefficients, a, b));
     benchmark::DoNotOptimize(records);
   }
 }

@@ -10,7 +10,7 @@
 //  - status 0 or 3: two result lines "Inf(F)=\t…\tper X=\t…" and
 //    "Sup(F)=\t…\tper X=\t…", then "Funzione costante" exactly when the
 //    status is 3 or no picture was asked, then with the study its records as
-//    the study itself gives them (StudyFunction, without the module), then
+//    the study itself gives them (StudyInProcess, without the module), then
 //    with samples 301 lines of two numbers that read back with a full stop;
 //    status 3 only for a constant function with a picture asked, and then no
 //    picture;
@@ -76,7 +76,7 @@ std::optional<std::array<grafici::Real, 10>> Values(grafici::TypedTexts typed) {
 std::string StudyOf(const std::array<grafici::Real, 10>& values) {
   std::array<grafici::Real, 8> coefficients;
   std::copy(values.begin() + 2, values.end(), coefficients.begin());
-  return grafici::StudyRecords(grafici::StudyFunction(coefficients, values[0], values[1]));
+  return grafici::StudyRecords(grafici::StudyInProcess(coefficients, values[0], values[1]));
 }
 
 // Whether the pixels of `x` and `y` are the same inside [left, right) ×

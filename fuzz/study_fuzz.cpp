@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::array<grafici::Real, 8> coefficients;
   for (std::size_t i = 0; i < 8; ++i) coefficients[i] = values[i + 2];
-  const grafici::FunctionStudy study = grafici::StudyFunction(coefficients, values[0], values[1]);
+  const grafici::FunctionStudy study = grafici::StudyInProcess(coefficients, values[0], values[1]);
   const std::string records = grafici::StudyRecords(study);
   if (records.empty() || records.back() != '\n') Fail("records must end with a newline");
 

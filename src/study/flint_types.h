@@ -3,7 +3,8 @@
 #pragma once
 
 // FLINT's and Arb's C types as values: each initialises its object when made
-// and clears it when it ends; copies are deep. get() is what the C functions take.
+// and clears it when it ends, also when an exception passes; copies are
+// deep. get() is what the C functions take.
 
 #include <arb.h>
 #include <arb_poly.h>
@@ -11,6 +12,9 @@
 #include <flint/fmpq_poly.h>
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
+#include <flint/fmpz_poly_factor.h>
+#include <flint/fmpz_vec.h>
+#include <flint/nmod_poly.h>
 
 namespace grafici::study {
 
@@ -64,5 +68,48 @@ GRAFICI_FLINT_OPS(Arb, arb_struct, arb)
 GRAFICI_FLINT_OPS(Arf, arf_struct, arf)
 GRAFICI_FLINT_OPS(ArbPoly, arb_poly_struct, arb_poly)
 #undef GRAFICI_FLINT_OPS
+
+// A factorisation over the integers (fmpz_poly_factor), not copied.
+class FmpzPolyFactor {
+ public:
+  FmpzPolyFactor() { fmpz_poly_factor_init(value_); }
+  ~FmpzPolyFactor() { fmpz_poly_factor_clear(value_); }
+  FmpzPolyFactor(const FmpzPolyFactor&) = delete;
+  FmpzPolyFactor& operator=(const FmpzPolyFactor&) = delete;
+  fmpz_poly_factor_struct* get() { return value_; }
+  const fmpz_poly_factor_struct* get() const { return value_; }
+
+ private:
+  fmpz_poly_factor_t value_;
+};
+
+// A polynomial modulo `modulus` (nmod_poly), not copied.
+class NmodPoly {
+ public:
+  explicit NmodPoly(mp_limb_t modulus) { nmod_poly_init(value_, modulus); }
+  ~NmodPoly() { nmod_poly_clear(value_); }
+  NmodPoly(const NmodPoly&) = delete;
+  NmodPoly& operator=(const NmodPoly&) = delete;
+  nmod_poly_struct* get() { return value_; }
+  const nmod_poly_struct* get() const { return value_; }
+
+ private:
+  nmod_poly_t value_;
+};
+
+// `length` integers, all 0 at first (_fmpz_vec_init), not copied.
+class FmpzVec {
+ public:
+  explicit FmpzVec(slong length) : value_(_fmpz_vec_init(length)), length_(length) {}
+  ~FmpzVec() { _fmpz_vec_clear(value_, length_); }
+  FmpzVec(const FmpzVec&) = delete;
+  FmpzVec& operator=(const FmpzVec&) = delete;
+  fmpz* get() { return value_; }
+  const fmpz* get() const { return value_; }
+
+ private:
+  fmpz* value_;
+  slong length_;
+};
 
 }  // namespace grafici::study

@@ -70,8 +70,9 @@ struct FunctionStudy {
   friend bool operator==(const FunctionStudy&, const FunctionStudy&) = default;
 };
 
-// Studies F exactly, over the whole real line and on [a, b] (or [b, a] when
-// a > b), from the exact values of its coefficients a', b', c', d', a'', b'',
+// Studies F exactly, in this process (StudyApart runs it in a child of its
+// own), over the whole real line and on [a, b] (or [b, a] when a > b), from
+// the exact values of its coefficients a', b', c', d', a'', b'',
 // c'', d'' (as the draw command leaves them in its record):
 //  - Num and Den are divided by their greatest common divisor, giving the
 //    reduced F = N/D; Den ≡ 0 is kUndefined; a constant N/D is kConstant.
@@ -91,13 +92,15 @@ struct FunctionStudy {
 //    at a hole, ±inf when F runs off to it at a pole in [a, b]. An interval
 //    with no point of the domain (a = b at a root of Den) has inf +inf and
 //    sup -inf, as the empty set has.
-// Root isolation is Arb's, certified; multiplicities come from FLINT's
-// factorisation over the integers; values at irrational points are decided
-// in their number field, so equal values are found equal. Never throws but
+// Real roots are isolated exactly by the project's own Descartes bisection
+// on integer polynomials (study/root_isolation.h) and refined with Arb's
+// certified balls; multiplicities come from FLINT's factorisation over the
+// integers; values at irrational points are decided in their number field,
+// so equal values are found equal. Never throws but
 // std::bad_alloc.
 // With kWith, also the positions as Reals (what a drawing of the points needs).
 enum class StudyPositions { kWithout, kWith };
-FunctionStudy StudyFunction(const std::array<Real, 8>& coefficients, Real a, Real b,
-                            StudyPositions positions = StudyPositions::kWithout);
+FunctionStudy StudyInProcess(const std::array<Real, 8>& coefficients, Real a, Real b,
+                             StudyPositions positions = StudyPositions::kWithout);
 
 }  // namespace grafici

@@ -3,8 +3,6 @@
 #include "study/real_algebraic.h"
 
 #include <arb_fmpz_poly.h>
-#include <flint/fmpz_vec.h>
-#include <flint/nmod_poly.h>
 
 #include <algorithm>
 #include <optional>
@@ -12,7 +10,7 @@
 
 #include "study/decimal_ten.h"
 #include "study/exact_real.h"
-#include "study/real_roots.h"
+#include "study/root_isolation.h"
 
 namespace grafici::study {
 
@@ -34,7 +32,7 @@ class RootTable {
 
  private:
   FmpzPoly poly_;
-  RealRoots roots_;
+  RootIsolation roots_;
 };
 
 namespace {
@@ -62,18 +60,11 @@ void Normalise(fmpz_poly_t p) {
 bool SquarefreeModuloPrime(const fmpz_poly_t p) {
   constexpr mp_limb_t kPrime = 4611686018427388039ULL;  // the least prime above 2^62
   if (fmpz_fdiv_ui(fmpz_poly_lead(p), kPrime) == 0) return false;
-  nmod_poly_t reduced, slope, common;
-  nmod_poly_init(reduced, kPrime);
-  nmod_poly_init(slope, kPrime);
-  nmod_poly_init(common, kPrime);
-  fmpz_poly_get_nmod_poly(reduced, p);
-  nmod_poly_derivative(slope, reduced);
-  nmod_poly_gcd(common, reduced, slope);
-  const bool squarefree = nmod_poly_degree(common) == 0;
-  nmod_poly_clear(reduced);
-  nmod_poly_clear(slope);
-  nmod_poly_clear(common);
-  return squarefree;
+  NmodPoly reduced(kPrime), slope(kPrime), common(kPrime);
+  fmpz_poly_get_nmod_poly(reduced.get(), p);
+  nmod_poly_derivative(slope.get(), reduced.get());
+  nmod_poly_gcd(common.get(), reduced.get(), slope.get());
+  return nmod_poly_degree(common.get()) == 0;
 }
 
 }  // namespace
@@ -234,25 +225,22 @@ void RealAlgebraic::Name() const {
   fmpz_poly_scalar_mul_fmpz(d.get(), d.get(), fmpq_poly_denref(r_num_.get()));
   fmpz_poly_set(m.get(), table_->Polynomial());
   const slong points = fmpz_poly_degree(m.get()) + 1;
-  fmpz* ys = _fmpz_vec_init(points);
-  fmpz* values = _fmpz_vec_init(points);
+  FmpzVec ys(points), values(points);
   // Res(m, g) = lead(m)^deg g · ∏ g(x'): where y·d − n drops below its
   // usual degree, the lost powers of lead(m) are put back.
   const slong degree = std::max(fmpz_poly_degree(n.get()), fmpz_poly_degree(d.get()));
   Fmpz lost;
   for (slong j = 0; j < points; ++j) {
-    fmpz_set_si(ys + j, j);
+    fmpz_set_si(ys.get() + j, j);
     fmpz_poly_scalar_mul_si(at.get(), d.get(), j);
     fmpz_poly_sub(at.get(), at.get(), n.get());
-    fmpz_poly_resultant(values + j, m.get(), at.get());
+    fmpz_poly_resultant(values.get() + j, m.get(), at.get());
     fmpz_pow_ui(lost.get(), fmpz_poly_lead(m.get()),
                 static_cast<ulong>(degree - fmpz_poly_degree(at.get())));
-    fmpz_mul(values + j, values + j, lost.get());
+    fmpz_mul(values.get() + j, values.get() + j, lost.get());
   }
   FmpzPoly q;
-  fmpz_poly_interpolate_fmpz_vec(q.get(), ys, values, points);
-  _fmpz_vec_clear(ys, points);
-  _fmpz_vec_clear(values, points);
+  fmpz_poly_interpolate_fmpz_vec(q.get(), ys.get(), values.get(), points);
   // q is a constant times p^k, p irreducible: its squarefree part is p.
   // Squarefree modulo a prime not dividing its lead, q is p itself;
   // otherwise one gcd removes the repeated factor (factoring huge

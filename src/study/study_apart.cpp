@@ -135,11 +135,11 @@ bool StudyApart(const std::array<Real, 8>& coefficients, Real a, Real b, StudyPo
   // threads allocate: a child may wait for ever on a lock one of them held
   // (seen in the window tests). Its builds study in this process, where a
   // failed allocation ends the process anyway.
-  study = StudyFunction(coefficients, a, b, positions);
+  study = StudyInProcess(coefficients, a, b, positions);
   return true;
 #else
   const std::optional<std::string> bytes =
-      RunApart([&] { return StudyBytes(StudyFunction(coefficients, a, b, positions)); });
+      RunApart([&] { return StudyBytes(StudyInProcess(coefficients, a, b, positions)); });
   return bytes && StudyFromBytes(*bytes, study);
 #endif
 }

@@ -28,7 +28,7 @@ namespace grafici {
 // this process has no memory for the answer.
 std::optional<std::string> RunApart(const std::function<std::string()>& work);
 
-// StudyFunction into `study`, computed by RunApart: false when memory ran out.
+// StudyInProcess into `study`, computed by RunApart: false when memory ran out.
 // In an AddressSanitizer build, computed in this process: that sanitizer's
 // allocator is not safe to fork while other threads allocate.
 bool StudyApart(const std::array<Real, 8>& coefficients, Real a, Real b, StudyPositions positions,

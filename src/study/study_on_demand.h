@@ -9,14 +9,14 @@
 
 namespace grafici {
 
-// StudyFunction, from the module grafici-study, loaded on the first call
+// StudyInProcess, from the module grafici-study, loaded on the first call
 // (ModuleFolders says where it is looked for): the program does not load
 // FLINT until the user asks for a study. Throws ModuleError, with an
-// Italian message, when the module cannot be had; else as StudyFunction.
+// Italian message, when the module cannot be had; else as StudyInProcess.
 FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Real b,
                             StudyPositions positions = StudyPositions::kWithout);
 
-// The module's one entry point, StudyFunction into `study`: false when it
+// The module's one entry point, StudyInProcess into `study`: false when it
 // ran out of memory (no exception crosses the C entry point).
 using StudyEntry = bool(const std::array<Real, 8>& coefficients, Real a, Real b,
                         StudyPositions positions, FunctionStudy& study);

@@ -374,7 +374,7 @@ TEST(StudyOnDemand, FailsClearlyWithoutTheModuleAndStudiesAsTheLinkedStudyWithIt
   ASSERT_EQ(setenv("GRAFICI_MODULE_DIR", GRAFICI_BUILT_MODULE_DIR, 1), 0);
   for (const StudyPositions positions : {StudyPositions::kWith, StudyPositions::kWithout}) {
     const FunctionStudy loaded = StudyOnDemand(cubic, -2, 2, positions);
-    const FunctionStudy linked = StudyFunction(cubic, -2, 2, positions);
+    const FunctionStudy linked = StudyInProcess(cubic, -2, 2, positions);
     EXPECT_EQ(StudyRecords(loaded), StudyRecords(linked));
     ASSERT_EQ(loaded.poles.size(), 1u);
     EXPECT_EQ(loaded.poles[0].x_real, linked.poles[0].x_real);

@@ -143,7 +143,7 @@ PlotDescription Plot(const MarksCase& c) {
 // The exact study of the plot's F, as the draw command hands it over.
 FunctionStudy StudyOf(const PlotDescription& plot) {
   const PlotState& s = plot.state;
-  return StudyFunction(s.Coeffs, s.A, s.B, StudyPositions::kWith);
+  return StudyInProcess(s.Coeffs, s.A, s.B, StudyPositions::kWith);
 }
 
 // Studies F of `plot` and draws its marks.

@@ -290,7 +290,8 @@ TEST_P(StudyTable, PrintsTheKnownRecords) {
   const StudyCase& c = GetParam();
   std::array<Real, 8> coefficients;
   for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(c.coefficients[i], '.');
-  const FunctionStudy study = StudyFunction(coefficients, ParseReal(c.a, '.'), ParseReal(c.b, '.'));
+  const FunctionStudy study =
+      StudyInProcess(coefficients, ParseReal(c.a, '.'), ParseReal(c.b, '.'));
   EXPECT_EQ(StudyRecords(study), c.records);
 }
 
@@ -326,7 +327,7 @@ TEST_P(OddCubicBounds, AreTheExactValues) {
   const std::array<const char*, 8> texts = {"1", "0", "-1", "0", "0", "1", "0", "-4"};
   for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(texts[i], '.');
   const std::string records =
-      StudyRecords(StudyFunction(coefficients, ParseReal(c.a, '.'), ParseReal(c.b, '.')));
+      StudyRecords(StudyInProcess(coefficients, ParseReal(c.a, '.'), ParseReal(c.b, '.')));
   const std::size_t inf = records.rfind("\ninf\t");
   ASSERT_NE(inf, std::string::npos);
   EXPECT_EQ(records.substr(inf + 1), c.bounds);
@@ -345,7 +346,7 @@ TEST(StudyPositions, AreTheNearestReals) {
   const Real value = Near("1.08866210790363471030990403320261839642930999140296450152564");
   // x³ − 2x: zeros −√2, 0, √2; a maximum at −√(2/3), a minimum at √(2/3); inflection at 0.
   const FunctionStudy cubic =
-      StudyFunction({1, 0, -2, 0, 0, 0, 0, 1}, -2, 2, StudyPositions::kWith);
+      StudyInProcess({1, 0, -2, 0, 0, 0, 0, 1}, -2, 2, StudyPositions::kWith);
   ASSERT_EQ(cubic.zeros.size(), 3u);
   EXPECT_EQ(cubic.zeros[0].x_real, -sqrt2);
   EXPECT_EQ(cubic.zeros[1].x_real, 0);
@@ -360,14 +361,14 @@ TEST(StudyPositions, AreTheNearestReals) {
   EXPECT_EQ(cubic.inflections[0].y_real, 0);
   // (x² − 2)/(3x − 1): pole at 1/3, oblique asymptote y = x/3 + 1/9.
   const FunctionStudy oblique =
-      StudyFunction({0, 1, 0, -2, 0, 0, 3, -1}, -2, 2, StudyPositions::kWith);
+      StudyInProcess({0, 1, 0, -2, 0, 0, 3, -1}, -2, 2, StudyPositions::kWith);
   ASSERT_EQ(oblique.poles.size(), 1u);
   EXPECT_EQ(oblique.poles[0].x_real, Near("0.333333333333333333333333333333333333"));
   EXPECT_EQ(oblique.slope_real, Near("0.333333333333333333333333333333333333"));
   EXPECT_EQ(oblique.intercept_real, Near("0.111111111111111111111111111111111111"));
   // A hole: (x² − 1)/(x − 1) is x + 1 with a hole at 1 of limit 2.
   const FunctionStudy hole =
-      StudyFunction({0, 1, 0, -1, 0, 0, 1, -1}, -2, 2, StudyPositions::kWith);
+      StudyInProcess({0, 1, 0, -1, 0, 0, 1, -1}, -2, 2, StudyPositions::kWith);
   ASSERT_EQ(hole.holes.size(), 1u);
   EXPECT_EQ(hole.holes[0].x_real, 1);
   EXPECT_EQ(hole.holes[0].y_real, 2);

@@ -42,7 +42,7 @@ TEST(StudyBytes, GiveBackTheStudyFieldByField) {
   const std::array<Real, 8> with_hole = {0, 0, 1, -1, 0, 1, 0, -1};  // (x − 1)/(x² − 1)
   const std::array<Real, 8> constant = {0, 0, 2, -2, 0, 0, 1, -1};   // 2 but at 1
   for (const auto& coefficients : {odd_cubic, with_hole, constant, kHuge}) {
-    const FunctionStudy study = StudyFunction(coefficients, -3, 3, StudyPositions::kWith);
+    const FunctionStudy study = StudyInProcess(coefficients, -3, 3, StudyPositions::kWith);
     FunctionStudy back;
     ASSERT_TRUE(StudyFromBytes(StudyBytes(study), back)) << StudyRecords(study);
     EXPECT_EQ(back, study) << StudyRecords(study);
@@ -51,7 +51,7 @@ TEST(StudyBytes, GiveBackTheStudyFieldByField) {
 
 TEST(StudyBytes, RefuseACutOrLongerMessage) {
   const std::string bytes =
-      StudyBytes(StudyFunction({1, 0, -1, 0, 0, 1, 0, -4}, -5, 5, StudyPositions::kWith));
+      StudyBytes(StudyInProcess({1, 0, -1, 0, 0, 1, 0, -4}, -5, 5, StudyPositions::kWith));
   FunctionStudy back;
   for (std::size_t size = 0; size < bytes.size(); ++size) {
     EXPECT_FALSE(StudyFromBytes(std::string_view(bytes).substr(0, size), back)) << size;
@@ -62,7 +62,7 @@ TEST(StudyBytes, RefuseACutOrLongerMessage) {
 TEST(StudyApart, StudiesAsTheStudyInThisProcess) {
   FunctionStudy apart;
   ASSERT_TRUE(StudyApart(kHuge, -3, 3, StudyPositions::kWith, apart));
-  EXPECT_EQ(apart, StudyFunction(kHuge, -3, 3, StudyPositions::kWith));
+  EXPECT_EQ(apart, StudyInProcess(kHuge, -3, 3, StudyPositions::kWith));
 }
 
 TEST(RunApart, GivesBackAnAnswerLargerThanAPipeHolds) {
@@ -141,12 +141,12 @@ TEST_F(RunApartWithoutMemory, InTheStudy) {
       std::free(probe);
       return std::string("no limit");
     }
-    return StudyBytes(StudyFunction(kHuge, -3, 3));
+    return StudyBytes(StudyInProcess(kHuge, -3, 3));
   });
   if (answer == "no limit") GTEST_SKIP() << "an address-space limit does not bite here";
   EXPECT_EQ(answer, std::nullopt);
   // This process goes on, with its memory.
-  EXPECT_EQ(StudyFunction(kHuge, -3, 3).kind, FunctionStudy::Kind::kVarying);
+  EXPECT_EQ(StudyInProcess(kHuge, -3, 3).kind, FunctionStudy::Kind::kVarying);
 }
 
 // Through the module's entry point, as the program calls it (the window's

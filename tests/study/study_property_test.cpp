@@ -172,7 +172,7 @@ TEST_P(StudyProperty, AgreesWithExactEvaluation) {
   int varying = 0;
   for (int n = 0; n < 400; ++n) {
     const RandomFunction f = Draw(random, GetParam());
-    const FunctionStudy s = StudyFunction(f.reals, -3, 3);
+    const FunctionStudy s = StudyInProcess(f.reals, -3, 3);
     if (fmpz_poly_is_zero(f.den.get())) {
       EXPECT_EQ(s.kind, FunctionStudy::Kind::kUndefined);
       continue;

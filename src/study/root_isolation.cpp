@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Grafici maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "study/real_roots.h"
+#include "study/root_isolation.h"
 
 #include <arb_fmpz_poly.h>
 
@@ -150,7 +150,7 @@ bool TimeForCluster(slong stalls) {
 
 }  // namespace
 
-RealRoots::RealRoots(const fmpz_poly_t poly) {
+RootIsolation::RootIsolation(const fmpz_poly_t poly) {
   fmpz_poly_set(poly_.get(), poly);
   // No root is nearer 0 than 2^-e, e the bound of the reversed polynomial's roots.
   FmpzPoly reversed;
@@ -167,7 +167,7 @@ RealRoots::RealRoots(const fmpz_poly_t poly) {
   for (Bracket& b : brackets_) b.sign_low = SignAt(b.low.get());
 }
 
-void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent) {
+void RootIsolation::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent) {
   // Intervals (a, b), 0 < a < b, from (2^lower, 2^upper): a stack whose top
   // is the leftmost, so brackets come out ascending. An interval spanning
   // several binades is split at a power of two in between, so that roots of
@@ -255,7 +255,7 @@ void RealRoots::Isolate(const fmpz_poly_t p, bool negative, slong lower_exponent
   }
 }
 
-int RealRoots::SignAt(const arf_t x) const {
+int RootIsolation::SignAt(const arf_t x) const {
   // Exactly, in integers: x = m · 2^e, and for e < 0 the value times 2^(−e·n).
   Fmpz m, e_big, sum, term;
   arf_get_fmpz_2exp(m.get(), e_big.get(), x);
@@ -276,7 +276,7 @@ int RealRoots::SignAt(const arf_t x) const {
   return fmpz_sgn(sum.get());
 }
 
-int RealRoots::SignAt(const fmpq_t x) const {
+int RootIsolation::SignAt(const fmpq_t x) const {
   // The value times den^n > 0, in integers: Σ c_i · num^i · den^(n−i).
   const slong n = fmpz_poly_degree(poly_.get());
   Fmpz sum, power;
@@ -294,7 +294,7 @@ int RealRoots::SignAt(const fmpq_t x) const {
 // is the bracket's half width in units of 2^E. Evaluated there, rather than
 // at the bracket's far-off x, huge coefficients that nearly cancel do not
 // blur the values: they are p's own derivatives at m.
-slong RealRoots::Centred(fmpz_poly_t out, arf_t middle, arf_t half, const Bracket& b) const {
+slong RootIsolation::Centred(fmpz_poly_t out, arf_t middle, arf_t half, const Bracket& b) const {
   arf_add(middle, b.low.get(), b.high.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
   arf_mul_2exp_si(middle, middle, -1);
   arf_sub(half, b.high.get(), middle, ARF_PREC_EXACT, ARF_RND_DOWN);
@@ -309,7 +309,7 @@ slong RealRoots::Centred(fmpz_poly_t out, arf_t middle, arf_t half, const Bracke
 
 // One step of interval Newton on the bracket: every root in X lies in
 // m − p(m)/p′(X) when p′(X) does not hold 0. False when it cannot be taken.
-bool RealRoots::NewtonStep(Bracket& b, slong prec) const {
+bool RootIsolation::NewtonStep(Bracket& b, slong prec) const {
   const slong working = 2 * prec + 64;
   Arf m, half;
   FmpzPoly shifted, slope_poly;
@@ -347,7 +347,7 @@ bool RealRoots::NewtonStep(Bracket& b, slong prec) const {
 // a cluster of roots, real or complex, far nearer one another than the
 // bracket is wide. A point near the cluster's middle, which then becomes an
 // end, lets galloping find the root; false when there seems to be none.
-bool RealRoots::ClusterPoint(arf_t out, const Bracket& b) const {
+bool RootIsolation::ClusterPoint(arf_t out, const Bracket& b) const {
   FmpzPoly q;
   OnInterval(q.get(), poly_.get(), b.low.get(), b.high.get());
   if (!ClusterMiddle(out, q.get())) return false;
@@ -362,7 +362,7 @@ bool RealRoots::ClusterPoint(arf_t out, const Bracket& b) const {
 // sliver and the next sliver is thinner; else to what lies between, and the
 // next one is thicker. So a root at any tiny distance d from an end is found
 // in about 2·log2(log2(width/d)) steps.
-void RealRoots::Gallop(Bracket& b, const arf_t width) const {
+void RootIsolation::Gallop(Bracket& b, const arf_t width) const {
   Arf piece, near_low, near_high;
   arf_mul_2exp_si(piece.get(), width, -b.gallop);
   arf_add(near_low.get(), b.low.get(), piece.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
@@ -380,15 +380,15 @@ void RealRoots::Gallop(Bracket& b, const arf_t width) const {
   }
 }
 
-bool RealRoots::SplitAtMiddleExponent(Bracket& b, slong e_low, slong e_high, bool negative,
-                                      arf_t middle) const {
+bool RootIsolation::SplitAtMiddleExponent(Bracket& b, slong e_low, slong e_high, bool negative,
+                                          arf_t middle) const {
   arf_set_si_2exp_si(middle, negative ? -1 : 1, std::midpoint(e_low, e_high));
   if (arf_cmp(b.low.get(), middle) >= 0 || arf_cmp(middle, b.high.get()) >= 0) return false;
   Split(b, middle);
   return true;
 }
 
-void RealRoots::Split(Bracket& b, arf_t at) const {
+void RootIsolation::Split(Bracket& b, arf_t at) const {
   if (SignAt(at) == b.sign_low) {
     arf_swap(b.low.get(), at);
   } else {
@@ -396,7 +396,7 @@ void RealRoots::Split(Bracket& b, arf_t at) const {
   }
 }
 
-void RealRoots::Enclose(arb_t out, slong index, slong prec) {
+void RootIsolation::Enclose(arb_t out, slong index, slong prec) {
   Bracket& b = brackets_[static_cast<std::size_t>(index)];
   Arf width, limit, middle, before;
   for (;;) {
@@ -455,7 +455,7 @@ void RealRoots::Enclose(arb_t out, slong index, slong prec) {
   arb_set_interval_arf(out, b.low.get(), b.high.get(), prec + 8);
 }
 
-bool RealRoots::BracketMeets(slong index, const arb_t ball) const {
+bool RootIsolation::BracketMeets(slong index, const arb_t ball) const {
   const Bracket& b = brackets_[static_cast<std::size_t>(index)];
   Arf low, high;
   arb_get_lbound_arf(low.get(), ball, ARF_PREC_EXACT);
@@ -463,7 +463,13 @@ bool RealRoots::BracketMeets(slong index, const arb_t ball) const {
   return arf_cmp(low.get(), b.high.get()) <= 0 && arf_cmp(b.low.get(), high.get()) <= 0;
 }
 
-int RealRoots::CompareWith(slong index, const fmpq_t q) const {
+void RootIsolation::BracketEnds(slong index, arf_t low, arf_t high) const {
+  const Bracket& b = brackets_[static_cast<std::size_t>(index)];
+  arf_set(low, b.low.get());
+  arf_set(high, b.high.get());
+}
+
+int RootIsolation::CompareWith(slong index, const fmpq_t q) const {
   const Bracket& b = brackets_[static_cast<std::size_t>(index)];
   Fmpq end;
   arf_get_fmpq(end.get(), b.low.get());

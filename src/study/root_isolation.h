@@ -21,11 +21,11 @@
 
 namespace grafici::study {
 
-class RealRoots {
+class RootIsolation {
  public:
   // Precondition: `poly` is squarefree, of degree >= 1, with no rational
   // root (so neither 0 nor any bracket end is a root).
-  explicit RealRoots(const fmpz_poly_t poly);
+  explicit RootIsolation(const fmpz_poly_t poly);
 
   // How many real roots; they are numbered in ascending order from 0.
   slong Count() const { return static_cast<slong>(brackets_.size()); }
@@ -37,6 +37,10 @@ class RealRoots {
   // only one root's does, a number of the ball that is one of the roots is
   // that root, however near its neighbours lie.
   bool BracketMeets(slong index, const arb_t ball) const;
+
+  // Sets low and high to the ends of root `index`'s bracket as refined so
+  // far: the root is the only one between them, and neither is a root.
+  void BracketEnds(slong index, arf_t low, arf_t high) const;
 
   // The sign of root `index` − `q`, exactly, from the bracket and the sign
   // of the polynomial at q: never 0, as no root is rational.

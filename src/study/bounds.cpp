@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/bounds.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "study/flint_types.h"
+#include "study/real_algebraic.h"
+
+namespace grafici::study {
+namespace {
+
+struct Candidate {
+  RealAlgebraic value;
+  std::optional<RealAlgebraic> x;  // none: a limit, not reached
+};
+
+// The smallest (sign -1) or largest (sign 1) candidate; among equal values
+// one that is reached, at the smallest x.
+const Candidate* Extreme(const std::vector<Candidate>& candidates, int sign) {
+  const Candidate* best = nullptr;
+  for (const Candidate& c : candidates) {
+    if (best == nullptr) {
+      best = &c;
+      continue;
+    }
+    const int order = Compare(c.value, best->value) * sign;
+    if (order > 0) {
+      best = &c;
+    } else if (order == 0 && c.x) {
+      if (!best->x || Compare(*c.x, *best->x) < 0) best = &c;
+    }
+  }
+  return best;
+}
+
+FunctionStudy::Bound BoundOf(const std::vector<Candidate>& candidates, int sign, bool infinite) {
+  const char* const infinity = sign < 0 ? "-inf" : "+inf";
+  const char* const empty = sign < 0 ? "+inf" : "-inf";  // the empty set's inf and sup
+  if (infinite) return {infinity, "-"};
+  const Candidate* best = Extreme(candidates, sign);
+  if (best == nullptr) return {empty, "-"};
+  return {best->value.Format(), best->x ? best->x->Format() : "-"};
+}
+
+enum class PointKind { kDomain, kHole, kPole };
+
+PointKind KindOf(const fmpq_t x, const ReducedFunction& f) {
+  Fmpq value;
+  fmpz_poly_evaluate_fmpq(value.get(), f.den.get(), x);
+  if (!fmpq_is_zero(value.get())) return PointKind::kDomain;
+  fmpz_poly_evaluate_fmpq(value.get(), f.d.get(), x);
+  return fmpq_is_zero(value.get()) ? PointKind::kPole : PointKind::kHole;
+}
+
+}  // namespace
+
+void BoundsOn(FunctionStudy::Bound& inf, FunctionStudy::Bound& sup, const fmpq_t low_q,
+              const fmpq_t high_q, const ReducedFunction& f, const RootsOfNAndD& roots,
+              const SignChart& signs, const CriticalPoints& critical) {
+  const RealAlgebraic low(low_q), high(high_q);
+  const auto value_at = [&f](const RealAlgebraic& x) { return x.ValueOf(f.n.get(), f.d.get()); };
+  const bool single = fmpq_equal(low_q, high_q);
+  std::vector<Candidate> candidates;
+  bool to_minus = false, to_plus = false;
+  const auto runs_off = [&](int sign) { (sign > 0 ? to_plus : to_minus) = true; };
+  // The ends: a value, a limit at a hole, or one side of a pole.
+  for (const auto& [end, side] : {std::pair{&low, 1}, std::pair{&high, -1}}) {
+    if (single && side < 0) break;
+    switch (KindOf(end->Rational(), f)) {
+      case PointKind::kDomain:
+        candidates.push_back({value_at(*end), *end});
+        break;
+      case PointKind::kHole:
+        candidates.push_back({value_at(*end), std::nullopt});
+        break;
+      case PointKind::kPole:
+        if (!single) runs_off(signs.SignBeside(*end, side));
+        break;
+    }
+  }
+  const auto inside = [&](const RealAlgebraic& x) {
+    return Compare(low, x) < 0 && Compare(x, high) < 0;
+  };
+  for (const Root& r : roots.d_roots) {
+    if (!inside(r.x)) continue;
+    runs_off(signs.SignBeside(r.x, -1));
+    runs_off(signs.SignBeside(r.x, 1));
+  }
+  for (const Root& r : roots.holes) {
+    if (inside(r.x)) candidates.push_back({value_at(r.x), std::nullopt});
+  }
+  for (const Root& r : critical.stationary) {
+    if (inside(r.x)) candidates.push_back({value_at(r.x), r.x});
+  }
+  inf = BoundOf(candidates, -1, to_minus);
+  sup = BoundOf(candidates, 1, to_plus);
+}
+
+void ConstantBoundsOn(FunctionStudy::Bound& inf, FunctionStudy::Bound& sup, const fmpq_t low_q,
+                      const fmpq_t high_q, const std::string& constant, const ReducedFunction& f,
+                      const RootsOfNAndD& roots) {
+  const RealAlgebraic low(low_q), high(high_q);
+  std::optional<RealAlgebraic> x;
+  if (KindOf(low_q, f) == PointKind::kDomain) {
+    x = low;
+  } else if (KindOf(high_q, f) == PointKind::kDomain) {
+    x = high;
+  } else if (!fmpq_equal(low_q, high_q)) {
+    // Both ends are holes: a point before the next hole.
+    const RealAlgebraic* next = &high;
+    for (const Root& r : roots.holes) {
+      if (Compare(low, r.x) < 0 && Compare(r.x, *next) < 0) next = &r.x;
+    }
+    Fmpq between;
+    RationalBetween(between.get(), low, *next);
+    x.emplace(between.get());
+  }
+  if (!x) {
+    inf = {"+inf", "-"};
+    sup = {"-inf", "-"};
+    return;
+  }
+  inf = sup = {constant, x->Format()};
+}
+
+}  // namespace grafici::study
