@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -69,6 +70,16 @@ void Fields(Io& io, S& s) {
   io(s.sup);
 }
 
+// The bytes of a value that hold it: an x87 extended real is 10 bytes in
+// 16, and its 6 bytes of padding, whatever they held, are left out, so that
+// the same study is the same bytes.
+template <class T>
+constexpr std::size_t kValueBytes = sizeof(T);
+template <>
+constexpr std::size_t kValueBytes<long double> = std::numeric_limits<long double>::digits == 64
+                                                     ? 10
+                                                     : sizeof(long double);
+
 template <class T>
 struct IsVector : std::false_type {};
 template <class T>
@@ -86,7 +97,7 @@ class Writer {
       Size(value.size());
       for (const auto& item : value) (*this)(item);
     } else if constexpr (std::is_trivially_copyable_v<T>) {
-      bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+      bytes_.append(reinterpret_cast<const char*>(&value), kValueBytes<T>);
     } else {
       Fields(*this, value);
     }
@@ -114,8 +125,9 @@ class Reader {
       value.resize(size);
       for (auto& item : value) (*this)(item);
     } else if constexpr (std::is_trivially_copyable_v<T>) {
-      const std::string_view taken = Take(sizeof value);
-      if (ok_) std::memcpy(&value, taken.data(), sizeof value);
+      const std::string_view taken = Take(kValueBytes<T>);
+      value = T{};
+      if (ok_) std::memcpy(&value, taken.data(), kValueBytes<T>);
     } else {
       Fields(*this, value);
     }

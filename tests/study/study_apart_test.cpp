@@ -16,9 +16,11 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,17 @@ TEST(StudyBytes, GiveBackTheStudyFieldByField) {
     ASSERT_TRUE(StudyFromBytes(StudyBytes(study), back)) << StudyRecords(study);
     EXPECT_EQ(back, study) << StudyRecords(study);
   }
+}
+
+// The same study is the same bytes, whatever an extended real's padding held.
+TEST(StudyBytes, LeaveOutTheExtendedRealsPadding) {
+  if constexpr (!std::is_same_v<Real, long double>) GTEST_SKIP() << "Real has no padding here";
+  FunctionStudy clean = StudyInProcess({1, 0, -1, 0, 0, 1, 0, -4}, -5, 5, StudyPositions::kWith);
+  FunctionStudy padded = clean;
+  for (Real* value : {&padded.slope_real, &padded.intercept_real}) {
+    std::memset(reinterpret_cast<char*>(value) + 10, 0xA5, sizeof(Real) - 10);
+  }
+  EXPECT_EQ(StudyBytes(padded), StudyBytes(clean));
 }
 
 TEST(StudyBytes, RefuseACutOrLongerMessage) {
