@@ -159,7 +159,7 @@ class Target final : public ByteSink {
     if (folder_ >= 0) ::close(folder_);
   }
 
-  bool Open(const std::string& given) {
+  bool Open(const std::string& given, FifoWithoutReader without_reader) {
     if (given == "-") return UseStandardOutput();
     // What the name leads to, through every link, /proc's links to open
     // files included (/dev/stdout, /proc/self/fd/N): those name no file
@@ -177,7 +177,7 @@ class Target final : public ByteSink {
       // regular file opened afresh would be written from its start, over
       // what a shell's ">>" keeps, or replaced.
       if (LeadsToStandardOutput(given)) return UseStandardOutput();
-      if (!S_ISREG(status.st_mode)) return OpenDirectly(given, status);
+      if (!S_ISREG(status.st_mode)) return OpenDirectly(given, status, without_reader);
       if (status.st_nlink > 1) return Refuse(Refusal::kHardLinked);
       replaced_ = FileId{status.st_dev, status.st_ino};
     }
@@ -273,10 +273,18 @@ class Target final : public ByteSink {
     return true;
   }
 
-  bool OpenDirectly(const std::string& path, const struct stat& before) {
+  bool OpenDirectly(const std::string& path, const struct stat& before,
+                    FifoWithoutReader without_reader) {
     direct_ = true;
-    fd_ = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd_ < 0) return Fail(errno);
+    // Not waiting for a reader: the open fails at once without one
+    // (ENXIO), and the writes then wait as usual.
+    const bool at_once = S_ISFIFO(before.st_mode) && without_reader == FifoWithoutReader::kRefuse;
+    fd_ = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (at_once ? O_NONBLOCK : 0));
+    if (fd_ < 0) return at_once && errno == ENXIO ? Refuse(Refusal::kNoReader) : Fail(errno);
+    if (at_once) {
+      const int flags = ::fcntl(fd_, F_GETFL);
+      if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) return Fail(errno);
+    }
     struct stat now {};
     if (::fstat(fd_, &now) != 0) return Fail(errno);
     // Swapped for another file between the look and the open.
@@ -336,6 +344,8 @@ std::string Describe(const FileFailure& failure) {
       return "il file ha altri collegamenti fisici";
     case Refusal::kSameTarget:
       return "vi si scrive già un'altra immagine";
+    case Refusal::kNoReader:
+      return "è una FIFO che nessun programma sta leggendo";
     case Refusal::kNone:
       break;
   }
@@ -351,14 +361,15 @@ bool IsStandardOutput(const std::string& path) {
          target.st_ino == output.st_ino;
 }
 
-std::optional<OutputFailure> WriteOutputs(const std::vector<FileOutput>& outputs) {
+std::optional<OutputFailure> WriteOutputs(const std::vector<FileOutput>& outputs,
+                                          FifoWithoutReader without_reader) {
   std::vector<std::unique_ptr<Target>> targets;
   const auto failed = [&outputs](std::size_t i, const Target& target) {
     return OutputFailure{outputs[i].path, target.failure()};
   };
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     targets.push_back(std::make_unique<Target>());
-    if (!targets[i]->Open(outputs[i].path)) return failed(i, *targets[i]);
+    if (!targets[i]->Open(outputs[i].path, without_reader)) return failed(i, *targets[i]);
     const auto place = targets[i]->place();
     if (!place) {
       targets[i]->NoteFailure(errno);

@@ -26,6 +26,7 @@ enum class Refusal {
   kNotWritable,  // its permission bits give the user no write permission
   kHardLinked,   // a regular file with more than one name
   kSameTarget,   // the target of an earlier output too
+  kNoReader,     // a FIFO no program is reading, where one may not be waited for
 };
 struct FileFailure {
   Refusal refusal = Refusal::kNone;
@@ -70,7 +71,14 @@ struct OutputFailure {
 // standard output twice) are refused: one would be lost, or both mixed in
 // one stream. Nothing is left
 // behind on failure. Returns the first failure.
-std::optional<OutputFailure> WriteOutputs(const std::vector<FileOutput>& outputs);
+//
+// A FIFO no program reads yet is waited for (the command line: a reader may
+// come), or, with kRefuse, refused at once (a window, which waiting would
+// freeze until someone reads).
+enum class FifoWithoutReader { kWaitForOne, kRefuse };
+std::optional<OutputFailure> WriteOutputs(
+    const std::vector<FileOutput>& outputs,
+    FifoWithoutReader without_reader = FifoWithoutReader::kWaitForOne);
 
 // Whether WriteOutputs writes `path` to the program's standard output: "-",
 // another of its names (/dev/stdout, /proc/self/fd/1, /dev/fd/1), or a name

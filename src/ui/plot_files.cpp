@@ -126,7 +126,8 @@ QString WritePlotFile(const PlotPicture& picture, const QString& path) {
   try {
     return Written(
         WriteOutputs({{QFile::encodeName(path).toStdString(),
-                       [&picture, write](ByteSink& sink) { return write(picture, sink); }}}));
+                       [&picture, write](ByteSink& sink) { return write(picture, sink); }}},
+                     FifoWithoutReader::kRefuse));
   } catch (const std::bad_alloc&) {
     return Reason({Refusal::kNone, ENOMEM});
   }
@@ -135,12 +136,14 @@ QString WritePlotFile(const PlotPicture& picture, const QString& path) {
 QString PrintPlotToFile(const PlotPicture& picture, const QString& path, const QPageLayout& page,
                         int resolution) {
   try {
-    return Written(WriteOutputs({{QFile::encodeName(path).toStdString(), [&](ByteSink& sink) {
+    return Written(WriteOutputs({{QFile::encodeName(path).toStdString(),
+                                  [&](ByteSink& sink) {
                                     return WritePdfDocument(picture, sink, resolution, page,
                                                             [&](QPdfWriter& pdf) {
                                                               return PaintPlotOnPage(picture, pdf);
                                                             });
-                                  }}}));
+                                  }}},
+                                FifoWithoutReader::kRefuse));
   } catch (const std::bad_alloc&) {
     return Reason({Refusal::kNone, ENOMEM});
   }

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/output_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -90,6 +92,26 @@ TEST_F(OutputFiles, AFolderNameSaysWhetherTheFolderIsThere) {
 
 // With several outputs, one that fails leaves every other as it was, and
 // says which it was.
+// A FIFO no program reads: a window refuses it at once, where waiting would
+// freeze it; with a reader there, it is written as ever.
+TEST_F(OutputFiles, AFifoWithoutAReaderIsRefusedWhenNotToBeWaitedFor) {
+  const fs::path fifo = folder_ / "tubo.png";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const auto unread = WriteOutputs({Bytes(fifo, "png")}, FifoWithoutReader::kRefuse);
+  ASSERT_TRUE(unread);
+  EXPECT_EQ(unread->failure.refusal, Refusal::kNoReader);
+  EXPECT_EQ(Describe(unread->failure), "è una FIFO che nessun programma sta leggendo");
+  EXPECT_EQ(Entries(), 1u);
+
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(WriteOutputs({Bytes(fifo, "png")}, FifoWithoutReader::kRefuse), std::nullopt);
+  char read[8] = {};
+  EXPECT_EQ(::read(reader, read, sizeof read), 3);
+  EXPECT_EQ(std::string(read), "png");
+  ::close(reader);
+}
+
 TEST_F(OutputFiles, AllOrNothing) {
   const fs::path first = folder_ / "a.svg", second = folder_ / "b.png";
   std::ofstream(first) << "old a";

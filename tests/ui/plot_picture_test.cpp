@@ -608,6 +608,19 @@ TEST_F(PlotPictureTest, SavingIntoAFifoWhoseReaderGoesShowsTheErrorBox) {
   }
 }
 
+// "Salva immagine…" into a FIFO no program reads: the save error box at once,
+// not a window frozen until a reader comes.
+TEST_F(PlotPictureTest, SavingIntoAFifoNoOneReadsShowsTheErrorBoxAtOnce) {
+  DrawTwoPlots();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("tubo.png"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+  EXPECT_EQ(SaveWithCtrlS(path), "Impossibile salvare l'immagine in \"" +
+                                     QDir::toNativeSeparators(path) +
+                                     "\": è una FIFO che nessun programma sta leggendo.");
+  EXPECT_TRUE(plot_window->isVisible());
+}
+
 // "Salva immagine…" under `ulimit -f 2`: the save error box, not the end of
 // the program (SIGXFSZ), and no temporary file left beside the target.
 TEST_F(PlotPictureTest, SavingBeyondTheFileSizeLimitShowsTheErrorBoxAndLeavesNothing) {
