@@ -76,7 +76,7 @@ std::optional<std::array<grafici::Real, 10>> Values(grafici::TypedTexts typed) {
 std::string StudyOf(const std::array<grafici::Real, 10>& values) {
   std::array<grafici::Real, 8> coefficients;
   std::copy(values.begin() + 2, values.end(), coefficients.begin());
-  return grafici::StudyRecords(grafici::StudyInProcess(coefficients, values[0], values[1]));
+  return grafici::AllStudyRecords(grafici::StudyInProcess(coefficients, values[0], values[1]));
 }
 
 // Whether the pixels of `x` and `y` are the same inside [left, right) ×

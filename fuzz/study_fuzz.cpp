@@ -4,7 +4,8 @@
 // d'' of any bytes, separated by newlines (a missing or empty coefficient is
 // the draw command's default). Texts the parser refuses end the run. What
 // must hold: nothing thrown; the records come in the documented order, each
-// with its number of fields and each number a "%.10g" text that reads back;
+// with its number of fields (inf and sup: at least) and each number a
+// "%.10g" text that reads back, the words where words go;
 // the sign intervals tile the line; "indefinita" exactly when Den ≡ 0.
 
 #include <algorithm>
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::array<grafici::Real, 8> coefficients;
   for (std::size_t i = 0; i < 8; ++i) coefficients[i] = values[i + 2];
   const grafici::FunctionStudy study = grafici::StudyInProcess(coefficients, values[0], values[1]);
-  const std::string records = grafici::StudyRecords(study);
+  const std::string records = grafici::AllStudyRecords(study);
   if (records.empty() || records.back() != '\n') Fail("records must end with a newline");
 
   bool undefined = true;
@@ -100,6 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((records == "indefinita\n") != undefined) Fail("indefinita exactly when Den is zero");
   if (undefined) return 0;
 
+  // The kind and its number of fields; inf and sup have one more for each
+  // further x where the bound is reached.
   static const std::vector<std::pair<std::string, std::size_t>> kKinds = {
       {"costante", 2},
       {"zero", 3},
@@ -114,6 +117,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       {"flesso", 3},
       {"inf", 3},
       {"sup", 3},
+      {"parita", 2},
+      {"intercetta", 2},
+      {"limite", 3},
+      {"limite_sinistro", 3},
+      {"limite_destro", 3},
   };
   std::size_t rank = 0;
   std::size_t line_start = 0;
@@ -123,7 +131,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     line_start = end + 1;
     while (rank < kKinds.size() && kKinds[rank].first != fields[0]) ++rank;
     if (rank == kKinds.size()) Fail("a record out of order: " + fields[0]);
-    if (fields.size() != kKinds[rank].second) Fail("wrong number of fields: " + fields[0]);
+    const bool bound = fields[0] == "inf" || fields[0] == "sup";
+    if (bound ? fields.size() < kKinds[rank].second : fields.size() != kKinds[rank].second) {
+      Fail("wrong number of fields: " + fields[0]);
+    }
+    if (fields[0] == "parita") {
+      if (fields[1] != "pari" && fields[1] != "dispari" && fields[1] != "nessuna") {
+        Fail("not a parity: " + fields[1]);
+      }
+      continue;
+    }
+    if (fields[0].starts_with("limite_") && fields[2] != "-inf" && fields[2] != "+inf") {
+      Fail("a finite limit at a pole: " + fields[2]);
+    }
     for (std::size_t i = 1; i < fields.size(); ++i) {
       const std::string& f = fields[i];
       if (f == "-" || f == "-inf" || f == "+inf") continue;

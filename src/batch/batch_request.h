@@ -21,7 +21,7 @@ struct BatchRequest {
   // The main window's client size the plot is scaled to: also the pictures' size.
   int client_width = kDesignedClientWidth;
   int client_height = kDesignedClientHeight;
-  bool study = false;    // print the study of F's records (StudyRecords)
+  bool study = false;    // print the study of F's records (AllStudyRecords)
   bool samples = false;  // print the 301 abscissas and samples
   bool raster = false;   // draw the plot on a raster (for a PNG)
   bool svg = false;      // draw the plot as an SVG document

@@ -103,7 +103,7 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   // The study's module missing, or no memory for the study: after a fault
   // while drawing, as the marks come after the plot.
   if (outcome.study_fault) return Failed(outcome.study_fault);
-  if (request.study) result.out += StudyRecords(*outcome.study);
+  if (request.study) result.out += AllStudyRecords(*outcome.study);
   const PlotState& s = outcome.plot.state;
   if (request.samples) {
     for (std::size_t i = 0; i < s.Xs.size(); ++i) {

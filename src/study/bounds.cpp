@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/bounds.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,21 +18,15 @@ struct Candidate {
   std::optional<RealAlgebraic> x;  // none: a limit, not reached
 };
 
-// The smallest (sign -1) or largest (sign 1) candidate; among equal values
-// one that is reached, at the smallest x.
-const Candidate* Extreme(const std::vector<Candidate>& candidates, int sign) {
-  const Candidate* best = nullptr;
+// The candidates of the smallest (sign -1) or largest (sign 1) value, none
+// when there is none. Each candidate is compared with the best so far only,
+// as equal values' exact comparison can be dear (they are named).
+std::vector<const Candidate*> Extreme(const std::vector<Candidate>& candidates, int sign) {
+  std::vector<const Candidate*> best;
   for (const Candidate& c : candidates) {
-    if (best == nullptr) {
-      best = &c;
-      continue;
-    }
-    const int order = Compare(c.value, best->value) * sign;
-    if (order > 0) {
-      best = &c;
-    } else if (order == 0 && c.x) {
-      if (!best->x || Compare(*c.x, *best->x) < 0) best = &c;
-    }
+    const int order = best.empty() ? 1 : Compare(c.value, best.front()->value) * sign;
+    if (order > 0) best.clear();
+    if (order >= 0) best.push_back(&c);
   }
   return best;
 }
@@ -39,10 +34,18 @@ const Candidate* Extreme(const std::vector<Candidate>& candidates, int sign) {
 FunctionStudy::Bound BoundOf(const std::vector<Candidate>& candidates, int sign, bool infinite) {
   const char* const infinity = sign < 0 ? "-inf" : "+inf";
   const char* const empty = sign < 0 ? "+inf" : "-inf";  // the empty set's inf and sup
-  if (infinite) return {infinity, "-"};
-  const Candidate* best = Extreme(candidates, sign);
-  if (best == nullptr) return {empty, "-"};
-  return {best->value.Format(), best->x ? best->x->Format() : "-"};
+  if (infinite) return {infinity, {}};
+  const std::vector<const Candidate*> best = Extreme(candidates, sign);
+  if (best.empty()) return {empty, {}};
+  std::vector<const RealAlgebraic*> reached;  // candidates' points are distinct
+  for (const Candidate* c : best) {
+    if (c->x) reached.push_back(&*c->x);
+  }
+  std::sort(reached.begin(), reached.end(),
+            [](const RealAlgebraic* a, const RealAlgebraic* b) { return Compare(*a, *b) < 0; });
+  FunctionStudy::Bound bound{best.front()->value.Format(), {}};
+  for (const RealAlgebraic* x : reached) bound.x.push_back(x->Format());
+  return bound;
 }
 
 enum class PointKind { kDomain, kHole, kPole };
@@ -119,11 +122,11 @@ void ConstantBoundsOn(FunctionStudy::Bound& inf, FunctionStudy::Bound& sup, cons
     x.emplace(between.get());
   }
   if (!x) {
-    inf = {"+inf", "-"};
-    sup = {"-inf", "-"};
+    inf = {"+inf", {}};
+    sup = {"-inf", {}};
     return;
   }
-  inf = sup = {constant, x->Format()};
+  inf = sup = {constant, {x->Format()}};
 }
 
 }  // namespace grafici::study

@@ -17,8 +17,8 @@
 namespace grafici::study {
 
 // Sets inf and sup to those of F over the points of [low, high] where Den ≠
-// 0: the value and the smallest x where it is reached, "-" for the x when
-// it is only a limit at a hole, ±inf when F runs off to it at a pole in
+// 0: the value and every x where it is reached, ascending, none when it is
+// only a limit at a hole, ±inf when F runs off to it at a pole in
 // [low, high]; inf +inf and sup -inf when no point of the domain is there.
 // Requires: low <= high; f not constant; roots, signs and critical points
 // found for f.
@@ -27,7 +27,7 @@ void BoundsOn(FunctionStudy::Bound& inf, FunctionStudy::Bound& sup, const fmpq_t
               const SignChart& signs, const CriticalPoints& critical);
 
 // The same for a constant F of value `constant` (as printed), reached at
-// any point of the domain. Requires: low <= high; roots found for f.
+// every point of the domain: one of them is given. Requires: low <= high; roots found for f.
 void ConstantBoundsOn(FunctionStudy::Bound& inf, FunctionStudy::Bound& sup, const fmpq_t low,
                       const fmpq_t high, const std::string& constant, const ReducedFunction& f,
                       const RootsOfNAndD& roots);

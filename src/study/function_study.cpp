@@ -5,10 +5,13 @@
 // The study in steps, each in a file of its own with its inputs and outputs:
 // Reduce (reduce.h), FindRoots of N and D (roots_of_n_and_d.h), ChartSigns
 // (sign_chart.h), NumeratorsOfDerivatives (derivatives.h),
-// FindCriticalPoints (critical_points.h), BoundsOn [a, b] (bounds.h); here,
+// FindCriticalPoints (critical_points.h), BoundsOn [a, b] (bounds.h),
+// ParityOf (parity.h), the value at 0 and the limits (limits.h); here,
 // the records that FunctionStudy holds.
 
 #include <cstddef>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "study/bounds.h"
@@ -17,6 +20,8 @@
 #include "study/derivatives.h"
 #include "study/factors.h"
 #include "study/flint_types.h"
+#include "study/limits.h"
+#include "study/parity.h"
 #include "study/real_algebraic.h"
 #include "study/reduce.h"
 #include "study/roots_of_n_and_d.h"
@@ -81,12 +86,30 @@ class Records {
   bool positions_;
 };
 
-void AddSigns(FunctionStudy& s, const study::SignChart& chart) {
-  const std::size_t breaks = chart.breaks.size();
-  for (std::size_t i = 0; i <= breaks; ++i) {
-    s.signs.push_back({chart.signs[i] > 0, i == 0 ? "-inf" : chart.breaks[i - 1].x.Format(),
-                       i == breaks ? "+inf" : chart.breaks[i].x.Format()});
+// The chart's intervals, each also cut at the holes inside it (a hole of
+// limit 0 is a root of N, so already one of the breaks).
+void AddSigns(FunctionStudy& s, const study::SignChart& chart, const std::vector<Root>& holes) {
+  const std::vector<Root>& breaks = chart.breaks;
+  for (std::size_t i = 0; i <= breaks.size(); ++i) {
+    const bool positive = chart.signs[i] > 0;
+    std::string from = i == 0 ? "-inf" : breaks[i - 1].x.Format();
+    for (const Root& h : holes) {
+      if ((i == 0 || Compare(breaks[i - 1].x, h.x) < 0) &&
+          (i == breaks.size() || Compare(h.x, breaks[i].x) < 0)) {
+        std::string to = h.x.Format();
+        s.signs.push_back({positive, from, to});
+        from = std::move(to);
+      }
+    }
+    s.signs.push_back({positive, from, i == breaks.size() ? "+inf" : breaks[i].x.Format()});
   }
+}
+
+// The facts on the whole of F: its parity, F(0) and its limits at ±∞.
+void AddWholeFacts(FunctionStudy& s, const ReducedFunction& f, const RootsOfNAndD& roots) {
+  s.parity = study::ParityOf(f, roots);
+  s.y_intercept = study::ValueAtZero(f);
+  study::LimitsAtInfinity(s.limit_low, s.limit_high, f);
 }
 
 }  // namespace
@@ -109,6 +132,7 @@ FunctionStudy StudyInProcess(const std::array<Real, 8>& coefficients, Real a, Re
     s.constant = RealAlgebraic(zero.get()).ValueOf(f.n.get(), f.d.get()).Format();
     for (const Root& r : roots.holes) s.holes.push_back(records.PointAt(r.x));
     study::ConstantBoundsOn(s.inf, s.sup, low.get(), high.get(), s.constant, f, roots);
+    AddWholeFacts(s, f, roots);
     return s;
   }
   s.kind = FunctionStudy::Kind::kVarying;
@@ -120,7 +144,7 @@ FunctionStudy StudyInProcess(const std::array<Real, 8>& coefficients, Real a, Re
   records.AddAsymptote(s);
   study::SignChart chart;
   study::ChartSigns(chart, f, roots);
-  AddSigns(s, chart);
+  AddSigns(s, chart, roots.holes);
   FmpzPoly w, v;
   study::NumeratorsOfDerivatives(w.get(), v.get(), f);
   study::CriticalPoints critical;
@@ -133,6 +157,8 @@ FunctionStudy StudyInProcess(const std::array<Real, 8>& coefficients, Real a, Re
   }
   for (const Root& r : critical.inflections) s.inflections.push_back(records.PointAt(r.x));
   study::BoundsOn(s.inf, s.sup, low.get(), high.get(), f, roots, chart, critical);
+  AddWholeFacts(s, f, roots);
+  s.pole_limits = study::LimitsAtPoles(roots, chart);
   return s;
 }
 

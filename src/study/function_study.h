@@ -18,10 +18,12 @@ namespace grafici {
 struct FunctionStudy {
   enum class Kind {
     kUndefined,  // Den ≡ 0: nothing else is filled in
-    kConstant,   // Num/Den reduced is a constant: `constant`, `holes`, `inf`, `sup`
+    kConstant,   // Num/Den reduced is a constant: `constant`, `holes`, `inf`, `sup`,
+                 // `parity`, `y_intercept`, `limit_low`, `limit_high`
     kVarying,    // everything
   };
   enum class Asymptote { kNone, kHorizontal, kOblique };
+  enum class Parity { kNone, kEven, kOdd };
 
   struct Root {
     std::string x;
@@ -46,9 +48,13 @@ struct FunctionStudy {
     friend bool operator==(const SignInterval&, const SignInterval&) = default;
   };
   struct Bound {
-    std::string y;  // "-inf" / "+inf" when unbounded
-    std::string x;  // "-" when not reached
+    std::string y;               // "-inf" / "+inf" when unbounded
+    std::vector<std::string> x;  // every x where reached, ascending; none when not reached
     friend bool operator==(const Bound&, const Bound&) = default;
+  };
+  struct PoleLimits {
+    std::string x, left, right;  // the limits of F from each side: "-inf" / "+inf"
+    friend bool operator==(const PoleLimits&, const PoleLimits&) = default;
   };
 
   Kind kind = Kind::kUndefined;
@@ -65,6 +71,10 @@ struct FunctionStudy {
   std::vector<Point> inflections;
   std::string low_end, high_end;  // [low_end, high_end] = [min(a, b), max(a, b)]
   Bound inf, sup;
+  Parity parity = Parity::kNone;
+  std::string y_intercept;              // F(0); empty when 0 is not in the domain
+  std::string limit_low, limit_high;    // at -∞ and +∞: a number, "-inf" or "+inf"
+  std::vector<PoleLimits> pole_limits;  // one for each pole, ascending
   // Field by field, the numbers as Reals compare (every field also travels
   // in StudyBytes).
   friend bool operator==(const FunctionStudy&, const FunctionStudy&) = default;
@@ -83,15 +93,21 @@ struct FunctionStudy {
 //  - the asymptote from the degrees of N and D: horizontal (y = 0 when
 //    deg N < deg D), oblique (the quotient of N by D when deg N = deg D + 1),
 //    else none.
-//  - sign: the open intervals between consecutive real roots of N and D,
-//    each with the sign of F there.
+//  - sign: the open intervals between consecutive real roots of N and D
+//    and holes (none holds a point outside the domain), each with the sign
+//    of F there.
 //  - maxima and minima: where F′ = (N′D − ND′)/D² changes sign; inflections:
 //    where F″ changes sign; neither at a pole or a hole.
-//  - inf and sup over the points of [a, b] where Den ≠ 0: the value and the
-//    smallest x where it is reached, "-" for the x when it is only a limit
-//    at a hole, ±inf when F runs off to it at a pole in [a, b]. An interval
-//    with no point of the domain (a = b at a root of Den) has inf +inf and
-//    sup -inf, as the empty set has.
+//  - inf and sup over the points of [a, b] where Den ≠ 0: the value and
+//    every x where it is reached, ascending (for a constant, one of them),
+//    no x when it is only a limit at a hole, ±inf when F runs off to it at a pole in [a, b]. An
+//    interval with no point of the domain (a = b at a root of Den) has inf +inf and sup -inf, as
+//    the empty set has.
+//  - parity: even when the real roots of Den are symmetric about 0 and
+//    N(−x)/D(−x) = N(x)/D(x), odd when they are and N(−x)/D(−x) = −N(x)/D(x)
+//    (F ≡ 0 is even); F(0) when Den(0) ≠ 0; the limits at ±∞ from the
+//    degrees and leading coefficients of N and D, and at each pole from the
+//    sign of F on either side of it.
 // Real roots are isolated exactly by the project's own Descartes bisection
 // on integer polynomials (study/root_isolation.h) and refined with Arb's
 // certified balls; multiplicities come from FLINT's factorisation over the

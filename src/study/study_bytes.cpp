@@ -49,6 +49,12 @@ void Fields(Io& io, B& b) {
   io(b.y);
   io(b.x);
 }
+template <class Io, PartOf<FunctionStudy::PoleLimits> P>
+void Fields(Io& io, P& p) {
+  io(p.x);
+  io(p.left);
+  io(p.right);
+}
 template <class Io, PartOf<FunctionStudy> S>
 void Fields(Io& io, S& s) {
   io(s.kind);
@@ -68,6 +74,11 @@ void Fields(Io& io, S& s) {
   io(s.high_end);
   io(s.inf);
   io(s.sup);
+  io(s.parity);
+  io(s.y_intercept);
+  io(s.limit_low);
+  io(s.limit_high);
+  io(s.pole_limits);
 }
 
 // The bytes of a value that hold it: an x87 extended real is 10 bytes in

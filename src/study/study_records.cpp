@@ -21,9 +21,44 @@ void Points(std::string& out, const char* kind, const std::vector<FunctionStudy:
   for (const auto& p : points) Record(out, {kind, p.x, p.y});
 }
 
+// inf Y X1 X2 …, or inf Y - when the value is not reached.
+void Bound(std::string& out, const char* kind, const FunctionStudy::Bound& b) {
+  out += kind;
+  out += '\t';
+  out += b.y;
+  if (b.x.empty()) out += "\t-";
+  for (const std::string& x : b.x) {
+    out += '\t';
+    out += x;
+  }
+  out += '\n';
+}
+
 void Bounds(std::string& out, const FunctionStudy& s) {
-  Record(out, {"inf", s.inf.y, s.inf.x});
-  Record(out, {"sup", s.sup.y, s.sup.x});
+  Bound(out, "inf", s.inf);
+  Bound(out, "sup", s.sup);
+}
+
+const char* ParityName(FunctionStudy::Parity parity) {
+  switch (parity) {
+    case FunctionStudy::Parity::kEven:
+      return "pari";
+    case FunctionStudy::Parity::kOdd:
+      return "dispari";
+    case FunctionStudy::Parity::kNone:
+      break;
+  }
+  return "nessuna";
+}
+
+// The facts on the whole of F, after the points and bounds.
+void WholeFacts(std::string& out, const FunctionStudy& s) {
+  Record(out, {"parita", ParityName(s.parity)});
+  if (!s.y_intercept.empty()) Record(out, {"intercetta", s.y_intercept});
+  Record(out, {"limite", "-inf", s.limit_low});
+  Record(out, {"limite", "+inf", s.limit_high});
+  for (const auto& p : s.pole_limits) Record(out, {"limite_sinistro", p.x, p.left});
+  for (const auto& p : s.pole_limits) Record(out, {"limite_destro", p.x, p.right});
 }
 
 }  // namespace
@@ -61,6 +96,12 @@ std::string StudyRecords(const FunctionStudy& s) {
   }
   Points(out, "flesso", s.inflections);
   Bounds(out, s);
+  return out;
+}
+
+std::string AllStudyRecords(const FunctionStudy& s) {
+  std::string out = StudyRecords(s);
+  if (s.kind != FunctionStudy::Kind::kUndefined) WholeFacts(out, s);
   return out;
 }
 

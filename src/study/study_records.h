@@ -8,14 +8,22 @@
 
 namespace grafici {
 
-// The study as the command line prints it: one tab-separated record a line,
-// kinds in this order, each kind by x ascending:
+// The study as the command line prints it (AllStudyRecords): one
+// tab-separated record a line, kinds in this order, each kind by x ascending:
 //   indefinita                (Den ≡ 0: nothing else)
-//   costante  Y               (then only buco, inf and sup)
+//   costante  Y               (then only buco, inf, sup, parita, intercetta, limite)
 //   zero X M, polo X M, buco X Y, asintoto_orizzontale Q | asintoto_obliquo M Q,
 //   positiva X1 X2, negativa X1 X2, massimo X Y, minimo X Y, flesso X Y,
-//   inf Y X, sup Y X          (on [a, b]; Y may be ±inf, X "-" when not reached)
+//   inf Y X1 X2 …, sup Y X1 X2 …  (on [a, b]; Y may be ±inf; every X where
+//                             reached, ascending, or "-" when not reached)
+//   parita pari|dispari|nessuna, intercetta Y (F(0), when 0 is in the domain),
+//   limite -inf L, limite +inf L, limite_sinistro X L, limite_destro X L
+//                             (L a number, -inf or +inf; X each pole)
 // Every line ends with a newline.
+std::string AllStudyRecords(const FunctionStudy& study);
+
+// Those records up to inf and sup: the points, the sign and the bounds,
+// without the facts on the whole of F (what the study window copies).
 std::string StudyRecords(const FunctionStudy& study);
 
 }  // namespace grafici

@@ -156,11 +156,13 @@ void StudyWindow::Fill(const FunctionStudy& s) {
     group(QStringLiteral("Flessi"), lines.isEmpty() ? QStringList{none} : lines);
   }
   const auto bound = [](const char* what, const FunctionStudy::Bound& b) {
-    if (b.x == "-") {
+    if (b.x.empty()) {
       return QStringLiteral("%1 F = %2, non raggiunto").arg(QLatin1String(what), Q(b.y));
     }
-    return QStringLiteral("%1 F = %2, raggiunto in x = %3")
-        .arg(QLatin1String(what), Q(b.y), Q(b.x));
+    QStringList at;
+    for (const std::string& x : b.x) at << QStringLiteral("x = ") + Q(x);
+    return QStringLiteral("%1 F = %2, raggiunto in %3")
+        .arg(QLatin1String(what), Q(b.y), at.join(QStringLiteral(", ")));
   };
   group(QStringLiteral("Su [%1, %2]").arg(Q(s.low_end), Q(s.high_end)),
         {bound("inf", s.inf), bound("sup", s.sup)});

@@ -328,8 +328,9 @@ TEST(ModuleVersion, AnotherVersionIsRefusedBeforeItIsCalled) {
     const std::string path = fs::canonical(tree.root() / "grafici-study.so").string();
     EXPECT_EQ(std::string(error.what()),
               "Lo studio non è disponibile: il modulo grafici-study (" + path +
-                  ") è della versione 0.9.0 (interfaccia 1), il programma della versione " +
-                  kProgramVersion + " (interfaccia 1)");
+                  ") è della versione 0.9.0 (interfaccia " + std::to_string(kStudyInterface) +
+                  "), il programma della versione " + kProgramVersion + " (interfaccia " +
+                  std::to_string(kStudyInterface) + ")");
   }
   EXPECT_EQ(Text(marker), "loaded\n");  // read, never called
   unsetenv("GRAFICI_MODULE_DIR");

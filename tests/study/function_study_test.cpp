@@ -37,7 +37,7 @@ const StudyCase kCases[] = {
      "negativa\t-inf\t0\n"
      "inf\t-inf\t-\n"
      "sup\t+inf\t-\n"},
-    // Equal values at both ends: the smaller x.
+    // Equal values at both ends: both.
     {"parabola",
      "-5",
      "5",
@@ -49,7 +49,7 @@ const StudyCase kCases[] = {
      "negativa\t-1\t1\n"
      "minimo\t0\t-1\n"
      "inf\t-1\t0\n"
-     "sup\t24\t-5\n"},
+     "sup\t24\t-5\t5\n"},
     // x² = (11 ± √105)/2 at the extrema: irrational points and values.
     {"odd_cubic_over_quadratic",
      "-5",
@@ -81,7 +81,8 @@ const StudyCase kCases[] = {
      "polo\t-1\t1\n"
      "buco\t1\t0.5\n"
      "asintoto_orizzontale\t0\n"
-     "positiva\t-1\t+inf\n"
+     "positiva\t-1\t1\n"
+     "positiva\t1\t+inf\n"
      "negativa\t-inf\t-1\n"
      "inf\t-inf\t-\n"
      "sup\t+inf\t-\n"},
@@ -93,10 +94,52 @@ const StudyCase kCases[] = {
      "polo\t-1\t1\n"
      "buco\t1\t0.5\n"
      "asintoto_orizzontale\t0\n"
-     "positiva\t-1\t+inf\n"
+     "positiva\t-1\t1\n"
+     "positiva\t1\t+inf\n"
      "negativa\t-inf\t-1\n"
      "inf\t0.1666666667\t5\n"
      "sup\t0.5\t-\n"},
+    // x with a hole at 1: the positive interval ends there.
+    {"line_with_a_hole",
+     "-5",
+     "5",
+     {"0", "1", "-1", "0", "0", "0", "1", "-1"},
+     "zero\t0\t1\n"
+     "buco\t1\t1\n"
+     "asintoto_obliquo\t1\t0\n"
+     "positiva\t0\t1\n"
+     "positiva\t1\t+inf\n"
+     "negativa\t-inf\t0\n"
+     "inf\t-5\t-5\n"
+     "sup\t5\t5\n"},
+    // x with a hole at 0, where N vanishes: 0 ends the intervals once.
+    {"line_with_a_hole_of_limit_zero",
+     "-5",
+     "5",
+     {"0", "1", "0", "0", "0", "0", "1", "0"},
+     "buco\t0\t0\n"
+     "asintoto_obliquo\t1\t0\n"
+     "positiva\t0\t+inf\n"
+     "negativa\t-inf\t0\n"
+     "inf\t-5\t-5\n"
+     "sup\t5\t5\n"},
+    // x³ − 3x on [-2, 2]: each bound reached at an end and at an extremum.
+    {"bounds_reached_twice",
+     "-2",
+     "2",
+     {"1", "0", "-3", "0", "0", "0", "0", "1"},
+     "zero\t-1.732050808\t1\n"
+     "zero\t0\t1\n"
+     "zero\t1.732050808\t1\n"
+     "positiva\t-1.732050808\t0\n"
+     "positiva\t1.732050808\t+inf\n"
+     "negativa\t-inf\t-1.732050808\n"
+     "negativa\t0\t1.732050808\n"
+     "massimo\t-1\t2\n"
+     "minimo\t1\t-2\n"
+     "flesso\t0\t0\n"
+     "inf\t-2\t-2\t1\n"
+     "sup\t2\t-1\t2\n"},
     {"cube",
      "-1",
      "2",
@@ -131,7 +174,7 @@ const StudyCase kCases[] = {
      "asintoto_orizzontale\t0\n"
      "positiva\t-inf\t0\n"
      "positiva\t0\t+inf\n"
-     "inf\t1\t-1\n"
+     "inf\t1\t-1\t1\n"
      "sup\t+inf\t-\n"},
     {"ends_of_the_range",
      "-1",
@@ -335,6 +378,155 @@ TEST_P(OddCubicBounds, AreTheExactValues) {
 
 INSTANTIATE_TEST_SUITE_P(OnIntervals, OddCubicBounds, ::testing::ValuesIn(kOddCubicBounds),
                          testing::CaseName());
+
+// The facts on the whole of F that follow inf and sup, on [-5, 5].
+struct FactsCase {
+  const char* name;
+  friend void PrintTo(const FactsCase& c, std::ostream* os) { *os << c.name; }
+  std::array<const char*, 8> coefficients;  // a', b', c', d', a'', b'', c'', d''
+  const char* facts;
+};
+
+const FactsCase kFacts[] = {
+    {"odd_cubic_over_quadratic",
+     {"1", "0", "-1", "0", "0", "1", "0", "-4"},
+     "parita\tdispari\n"
+     "intercetta\t0\n"
+     "limite\t-inf\t-inf\n"
+     "limite\t+inf\t+inf\n"
+     "limite_sinistro\t-2\t-inf\n"
+     "limite_sinistro\t2\t-inf\n"
+     "limite_destro\t-2\t+inf\n"
+     "limite_destro\t2\t+inf\n"},
+    {"reciprocal",
+     {"0", "0", "0", "1", "0", "0", "1", "0"},
+     "parita\tdispari\n"
+     "limite\t-inf\t0\n"
+     "limite\t+inf\t0\n"
+     "limite_sinistro\t0\t-inf\n"
+     "limite_destro\t0\t+inf\n"},
+    {"parabola",
+     {"0", "1", "0", "-1", "0", "0", "0", "1"},
+     "parita\tpari\n"
+     "intercetta\t-1\n"
+     "limite\t-inf\t+inf\n"
+     "limite\t+inf\t+inf\n"},
+    // 1/(x + 1) with a hole at 1: the domain is symmetric, F is neither.
+    {"hole",
+     {"0", "0", "1", "-1", "0", "1", "0", "-1"},
+     "parita\tnessuna\n"
+     "intercetta\t1\n"
+     "limite\t-inf\t0\n"
+     "limite\t+inf\t0\n"
+     "limite_sinistro\t-1\t-inf\n"
+     "limite_destro\t-1\t+inf\n"},
+    {"oblique",
+     {"0", "1", "0", "1", "0", "0", "1", "-1"},
+     "parita\tnessuna\n"
+     "intercetta\t-1\n"
+     "limite\t-inf\t-inf\n"
+     "limite\t+inf\t+inf\n"
+     "limite_sinistro\t1\t-inf\n"
+     "limite_destro\t1\t+inf\n"},
+    {"odd_cubic",
+     {"1", "0", "-3", "0", "0", "0", "0", "1"},
+     "parita\tdispari\n"
+     "intercetta\t0\n"
+     "limite\t-inf\t-inf\n"
+     "limite\t+inf\t+inf\n"},
+    {"bell",
+     {"0", "0", "0", "1", "0", "1", "0", "1"},
+     "parita\tpari\n"
+     "intercetta\t1\n"
+     "limite\t-inf\t0\n"
+     "limite\t+inf\t0\n"},
+    {"cube",
+     {"1", "0", "0", "0", "0", "0", "0", "1"},
+     "parita\tdispari\n"
+     "intercetta\t0\n"
+     "limite\t-inf\t-inf\n"
+     "limite\t+inf\t+inf\n"},
+    {"cubes",
+     {"1", "0", "0", "1", "1", "0", "0", "-1"},
+     "parita\tnessuna\n"
+     "intercetta\t-1\n"
+     "limite\t-inf\t1\n"
+     "limite\t+inf\t1\n"
+     "limite_sinistro\t1\t-inf\n"
+     "limite_destro\t1\t+inf\n"},
+    {"constant",
+     {"0", "0", "0", "3", "0", "0", "0", "2"},
+     "parita\tpari\nintercetta\t1.5\nlimite\t-inf\t1.5\nlimite\t+inf\t1.5\n"},
+    {"zero",
+     {"0", "0", "0", "0", "0", "0", "0", "1"},
+     "parita\tpari\nintercetta\t0\nlimite\t-inf\t0\nlimite\t+inf\t0\n"},
+    // x² with a hole at 1: the domain is not symmetric.
+    {"square_with_hole",
+     {"1", "-1", "0", "0", "0", "0", "1", "-1"},
+     "parita\tnessuna\n"
+     "intercetta\t0\n"
+     "limite\t-inf\t+inf\n"
+     "limite\t+inf\t+inf\n"},
+    // x with holes at -1 and 1.
+    {"line_with_holes",
+     {"1", "0", "-1", "0", "0", "1", "0", "-1"},
+     "parita\tdispari\n"
+     "intercetta\t0\n"
+     "limite\t-inf\t-inf\n"
+     "limite\t+inf\t+inf\n"},
+    // A constant with a hole at 1 only: not symmetric.
+    {"constant_with_hole",
+     {"0", "0", "2", "-2", "0", "0", "1", "-1"},
+     "parita\tnessuna\nintercetta\t2\nlimite\t-inf\t2\nlimite\t+inf\t2\n"},
+    // A double pole: the same infinity on both sides.
+    {"double_pole",
+     {"0", "0", "0", "-1", "0", "1", "0", "0"},
+     "parita\tpari\n"
+     "limite\t-inf\t0\n"
+     "limite\t+inf\t0\n"
+     "limite_sinistro\t0\t-inf\n"
+     "limite_destro\t0\t-inf\n"},
+    // −x³/(x − 1): degrees two apart, the same infinity at both ends.
+    {"degrees_two_apart",
+     {"-1", "0", "0", "0", "0", "0", "1", "-1"},
+     "parita\tnessuna\n"
+     "intercetta\t0\n"
+     "limite\t-inf\t-inf\n"
+     "limite\t+inf\t-inf\n"
+     "limite_sinistro\t1\t+inf\n"
+     "limite_destro\t1\t-inf\n"},
+    // Irrational poles ±√2.
+    {"root_two_poles",
+     {"0", "0", "0", "1", "0", "1", "0", "-2"},
+     "parita\tpari\n"
+     "intercetta\t-0.5\n"
+     "limite\t-inf\t0\n"
+     "limite\t+inf\t0\n"
+     "limite_sinistro\t-1.414213562\t+inf\n"
+     "limite_sinistro\t1.414213562\t-inf\n"
+     "limite_destro\t-1.414213562\t-inf\n"
+     "limite_destro\t1.414213562\t+inf\n"},
+};
+
+class StudyFacts : public ::testing::TestWithParam<FactsCase> {};
+
+TEST_P(StudyFacts, FollowTheBounds) {
+  const FactsCase& c = GetParam();
+  std::array<Real, 8> coefficients;
+  for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(c.coefficients[i], '.');
+  const FunctionStudy study = StudyInProcess(coefficients, -5, 5);
+  const std::string all = AllStudyRecords(study);
+  const std::string records = StudyRecords(study);
+  ASSERT_TRUE(all.starts_with(records)) << all;
+  EXPECT_EQ(all.substr(records.size()), c.facts);
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeFunction, StudyFacts, ::testing::ValuesIn(kFacts),
+                         testing::CaseName());
+
+TEST(StudyFacts, NoneForAnUndefinedF) {
+  EXPECT_EQ(AllStudyRecords(StudyInProcess({0, 0, 0, 1, 0, 0, 0, 0}, -1, 1)), "indefinita\n");
+}
 
 // The points' positions are the exact ones rounded to the nearest Real, as
 // ParseReal rounds a long decimal of them.

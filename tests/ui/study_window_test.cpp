@@ -126,6 +126,30 @@ TEST_F(StudyWindowTest, CopiesTheCommandLineRecords) {
       << copied.toStdString();
 }
 
+// A sign interval ends at a hole; a bound reached twice says both places.
+TEST_F(StudyWindowTest, ShowsIntervalsCutAtHolesAndEveryPlaceOfABound) {
+  plot_window->Menu().Study();
+  StudyWindow& study = *Study();
+  ASSERT_TRUE(Arrived(study));
+  // (x − 1)/(x² − 1) on [-5, 5].
+  Enter("-5", "5", {"0", "0", "1", "-1", "0", "1", "0", "-1"});
+  Button(main_window, "draw_button")->click();
+  ASSERT_TRUE(Arrived(study));
+  EXPECT_TRUE(
+      study.Text().contains(QStringLiteral("  negativa su (-inf, -1)\n"
+                                           "  positiva su (-1, 1)\n"
+                                           "  positiva su (1, +inf)\n")))
+      << study.Text().toStdString();
+  // x² − 1 on [-5, 5].
+  Enter("-5", "5", {"0", "1", "0", "-1", "0", "0", "0", "1"});
+  Button(main_window, "draw_button")->click();
+  ASSERT_TRUE(Arrived(study));
+  EXPECT_TRUE(
+      study.Text().endsWith(QStringLiteral("  inf F = -1, raggiunto in x = 0\n"
+                                           "  sup F = 24, raggiunto in x = -5, x = 5")))
+      << study.Text().toStdString();
+}
+
 TEST_F(StudyWindowTest, FollowsEachNewDrawWhileShown) {
   plot_window->Menu().Study();
   StudyWindow& study = *Study();
