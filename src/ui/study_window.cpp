@@ -65,7 +65,7 @@ void StudyWindow::ShowBesidePlot() {
 }
 
 void StudyWindow::ShowStudy(const FunctionStudy& study) {
-  records_ = Q(StudyRecords(study));
+  records_ = Q(AllStudyRecords(study));
   computing_ = false;
   copy_->setEnabled(true);
   Fill(study);

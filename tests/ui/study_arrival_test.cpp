@@ -134,7 +134,7 @@ TEST_F(StudyArrivalTest, ALaterDrawSupersedesAnEarlierStudy) {
   ASSERT_TRUE(WaitUntil([] { return !plot_window->StudyUnderWay(); }));
   const FunctionStudy made = StudyOfThePlot();
   EXPECT_FALSE(Studio()->Computing());
-  EXPECT_EQ(Studio()->Records(), QString::fromStdString(StudyRecords(made)));
+  EXPECT_EQ(Studio()->Records(), QString::fromStdString(AllStudyRecords(made)));
   EXPECT_TRUE(SurfaceShows(&made));
   EXPECT_EQ(study.Started(), 2);
 }

@@ -122,7 +122,13 @@ TEST_F(StudyWindowTest, CopiesTheCommandLineRecords) {
   EXPECT_TRUE(
       copied.startsWith(QStringLiteral("zero\t-1\t1\nzero\t0\t1\nzero\t1\t1\npolo\t-2\t1\n")))
       << copied.toStdString();
-  EXPECT_TRUE(copied.endsWith(QStringLiteral("flesso\t0\t0\ninf\t-inf\t-\nsup\t+inf\t-\n")))
+  EXPECT_TRUE(copied.contains(QStringLiteral("flesso\t0\t0\ninf\t-inf\t-\nsup\t+inf\t-\n")))
+      << copied.toStdString();
+  EXPECT_TRUE(
+      copied.endsWith(QStringLiteral("parita\tdispari\nintercetta\t0\n"
+                                     "limite\t-inf\t-inf\nlimite\t+inf\t+inf\n"
+                                     "limite_sinistro\t-2\t-inf\nlimite_sinistro\t2\t-inf\n"
+                                     "limite_destro\t-2\t+inf\nlimite_destro\t2\t+inf\n")))
       << copied.toStdString();
 }
 
