@@ -26,12 +26,13 @@ long allocations_to_failure = -1;
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// None of the three inlined: g++ would then see free() meet a pointer from
+// new, or operator delete one from malloc().
+[[gnu::noinline]] void* operator new(std::size_t size) {
   if (allocations_to_failure >= 0 && allocations_to_failure-- == 0) throw std::bad_alloc();
   if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
   throw std::bad_alloc();
 }
-// Not inlined: g++ would then see free() meet a pointer from new.
 [[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
 [[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
