@@ -17,6 +17,13 @@
 namespace grafici {
 namespace {
 
+// The eight coefficients typed with a full stop.
+std::array<Real, 8> Coefficients(const std::array<const char*, 8>& texts) {
+  std::array<Real, 8> coefficients;
+  for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(texts[i], '.');
+  return coefficients;
+}
+
 struct StudyCase {
   const char* name;
   friend void PrintTo(const StudyCase& c, std::ostream* os) { *os << c.name; }
@@ -331,8 +338,7 @@ class StudyTable : public ::testing::TestWithParam<StudyCase> {};
 
 TEST_P(StudyTable, PrintsTheKnownRecords) {
   const StudyCase& c = GetParam();
-  std::array<Real, 8> coefficients;
-  for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(c.coefficients[i], '.');
+  const std::array<Real, 8> coefficients = Coefficients(c.coefficients);
   const FunctionStudy study =
       StudyInProcess(coefficients, ParseReal(c.a, '.'), ParseReal(c.b, '.'));
   EXPECT_EQ(StudyRecords(study), c.records);
@@ -366,9 +372,7 @@ class OddCubicBounds : public ::testing::TestWithParam<BoundsCase> {};
 
 TEST_P(OddCubicBounds, AreTheExactValues) {
   const BoundsCase& c = GetParam();
-  std::array<Real, 8> coefficients;
-  const std::array<const char*, 8> texts = {"1", "0", "-1", "0", "0", "1", "0", "-4"};
-  for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(texts[i], '.');
+  const std::array<Real, 8> coefficients = Coefficients({"1", "0", "-1", "0", "0", "1", "0", "-4"});
   const std::string records =
       StudyRecords(StudyInProcess(coefficients, ParseReal(c.a, '.'), ParseReal(c.b, '.')));
   const std::size_t inf = records.rfind("\ninf\t");
@@ -512,8 +516,7 @@ class StudyFacts : public ::testing::TestWithParam<FactsCase> {};
 
 TEST_P(StudyFacts, FollowTheBounds) {
   const FactsCase& c = GetParam();
-  std::array<Real, 8> coefficients;
-  for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(c.coefficients[i], '.');
+  const std::array<Real, 8> coefficients = Coefficients(c.coefficients);
   const FunctionStudy study = StudyInProcess(coefficients, -5, 5);
   const std::string all = AllStudyRecords(study);
   const std::string records = StudyRecords(study);
