@@ -151,8 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (study.kind == grafici::FunctionStudy::Kind::kVarying) {
-    if (study.signs.empty() || study.signs.front().from != "-inf" ||
-        study.signs.back().to != "+inf") {
+    if (study.signs.empty() || study.signs.front().from.decimal != "-inf" ||
+        study.signs.back().to.decimal != "+inf") {
       Fail("the sign intervals do not cover the line");
     }
     for (std::size_t i = 1; i < study.signs.size(); ++i) {

@@ -9,6 +9,7 @@
 
 #include "study/flint_types.h"
 #include "study/real_algebraic.h"
+#include "study/study_number.h"
 
 namespace grafici::study {
 namespace {
@@ -32,19 +33,17 @@ std::vector<const Candidate*> Extreme(const std::vector<Candidate>& candidates, 
 }
 
 FunctionStudy::Bound BoundOf(const std::vector<Candidate>& candidates, int sign, bool infinite) {
-  const char* const infinity = sign < 0 ? "-inf" : "+inf";
-  const char* const empty = sign < 0 ? "+inf" : "-inf";  // the empty set's inf and sup
-  if (infinite) return {infinity, {}};
+  if (infinite) return {Infinity(sign), {}};
   const std::vector<const Candidate*> best = Extreme(candidates, sign);
-  if (best.empty()) return {empty, {}};
-  std::vector<const RealAlgebraic*> reached;  // candidates' points are distinct
+  if (best.empty()) return {Infinity(-sign), {}};  // the empty set's inf and sup
+  std::vector<const RealAlgebraic*> reached;       // candidates' points are distinct
   for (const Candidate* c : best) {
     if (c->x) reached.push_back(&*c->x);
   }
   std::sort(reached.begin(), reached.end(),
             [](const RealAlgebraic* a, const RealAlgebraic* b) { return Compare(*a, *b) < 0; });
-  FunctionStudy::Bound bound{best.front()->value.Format(), {}};
-  for (const RealAlgebraic* x : reached) bound.x.push_back(x->Format());
+  FunctionStudy::Bound bound{NumberOf(best.front()->value), {}};
+  for (const RealAlgebraic* x : reached) bound.x.push_back(NumberOf(*x));
   return bound;
 }
 
@@ -103,7 +102,7 @@ void BoundsOn(FunctionStudy::Bound& inf, FunctionStudy::Bound& sup, const fmpq_t
 }
 
 void ConstantBoundsOn(FunctionStudy::Bound& inf, FunctionStudy::Bound& sup, const fmpq_t low_q,
-                      const fmpq_t high_q, const std::string& constant, const ReducedFunction& f,
+                      const fmpq_t high_q, const StudyNumber& constant, const ReducedFunction& f,
                       const RootsOfNAndD& roots) {
   const RealAlgebraic low(low_q), high(high_q);
   std::optional<RealAlgebraic> x;
@@ -122,11 +121,12 @@ void ConstantBoundsOn(FunctionStudy::Bound& inf, FunctionStudy::Bound& sup, cons
     x.emplace(between.get());
   }
   if (!x) {
-    inf = {"+inf", {}};
-    sup = {"-inf", {}};
+    inf = {Infinity(1), {}};
+    sup = {Infinity(-1), {}};
     return;
   }
-  inf = sup = {constant, {x->Format()}};
+  inf = {constant, {NumberOf(*x)}};
+  sup = inf;
 }
 
 }  // namespace grafici::study

@@ -29,7 +29,7 @@ void BoundsOn(FunctionStudy::Bound& inf, FunctionStudy::Bound& sup, const fmpq_t
 // The same for a constant F of value `constant` (as printed), reached at
 // every point of the domain: one of them is given. Requires: low <= high; roots found for f.
 void ConstantBoundsOn(FunctionStudy::Bound& inf, FunctionStudy::Bound& sup, const fmpq_t low,
-                      const fmpq_t high, const std::string& constant, const ReducedFunction& f,
+                      const fmpq_t high, const StudyNumber& constant, const ReducedFunction& f,
                       const RootsOfNAndD& roots);
 
 }  // namespace grafici::study

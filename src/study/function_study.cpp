@@ -26,6 +26,7 @@
 #include "study/reduce.h"
 #include "study/roots_of_n_and_d.h"
 #include "study/sign_chart.h"
+#include "study/study_number.h"
 
 namespace grafici {
 
@@ -52,11 +53,11 @@ class Records {
   // x and F(x). Requires: x in the domain of N/D.
   FunctionStudy::Point PointAt(const RealAlgebraic& x) const {
     const RealAlgebraic y = x.ValueOf(f_.n.get(), f_.d.get());
-    return {x.Format(), y.Format(), Near(x), Near(y)};
+    return {study::NumberOf(x), study::NumberOf(y), Near(x), Near(y)};
   }
 
   FunctionStudy::Root RootAt(const Root& r) const {
-    return {r.x.Format(), r.factor->multiplicity, Near(r.x)};
+    return {study::NumberOf(r.x), r.factor->multiplicity, Near(r.x)};
   }
 
   // Sets s's asymptote from the degrees of N and D.
@@ -69,7 +70,7 @@ class Records {
     fmpq_poly_div(q.get(), n.get(), d.get());
     Fmpq c;
     fmpq_poly_get_coeff_fmpq(c.get(), q.get(), 0);
-    s.intercept = study::FormatTenDigits(c.get());
+    s.intercept = study::NumberOf(c.get());
     s.intercept_real = Near(RealAlgebraic(c.get()));
     if (n_degree <= d_degree) {
       s.asymptote = FunctionStudy::Asymptote::kHorizontal;
@@ -77,7 +78,7 @@ class Records {
     }
     s.asymptote = FunctionStudy::Asymptote::kOblique;
     fmpq_poly_get_coeff_fmpq(c.get(), q.get(), 1);
-    s.slope = study::FormatTenDigits(c.get());
+    s.slope = study::NumberOf(c.get());
     s.slope_real = Near(RealAlgebraic(c.get()));
   }
 
@@ -92,16 +93,17 @@ void AddSigns(FunctionStudy& s, const study::SignChart& chart, const std::vector
   const std::vector<Root>& breaks = chart.breaks;
   for (std::size_t i = 0; i <= breaks.size(); ++i) {
     const bool positive = chart.signs[i] > 0;
-    std::string from = i == 0 ? "-inf" : breaks[i - 1].x.Format();
+    StudyNumber from = i == 0 ? study::Infinity(-1) : study::NumberOf(breaks[i - 1].x);
     for (const Root& h : holes) {
       if ((i == 0 || Compare(breaks[i - 1].x, h.x) < 0) &&
           (i == breaks.size() || Compare(h.x, breaks[i].x) < 0)) {
-        std::string to = h.x.Format();
+        StudyNumber to = study::NumberOf(h.x);
         s.signs.push_back({positive, from, to});
         from = std::move(to);
       }
     }
-    s.signs.push_back({positive, from, i == breaks.size() ? "+inf" : breaks[i].x.Format()});
+    s.signs.push_back(
+        {positive, from, i == breaks.size() ? study::Infinity(1) : study::NumberOf(breaks[i].x)});
   }
 }
 
@@ -122,14 +124,14 @@ FunctionStudy StudyInProcess(const std::array<Real, 8>& coefficients, Real a, Re
   study::ExactInterval(low.get(), high.get(), a, b);
   const Records records(f, positions);
   FunctionStudy s;
-  s.low_end = study::FormatTenDigits(low.get());
-  s.high_end = study::FormatTenDigits(high.get());
+  s.low_end = study::NumberOf(low.get());
+  s.high_end = study::NumberOf(high.get());
   RootsOfNAndD roots;
   study::FindRoots(roots, f);
   if (fmpz_poly_degree(f.n.get()) <= 0 && fmpz_poly_degree(f.d.get()) == 0) {
     s.kind = FunctionStudy::Kind::kConstant;
     Fmpq zero;
-    s.constant = RealAlgebraic(zero.get()).ValueOf(f.n.get(), f.d.get()).Format();
+    s.constant = study::NumberOf(RealAlgebraic(zero.get()).ValueOf(f.n.get(), f.d.get()));
     for (const Root& r : roots.holes) s.holes.push_back(records.PointAt(r.x));
     study::ConstantBoundsOn(s.inf, s.sup, low.get(), high.get(), s.constant, f, roots);
     AddWholeFacts(s, f, roots);

@@ -10,8 +10,19 @@
 
 namespace grafici {
 
-// What the study finds about F(x) = Num(x)/Den(x), every number already
-// printed as StudyNumber prints it. Points are in ascending order. The
+// A number of the study: its decimal, exactly as printf("%.10g") prints its
+// exact value (correctly rounded), or "-inf" / "+inf"; and, when the study
+// was asked for exact forms and found a short one, that form in the
+// command line's syntax (integers, x, + - * / ^, sqrt(E), cbrt(E),
+// parentheses, no spaces: "(sqrt(15)-sqrt(7))/2"), else empty.
+struct StudyNumber {
+  std::string decimal;
+  std::string exact;
+  friend bool operator==(const StudyNumber&, const StudyNumber&) = default;
+};
+
+// What the study finds about F(x) = Num(x)/Den(x), every number a
+// StudyNumber. Points are in ascending order. The
 // points to draw also carry their exact x and F(x) rounded to the nearest
 // Real (ties to even; beyond the largest Real, an infinity) when the study
 // is asked for positions; else those are 0.
@@ -26,55 +37,68 @@ struct FunctionStudy {
   enum class Parity { kNone, kEven, kOdd };
 
   struct Root {
-    std::string x;
+    StudyNumber x;
     long multiplicity;
     Real x_real;
     friend bool operator==(const Root&, const Root&) = default;
   };
   struct Point {
-    std::string x, y;  // for a hole, y is the limit
+    StudyNumber x, y;  // for a hole, y is the limit
     Real x_real, y_real;
     friend bool operator==(const Point&, const Point&) = default;
   };
   struct Extremum {
     bool maximum;  // else a minimum
-    std::string x, y;
+    StudyNumber x, y;
     Real x_real, y_real;
     friend bool operator==(const Extremum&, const Extremum&) = default;
   };
   struct SignInterval {
     bool positive;
-    std::string from, to;  // "-inf" / "+inf" at the ends of the line
+    StudyNumber from, to;  // "-inf" / "+inf" at the ends of the line
     friend bool operator==(const SignInterval&, const SignInterval&) = default;
   };
   struct Bound {
-    std::string y;               // "-inf" / "+inf" when unbounded
-    std::vector<std::string> x;  // every x where reached, ascending; none when not reached
+    StudyNumber y;               // "-inf" / "+inf" when unbounded
+    std::vector<StudyNumber> x;  // every x where reached, ascending; none when not reached
     friend bool operator==(const Bound&, const Bound&) = default;
   };
+  // An open interval of the domain; its ends may be "-inf" / "+inf".
+  struct Interval {
+    StudyNumber from, to;
+    friend bool operator==(const Interval&, const Interval&) = default;
+  };
   struct PoleLimits {
-    std::string x, left, right;  // the limits of F from each side: "-inf" / "+inf"
+    StudyNumber x, left, right;  // the limits of F from each side: "-inf" / "+inf"
     friend bool operator==(const PoleLimits&, const PoleLimits&) = default;
   };
 
   Kind kind = Kind::kUndefined;
-  std::string constant;  // kConstant: the value
+  // The reduced F = N/D, F′ and F″ as formulas in the command line's
+  // syntax ("2*x*(x^2 + 12)/(x^2 - 4)^3"), and the factor cancelled from
+  // Num and Den to reduce F ("x - 1"; empty when none): kConstant and
+  // kVarying.
+  std::string function, derivative, second_derivative, cancelled;
+  StudyNumber constant;  // kConstant: the value
   std::vector<Root> zeros;
   std::vector<Root> poles;  // multiplicity: the order
   std::vector<Point> holes;
   Asymptote asymptote = Asymptote::kNone;
-  std::string slope;      // kOblique
-  std::string intercept;  // kHorizontal: y = intercept; kOblique: y = slope·x + intercept
+  StudyNumber slope;      // kOblique
+  StudyNumber intercept;  // kHorizontal: y = intercept; kOblique: y = slope·x + intercept
   Real slope_real = 0, intercept_real = 0;
   std::vector<SignInterval> signs;
   std::vector<Extremum> extrema;
   std::vector<Point> inflections;
-  std::string low_end, high_end;  // [low_end, high_end] = [min(a, b), max(a, b)]
+  StudyNumber low_end, high_end;  // [low_end, high_end] = [min(a, b), max(a, b)]
   Bound inf, sup;
   Parity parity = Parity::kNone;
-  std::string y_intercept;              // F(0); empty when 0 is not in the domain
-  std::string limit_low, limit_high;    // at -∞ and +∞: a number, "-inf" or "+inf"
+  StudyNumber y_intercept;              // F(0); both texts empty when 0 is not in the domain
+  StudyNumber limit_low, limit_high;    // at -∞ and +∞: a number, "-inf" or "+inf"
   std::vector<PoleLimits> pole_limits;  // one for each pole, ascending
+  // The maximal open intervals of the domain where F is strictly increasing,
+  // strictly decreasing, strictly convex, strictly concave; ascending.
+  std::vector<Interval> increasing, decreasing, convex, concave;
   // Field by field, the numbers as Reals compare (every field also travels
   // in StudyBytes).
   friend bool operator==(const FunctionStudy&, const FunctionStudy&) = default;

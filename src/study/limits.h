@@ -15,13 +15,13 @@
 namespace grafici::study {
 
 // F(0) as printed, or empty when Den(0) = 0.
-std::string ValueAtZero(const ReducedFunction& f);
+StudyNumber ValueAtZero(const ReducedFunction& f);
 
 // Sets low and high to F's limits at −∞ and +∞: the ratio of the leading
 // coefficients when deg n = deg d, 0 when deg n < deg d, else the infinity
 // of the sign of the leading coefficients' product, times (−1)^(deg n −
 // deg d) at −∞.
-void LimitsAtInfinity(std::string& low, std::string& high, const ReducedFunction& f);
+void LimitsAtInfinity(StudyNumber& low, StudyNumber& high, const ReducedFunction& f);
 
 // F's limits on either side of each pole, ascending: the infinity of F's
 // sign there. Requires: roots and signs found for f.

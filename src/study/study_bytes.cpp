@@ -17,6 +17,16 @@ concept PartOf = std::same_as<std::remove_const_t<T>, Of>;
 
 // Every field, in one order for writing and reading: `io` is given each in
 // turn, const when written.
+template <class Io, PartOf<StudyNumber> N>
+void Fields(Io& io, N& n) {
+  io(n.decimal);
+  io(n.exact);
+}
+template <class Io, PartOf<FunctionStudy::Interval> I>
+void Fields(Io& io, I& i) {
+  io(i.from);
+  io(i.to);
+}
 template <class Io, PartOf<FunctionStudy::Root> R>
 void Fields(Io& io, R& r) {
   io(r.x);
@@ -58,6 +68,10 @@ void Fields(Io& io, P& p) {
 template <class Io, PartOf<FunctionStudy> S>
 void Fields(Io& io, S& s) {
   io(s.kind);
+  io(s.function);
+  io(s.derivative);
+  io(s.second_derivative);
+  io(s.cancelled);
   io(s.constant);
   io(s.zeros);
   io(s.poles);
@@ -79,6 +93,10 @@ void Fields(Io& io, S& s) {
   io(s.limit_low);
   io(s.limit_high);
   io(s.pole_limits);
+  io(s.increasing);
+  io(s.decreasing);
+  io(s.convex);
+  io(s.concave);
 }
 
 // The bytes of a value that hold it: an x87 extended real is 10 bytes in

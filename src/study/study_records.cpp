@@ -7,37 +7,62 @@
 namespace grafici {
 namespace {
 
-void Record(std::string& out, std::initializer_list<std::string> fields) {
-  const char* separator = "";
-  for (const std::string& field : fields) {
-    out += separator;
-    out += field;
-    separator = "\t";
+// The records' writer: texts as they are, numbers as decimals or, where the
+// study found one, as exact forms.
+class Printer {
+ public:
+  Printer(std::string& out, StudyRecordNumbers numbers)
+      : out_(out), exact_(numbers == StudyRecordNumbers::kExactWhereFound) {}
+
+  const std::string& Text(const StudyNumber& n) const {
+    return exact_ && !n.exact.empty() ? n.exact : n.decimal;
   }
-  out += '\n';
-}
 
-void Points(std::string& out, const char* kind, const std::vector<FunctionStudy::Point>& points) {
-  for (const auto& p : points) Record(out, {kind, p.x, p.y});
-}
-
-// inf Y X1 X2 …, or inf Y - when the value is not reached.
-void Bound(std::string& out, const char* kind, const FunctionStudy::Bound& b) {
-  out += kind;
-  out += '\t';
-  out += b.y;
-  if (b.x.empty()) out += "\t-";
-  for (const std::string& x : b.x) {
-    out += '\t';
-    out += x;
+  void Record(std::initializer_list<std::string> fields) const {
+    const char* separator = "";
+    for (const std::string& field : fields) {
+      out_ += separator;
+      out_ += field;
+      separator = "\t";
+    }
+    out_ += '\n';
   }
-  out += '\n';
-}
 
-void Bounds(std::string& out, const FunctionStudy& s) {
-  Bound(out, "inf", s.inf);
-  Bound(out, "sup", s.sup);
-}
+  void Points(const char* kind, const std::vector<FunctionStudy::Point>& points) const {
+    for (const auto& p : points) Record({kind, Text(p.x), Text(p.y)});
+  }
+
+  // inf Y X1 X2 …, or inf Y - when the value is not reached.
+  void Bound(const char* kind, const FunctionStudy::Bound& b) const {
+    out_ += kind;
+    out_ += '\t';
+    out_ += Text(b.y);
+    if (b.x.empty()) out_ += "\t-";
+    for (const StudyNumber& x : b.x) {
+      out_ += '\t';
+      out_ += Text(x);
+    }
+    out_ += '\n';
+  }
+
+  void Bounds(const FunctionStudy& s) const {
+    Bound("inf", s.inf);
+    Bound("sup", s.sup);
+  }
+
+  void Intervals(const char* kind, const std::vector<FunctionStudy::Interval>& intervals) const {
+    for (const auto& i : intervals) Record({kind, Text(i.from), Text(i.to)});
+  }
+
+  // The records up to inf and sup.
+  void PointsAndBounds(const FunctionStudy& s) const;
+  // The facts on the whole of F, after the points and bounds.
+  void WholeFacts(const FunctionStudy& s) const;
+
+ private:
+  std::string& out_;
+  bool exact_;
+};
 
 const char* ParityName(FunctionStudy::Parity parity) {
   switch (parity) {
@@ -51,57 +76,64 @@ const char* ParityName(FunctionStudy::Parity parity) {
   return "nessuna";
 }
 
-// The facts on the whole of F, after the points and bounds.
-void WholeFacts(std::string& out, const FunctionStudy& s) {
-  Record(out, {"parita", ParityName(s.parity)});
-  if (!s.y_intercept.empty()) Record(out, {"intercetta", s.y_intercept});
-  Record(out, {"limite", "-inf", s.limit_low});
-  Record(out, {"limite", "+inf", s.limit_high});
-  for (const auto& p : s.pole_limits) Record(out, {"limite_sinistro", p.x, p.left});
-  for (const auto& p : s.pole_limits) Record(out, {"limite_destro", p.x, p.right});
+void Printer::PointsAndBounds(const FunctionStudy& s) const {
+  using Kind = FunctionStudy::Kind;
+  if (s.kind == Kind::kUndefined) {
+    Record({"indefinita"});
+    return;
+  }
+  if (s.kind == Kind::kConstant) {
+    Record({"costante", Text(s.constant)});
+    Points("buco", s.holes);
+    Bounds(s);
+    return;
+  }
+  for (const auto& z : s.zeros) Record({"zero", Text(z.x), std::to_string(z.multiplicity)});
+  for (const auto& p : s.poles) Record({"polo", Text(p.x), std::to_string(p.multiplicity)});
+  Points("buco", s.holes);
+  if (s.asymptote == FunctionStudy::Asymptote::kHorizontal) {
+    Record({"asintoto_orizzontale", Text(s.intercept)});
+  } else if (s.asymptote == FunctionStudy::Asymptote::kOblique) {
+    Record({"asintoto_obliquo", Text(s.slope), Text(s.intercept)});
+  }
+  for (bool positive : {true, false}) {
+    for (const auto& i : s.signs) {
+      if (i.positive == positive) {
+        Record({positive ? "positiva" : "negativa", Text(i.from), Text(i.to)});
+      }
+    }
+  }
+  for (bool maximum : {true, false}) {
+    for (const auto& e : s.extrema) {
+      if (e.maximum == maximum) Record({maximum ? "massimo" : "minimo", Text(e.x), Text(e.y)});
+    }
+  }
+  Points("flesso", s.inflections);
+  Bounds(s);
+}
+
+void Printer::WholeFacts(const FunctionStudy& s) const {
+  Record({"parita", ParityName(s.parity)});
+  if (!s.y_intercept.decimal.empty()) Record({"intercetta", Text(s.y_intercept)});
+  Record({"limite", "-inf", Text(s.limit_low)});
+  Record({"limite", "+inf", Text(s.limit_high)});
+  for (const auto& p : s.pole_limits) Record({"limite_sinistro", Text(p.x), Text(p.left)});
+  for (const auto& p : s.pole_limits) Record({"limite_destro", Text(p.x), Text(p.right)});
 }
 
 }  // namespace
 
 std::string StudyRecords(const FunctionStudy& s) {
   std::string out;
-  using Kind = FunctionStudy::Kind;
-  if (s.kind == Kind::kUndefined) {
-    Record(out, {"indefinita"});
-    return out;
-  }
-  if (s.kind == Kind::kConstant) {
-    Record(out, {"costante", s.constant});
-    Points(out, "buco", s.holes);
-    Bounds(out, s);
-    return out;
-  }
-  for (const auto& z : s.zeros) Record(out, {"zero", z.x, std::to_string(z.multiplicity)});
-  for (const auto& p : s.poles) Record(out, {"polo", p.x, std::to_string(p.multiplicity)});
-  Points(out, "buco", s.holes);
-  if (s.asymptote == FunctionStudy::Asymptote::kHorizontal) {
-    Record(out, {"asintoto_orizzontale", s.intercept});
-  } else if (s.asymptote == FunctionStudy::Asymptote::kOblique) {
-    Record(out, {"asintoto_obliquo", s.slope, s.intercept});
-  }
-  for (bool positive : {true, false}) {
-    for (const auto& i : s.signs) {
-      if (i.positive == positive) Record(out, {positive ? "positiva" : "negativa", i.from, i.to});
-    }
-  }
-  for (bool maximum : {true, false}) {
-    for (const auto& e : s.extrema) {
-      if (e.maximum == maximum) Record(out, {maximum ? "massimo" : "minimo", e.x, e.y});
-    }
-  }
-  Points(out, "flesso", s.inflections);
-  Bounds(out, s);
+  Printer(out, StudyRecordNumbers::kDecimal).PointsAndBounds(s);
   return out;
 }
 
-std::string AllStudyRecords(const FunctionStudy& s) {
-  std::string out = StudyRecords(s);
-  if (s.kind != FunctionStudy::Kind::kUndefined) WholeFacts(out, s);
+std::string AllStudyRecords(const FunctionStudy& s, StudyRecordNumbers numbers) {
+  std::string out;
+  const Printer printer(out, numbers);
+  printer.PointsAndBounds(s);
+  if (s.kind != FunctionStudy::Kind::kUndefined) printer.WholeFacts(s);
   return out;
 }
 

@@ -19,8 +19,11 @@ namespace grafici {
 //   parita pari|dispari|nessuna, intercetta Y (F(0), when 0 is in the domain),
 //   limite -inf L, limite +inf L, limite_sinistro X L, limite_destro X L
 //                             (L a number, -inf or +inf; X each pole)
-// Every line ends with a newline.
-std::string AllStudyRecords(const FunctionStudy& study);
+// Every line ends with a newline. Numbers are the study's decimals, or with
+// kExactWhereFound its exact forms where it found them (--forme-esatte).
+enum class StudyRecordNumbers { kDecimal, kExactWhereFound };
+std::string AllStudyRecords(const FunctionStudy& study,
+                            StudyRecordNumbers numbers = StudyRecordNumbers::kDecimal);
 
 // Those records up to inf and sup: the points, the sign and the bounds,
 // without the facts on the whole of F (what the study window copies).

@@ -19,6 +19,7 @@ namespace grafici {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const StudyNumber& n) { return Q(n.decimal); }
 
 QString JoinX(const std::vector<QString>& xs) {
   QStringList list;
@@ -160,7 +161,7 @@ void StudyWindow::Fill(const FunctionStudy& s) {
       return QStringLiteral("%1 F = %2, non raggiunto").arg(QLatin1String(what), Q(b.y));
     }
     QStringList at;
-    for (const std::string& x : b.x) at << QStringLiteral("x = ") + Q(x);
+    for (const StudyNumber& x : b.x) at << QStringLiteral("x = ") + Q(x);
     return QStringLiteral("%1 F = %2, raggiunto in %3")
         .arg(QLatin1String(what), Q(b.y), at.join(QStringLiteral(", ")));
   };

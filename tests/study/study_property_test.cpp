@@ -133,27 +133,27 @@ RandomFunction Draw(std::mt19937& random, bool fractions) {
 // nothing when the interval is too narrow to tell.
 bool PointInside(fmpq_t out, const FunctionStudy::SignInterval& interval) {
   Fmpq from, to, half;
-  if (interval.from != "-inf") {
-    ExactDecimal(from.get(), interval.from);
-    if (interval.from != "0") {
-      HalfUnit(half.get(), interval.from);
+  if (interval.from.decimal != "-inf") {
+    ExactDecimal(from.get(), interval.from.decimal);
+    if (interval.from.decimal != "0") {
+      HalfUnit(half.get(), interval.from.decimal);
       fmpq_add(from.get(), from.get(), half.get());
     }
   }
-  if (interval.to != "+inf") {
-    ExactDecimal(to.get(), interval.to);
-    if (interval.to != "0") {
-      HalfUnit(half.get(), interval.to);
+  if (interval.to.decimal != "+inf") {
+    ExactDecimal(to.get(), interval.to.decimal);
+    if (interval.to.decimal != "0") {
+      HalfUnit(half.get(), interval.to.decimal);
       fmpq_sub(to.get(), to.get(), half.get());
     }
   }
-  if (interval.from == "-inf" && interval.to == "+inf") {
+  if (interval.from.decimal == "-inf" && interval.to.decimal == "+inf") {
     fmpq_zero(out);
-  } else if (interval.from == "-inf") {
+  } else if (interval.from.decimal == "-inf") {
     fmpq_sub_si(out, to.get(),
                 1 + std::labs(fmpz_get_si(fmpq_numref(to.get())) /
                               std::max(1L, fmpz_get_si(fmpq_denref(to.get())))));
-  } else if (interval.to == "+inf") {
+  } else if (interval.to.decimal == "+inf") {
     fmpq_add_si(out, from.get(),
                 1 + std::labs(fmpz_get_si(fmpq_numref(from.get())) /
                               std::max(1L, fmpz_get_si(fmpq_denref(from.get())))));
@@ -189,13 +189,15 @@ TEST_P(StudyProperty, AgreesWithExactEvaluation) {
     EXPECT_EQ(static_cast<long>(s.poles.size()), RootsNotOf(reduced_den.get(), one.get()));
     FmpzPoly square_free;
     SquareFree(square_free.get(), f.num.get());
-    for (const auto& zero : s.zeros) EXPECT_TRUE(RootNear(square_free.get(), zero.x)) << zero.x;
+    for (const auto& zero : s.zeros)
+      EXPECT_TRUE(RootNear(square_free.get(), zero.x.decimal)) << zero.x.decimal;
     SquareFree(square_free.get(), reduced_den.get());
-    for (const auto& pole : s.poles) EXPECT_TRUE(RootNear(square_free.get(), pole.x)) << pole.x;
+    for (const auto& pole : s.poles)
+      EXPECT_TRUE(RootNear(square_free.get(), pole.x.decimal)) << pole.x.decimal;
     // The intervals tile the line, and F has their sign inside.
     ASSERT_FALSE(s.signs.empty());
-    EXPECT_EQ(s.signs.front().from, "-inf");
-    EXPECT_EQ(s.signs.back().to, "+inf");
+    EXPECT_EQ(s.signs.front().from.decimal, "-inf");
+    EXPECT_EQ(s.signs.back().to.decimal, "+inf");
     for (std::size_t i = 0; i < s.signs.size(); ++i) {
       const auto& interval = s.signs[i];
       if (i > 0) {
@@ -205,7 +207,8 @@ TEST_P(StudyProperty, AgreesWithExactEvaluation) {
       if (!PointInside(t.get(), interval)) continue;
       const int sign = SignAt(f.num.get(), t.get()) * SignAt(f.den.get(), t.get());
       if (sign != 0) {
-        EXPECT_EQ(sign > 0, interval.positive) << interval.from << " " << interval.to;
+        EXPECT_EQ(sign > 0, interval.positive)
+            << interval.from.decimal << " " << interval.to.decimal;
       }
     }
   }

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "study/study_number.h"
+
+#include "study/decimal_ten.h"
+
+namespace grafici::study {
+
+StudyNumber NumberOf(const RealAlgebraic& x) { return {x.Format(), {}}; }
+
+StudyNumber NumberOf(const fmpq_t x) { return {FormatTenDigits(x), {}}; }
+
+StudyNumber Infinity(int sign) { return {sign > 0 ? "+inf" : "-inf", {}}; }
+
+}  // namespace grafici::study
