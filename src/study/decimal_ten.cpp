@@ -45,6 +45,13 @@ long DecimalExponent(const fmpq_t value) {
 
 }  // namespace
 
+bool TenDigitsAreExact(const fmpq_t value) {
+  if (fmpq_is_zero(value)) return true;
+  Fmpz num, den;
+  Scaled(num.get(), den.get(), value, kDigits - 1 - DecimalExponent(value));
+  return fmpz_divisible(num.get(), den.get());
+}
+
 std::string FormatTenDigits(const fmpq_t value) {
   if (fmpq_is_zero(value)) return "0";
   long e = DecimalExponent(value);

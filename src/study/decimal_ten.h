@@ -14,4 +14,7 @@ namespace grafici::study {
 // Exactly 0 gives "0". Any size of numerator and denominator.
 std::string FormatTenDigits(const fmpq_t value);
 
+// Whether FormatTenDigits(value) is `value` itself, nothing rounded away.
+bool TenDigitsAreExact(const fmpq_t value);
+
 }  // namespace grafici::study

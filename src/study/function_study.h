@@ -14,10 +14,12 @@ namespace grafici {
 // exact value (correctly rounded), or "-inf" / "+inf"; and, when the study
 // was asked for exact forms and found a short one, that form in the
 // command line's syntax (integers, x, + - * / ^, sqrt(E), cbrt(E),
-// parentheses, no spaces: "(sqrt(15)-sqrt(7))/2"), else empty.
+// parentheses, no spaces: "(sqrt(15)-sqrt(7))/2"), else empty. `rounded`:
+// the decimal is not the exact value (so a window writes "≈" before it).
 struct StudyNumber {
   std::string decimal;
   std::string exact;
+  bool rounded = false;
   friend bool operator==(const StudyNumber&, const StudyNumber&) = default;
 };
 

@@ -21,6 +21,7 @@ template <class Io, PartOf<StudyNumber> N>
 void Fields(Io& io, N& n) {
   io(n.decimal);
   io(n.exact);
+  io(n.rounded);
 }
 template <class Io, PartOf<FunctionStudy::Interval> I>
 void Fields(Io& io, I& i) {

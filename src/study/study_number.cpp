@@ -6,10 +6,13 @@
 
 namespace grafici::study {
 
-StudyNumber NumberOf(const RealAlgebraic& x) { return {x.Format(), {}}; }
+StudyNumber NumberOf(const RealAlgebraic& x) {
+  if (x.IsRational()) return NumberOf(x.Rational());
+  return {x.Format(), {}, true};
+}
 
-StudyNumber NumberOf(const fmpq_t x) { return {FormatTenDigits(x), {}}; }
+StudyNumber NumberOf(const fmpq_t x) { return {FormatTenDigits(x), {}, !TenDigitsAreExact(x)}; }
 
-StudyNumber Infinity(int sign) { return {sign > 0 ? "+inf" : "-inf", {}}; }
+StudyNumber Infinity(int sign) { return {sign > 0 ? "+inf" : "-inf", {}, false}; }
 
 }  // namespace grafici::study

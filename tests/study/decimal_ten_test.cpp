@@ -18,11 +18,15 @@
 namespace grafici::study {
 namespace {
 
+void SetFraction(fmpq_t q, const char* num, const char* den) {
+  fmpz_set_str(fmpq_numref(q), num, 10);
+  fmpz_set_str(fmpq_denref(q), den, 10);
+  fmpq_canonicalise(q);
+}
+
 std::string TextOf(const char* num, const char* den) {
   Fmpq q;
-  fmpz_set_str(fmpq_numref(q.get()), num, 10);
-  fmpz_set_str(fmpq_denref(q.get()), den, 10);
-  fmpq_canonicalise(q.get());
+  SetFraction(q.get(), num, den);
   return FormatTenDigits(q.get());
 }
 
@@ -52,6 +56,25 @@ TEST(FormatTenDigits, PrintsAsPrintfWithCorrectRounding) {
       {"100000000050000000001", "100000000000000000000", "1.000000001"},
   };
   for (const auto& c : cases) EXPECT_EQ(TextOf(c.num, c.den), c.text) << c.num << "/" << c.den;
+}
+
+TEST(FormatTenDigits, SaysWhetherNothingWasRoundedAway) {
+  const struct {
+    const char *num, *den;
+    bool exact;
+  } cases[] = {
+      {"0", "1", true},           {"3", "4", true},
+      {"-7", "4", true},          {"1", "3", false},
+      {"1234567891", "1", true},  {"12345678901", "1", false},   // 1.23456789e+10 lost the last 1
+      {"12345678900", "1", true}, {"19999999999", "20", false},  // rounds to 1000000000
+      {"1", "1048576", false},  // 9.5367431640625e-07: fourteen digits
+      {"1", "1024", true},      // 0.0009765625
+  };
+  for (const auto& c : cases) {
+    Fmpq q;
+    SetFraction(q.get(), c.num, c.den);
+    EXPECT_EQ(TenDigitsAreExact(q.get()), c.exact) << c.num << "/" << c.den;
+  }
 }
 
 // glibc prints a double's exact binary value correctly rounded, ties to
