@@ -26,6 +26,12 @@ MainWindow::MainWindow(DrawTarget& plot_window)
   inf_x_box_ = box("inf_x_box");
   sup_x_box_ = box("sup_x_box");
   message_box_ = box("message_box");
+  result_tips_ = new ResultTips(plot_window_,
+                                {{{inf_box_, ResultBox::kInf},
+                                  {sup_box_, ResultBox::kSup},
+                                  {inf_x_box_, ResultBox::kXOfInf},
+                                  {sup_x_box_, ResultBox::kXOfSup}}},
+                                this);
 }
 
 void MainWindow::OnDraw() {
@@ -37,7 +43,10 @@ void MainWindow::OnDraw() {
   // A fault while drawing comes after the results and the frame.
   if (outcome.Plotted()) RenderPlot(outcome.plot, plot_window_);
   // Not after a fault: the study stays as it was.
-  if (outcome.results) plot_window_.Sampled(outcome);
+  if (outcome.results) {
+    result_tips_->Sampled(SubjectOf(outcome.plot.state));
+    plot_window_.Sampled(outcome);
+  }
 }
 
 TypedTexts MainWindow::Typed() const {

@@ -7,6 +7,7 @@
 #include "command/draw_command.h"
 #include "command/interval_history.h"
 #include "ui/draw_target.h"
+#include "ui/result_tips.h"
 #include "widgets/window.h"
 
 class QLineEdit;
@@ -48,6 +49,7 @@ class MainWindow final : public Window {
   QLineEdit* inf_x_box_;
   QLineEdit* sup_x_box_;
   QLineEdit* message_box_;
+  ResultTips* result_tips_;  // owned by this window
 };
 
 }  // namespace grafici

@@ -41,6 +41,16 @@ void PlotStudy::AwaitMarks(const StudySubject& subject) {
   AskAwaited();
 }
 
+void PlotStudy::AskForTips(const StudySubject& subject, TipsAnswer answer) {
+  if (const FunctionStudy* study = Of(subject)) {
+    answer(subject, study);
+    return;
+  }
+  tips_want_ = subject;
+  tips_answer_ = std::move(answer);
+  AskAwaited();
+}
+
 void PlotStudy::ShowIn(StudyWindow& studio, const StudySubject& subject) {
   if (const FunctionStudy* study = Of(subject)) {
     studio.ShowStudy(*study);
@@ -52,7 +62,9 @@ void PlotStudy::ShowIn(StudyWindow& studio, const StudySubject& subject) {
 }
 
 void PlotStudy::AskAwaited() {
-  const std::optional<StudySubject> awaited = studio_wants_ ? studio_wants_ : marks_wanted_;
+  const std::optional<StudySubject> awaited = studio_wants_   ? studio_wants_
+                                              : marks_wanted_ ? marks_wanted_
+                                                              : tips_want_;
   if (awaited == asked_) return;
   if (awaited) {
     thread_.Ask(*awaited);
@@ -67,13 +79,16 @@ void PlotStudy::Arrived(const StudyThread::Arrival& arrival) {
   const StudySubject& subject = arrival.subject;
   const bool for_studio = studio_wants_ == subject;
   const bool for_marks = marks_wanted_ == subject;
+  const bool for_tips = tips_want_ == subject;
   if (for_studio) studio_wants_.reset();
   if (for_marks) marks_wanted_.reset();
+  if (for_tips) tips_want_.reset();
   if (arrival.fault) {
     // No window shows a study that is not there; the box says why, once,
     // to whoever waits for it.
     if (StudyWindow* studio = ShownStudio(); studio && for_studio) studio->hide();
     if (for_studio || for_marks) RunGuarded([&arrival] { std::rethrow_exception(arrival.fault); });
+    if (for_tips) tips_answer_(subject, nullptr);
   } else {
     const FunctionStudy& study = *arrival.study;
     held_.emplace(subject, study);
@@ -83,6 +98,7 @@ void PlotStudy::Arrived(const StudyThread::Arrival& arrival) {
     if (for_marks) draw_marks_(study);
     StudyWindow* studio = ShownStudio();
     if (studio && for_studio && !studio_wants_) studio->ShowStudy(study);
+    if (for_tips) tips_answer_(subject, &held_->second);
   }
   AskAwaited();
 }

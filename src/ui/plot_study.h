@@ -46,6 +46,15 @@ class PlotStudy {
   // The plot shown is drawn anew: no marks are awaited for it.
   void ForgetMarks() { marks_wanted_.reset(); }
 
+  // What the main window's tool tips are told: the study of the subject
+  // they asked for, or null when it cannot be had.
+  using TipsAnswer = std::function<void(const StudySubject&, const FunctionStudy*)>;
+  // The result boxes' tool tips want the study of `subject`: `answer` is
+  // called with it, at once when it is at hand, else when it arrives. Last
+  // in line after "Studio di F" and the marks; a study that fails for the
+  // tips alone shows no error box (a tip is no place for one).
+  void AskForTips(const StudySubject& subject, TipsAnswer answer);
+
   // A study asked and not arrived yet.
   bool UnderWay() const { return asked_.has_value(); }
 
@@ -66,6 +75,8 @@ class PlotStudy {
   std::optional<StudySubject> asked_;                           // under way
   std::optional<StudySubject> studio_wants_;                    // what "Studio di F" computes
   std::optional<StudySubject> marks_wanted_;                    // the plot shown, lacking its marks
+  std::optional<StudySubject> tips_want_;                       // what the tool tips wait for
+  TipsAnswer tips_answer_;
   StudyThread thread_;  // last: gone first, with its deliveries
 };
 

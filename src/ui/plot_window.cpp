@@ -91,6 +91,12 @@ void PlotWindow::Sampled(const DrawOutcome& outcome) {
   study_.Sampled(subject);
 }
 
+void PlotWindow::AskStudyForTips(
+    const StudySubject& subject,
+    std::function<void(const StudySubject&, const FunctionStudy*)> answer) {
+  study_.AskForTips(subject, std::move(answer));
+}
+
 void PlotWindow::AddMarks(const StudySubject& subject) {
   if (!points_) return;
   if (const FunctionStudy* study = study_.Of(subject)) {

@@ -183,25 +183,27 @@ QString TooltipOver(QLineEdit* box) {
   return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
+// (A result box's tip goes on to say what the box holds.)
 TEST_F(AccessibilityTest, ABoxTooNarrowForItsTextShowsItWholeOnHover) {
+  const QString smallest = QStringLiteral("Il più piccolo dei 301 campioni di F, troncata a ±20.");
   const struct {
     QLineEdit* box;
     QString text;
-    bool cut;
+    QString tip;
   } cases[] = {
-      {Box(main_window, "num_c_box"), "10000", true},  // c' = 10000 shows "0000"
-      {Box(main_window, "num_c_box"), "100", false},
-      {Box(main_window, "inf_box"), "100000.000", true},
-      {Box(main_window, "inf_box"), "-0.047", false},
-      {Box(main_window, "message_box"), "Funzione costante", false},
-      {Box(main_window, "a_box"), "", false},
+      {Box(main_window, "num_c_box"), "10000", "10000"},  // c' = 10000 shows "0000"
+      {Box(main_window, "num_c_box"), "100", ""},
+      {Box(main_window, "inf_box"), "100000.000", "100000.000\n" + smallest},
+      {Box(main_window, "inf_box"), "-0.047", smallest},
+      {Box(main_window, "message_box"), "Funzione costante", ""},
+      {Box(main_window, "a_box"), "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     c.box->setVisible(true);
     c.box->setText(c.text);
     c.box->setCursorPosition(0);
-    EXPECT_EQ(TooltipOver(c.box), c.cut ? c.text : QString());
+    EXPECT_EQ(TooltipOver(c.box), c.tip);
     EXPECT_EQ(Accessible(c.box)->text(QAccessible::Value), c.text);
   }
   QToolTip::hideText();
