@@ -118,6 +118,30 @@ def screenshot(window):
     return XwdImage(dump) if dump else None
 
 
+def keep_screenshot(window, name):
+    """With GRAFICI_TEST_PICTURES set to a folder, the window's dump is saved
+    there as `name` to be looked at."""
+    folder = os.environ.get("GRAFICI_TEST_PICTURES")
+    if not folder:
+        return
+    dump = subprocess.run(["xwd", "-silent", "-id", window], capture_output=True, timeout=10,
+                          env=ENV).stdout
+    with open(os.path.join(folder, name), "wb") as file:
+        file.write(dump)
+
+
+def text_lines(picture, dark=300, frame=2):
+    """How many lines of text a picture inside a frame `frame` pixels wide
+    shows: the bands of rows holding a pixel darker than `dark` (the sum of
+    its channels), one band a line."""
+    lines, in_line = 0, False
+    for y in range(frame, picture.height - frame):
+        inked = any(sum(picture.pixel(x, y)) < dark for x in range(frame, picture.width - frame))
+        lines += inked and not in_line
+        in_line = inked
+    return lines
+
+
 def window_icons(window):
     """{(width, height): ARGB values} of the window's _NET_WM_ICON property."""
     out = run("xprop", "-id", window, "-notype", "32c", "_NET_WM_ICON").stdout

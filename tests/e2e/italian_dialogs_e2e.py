@@ -26,16 +26,6 @@ def visible_windows(title):
     return e2e.run("xdotool", "search", "--onlyvisible", "--name", f"^{title}$").stdout.split()
 
 
-def keep_screenshot(window, name):
-    folder = os.environ.get("GRAFICI_TEST_PICTURES")
-    if not folder:
-        return
-    dump = subprocess.run(["xwd", "-silent", "-id", window], capture_output=True, timeout=10,
-                          env=e2e.ENV).stdout
-    with open(os.path.join(folder, name), "wb") as file:
-        file.write(dump)
-
-
 def main():
     if len(sys.argv) != 2:
         e2e.fail(__doc__)
@@ -56,13 +46,13 @@ def main():
         e2e.run("xdotool", "key", "--window", plot_window, "ctrl+s")
         dialog = e2e.poll("the file dialog", lambda: visible_windows("Salva immagine"))[0]
         time.sleep(0.3)  # painted
-        keep_screenshot(dialog, "italian_file_dialog.xwd")
+        e2e.keep_screenshot(dialog, "italian_file_dialog.xwd")
         e2e.run("xdotool", "windowfocus", "--sync", dialog)
         e2e.run("xdotool", "key", "Return")
         question = e2e.poll("the question whether to replace the file", lambda: [
             w for w in visible_windows("Salva immagine") if w != dialog])[0]
         time.sleep(0.3)
-        keep_screenshot(question, "italian_overwrite_question.xwd")
+        e2e.keep_screenshot(question, "italian_overwrite_question.xwd")
         e2e.run("xdotool", "windowfocus", "--sync", question)
         e2e.run("xdotool", "key", "s")
 

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The built program on a bare X server, its study made on a thread of its
 own: draw 1/x on [-1, 1], turn "Punti notevoli" on (Ctrl+N) and see the
-marks come, the plot window then holding the pixels of --punti; open
+marks come, the plot window then holding the pixels of --punti; rest the
+pointer on Sup(F) and see its tool tip, two lines once the study is there
+(what the box holds, the exact bound); open
 "Studio di F" (Ctrl+T); draw an F whose study takes about a second and press
 "Esci" while "Studio di F" waits for it: the program ends with status 0.
 
@@ -36,6 +38,16 @@ def main():
         plot_window = e2e.poll("the plot window", lambda: e2e.visible_window("Grafico"))
         e2e.poll("the drawn frame", lambda: (
             lambda p: p and p.pixel(704, 432) == e2e.BLUE)(e2e.screenshot(plot_window)))
+
+        # Sup(F)'s tip, its second line from the study.
+        e2e.run("xdotool", "mousemove", "--window", main_window, "240", "184")
+        tip = e2e.poll("the tool tip of Sup(F)", lambda: next(
+            iter(e2e.popups([main_window, plot_window])), None))
+        e2e.poll("the tip's line from the study", lambda: (
+            lambda p: p and e2e.text_lines(p) == 2)(e2e.screenshot(tip)))
+        e2e.keep_screenshot(tip, "sup_tip.xwd")
+        e2e.run("xdotool", "mousemove", "--window", main_window, "5", "5")
+        e2e.poll("the tip gone", lambda: not e2e.popups([main_window, plot_window]))
 
         # The pole's asymptote dashed over the axis at x = 0 when the study
         # arrives, and every pixel as --punti draws it.
