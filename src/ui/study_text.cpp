@@ -28,6 +28,15 @@ std::string LatexProse(std::string_view prose) {
         out += '\\';
         out += c;
         break;
+      case '^':
+      case '~':
+        out += '\\';
+        out += c;
+        out += "{}";
+        break;
+      case '\\':
+        out += "\\textbackslash{}";
+        break;
       default:
         out += c;
     }
@@ -115,8 +124,9 @@ class LineWriter {
 
 StudyLine Plain(std::string_view words) { return LineWriter().Words(words).Line(); }
 
-// Ascending order of the study's decimals ("-inf" and "+inf" included).
-double Value(const StudyNumber& n) { return std::strtod(n.decimal.c_str(), nullptr); }
+// Ascending order of the study's decimals ("-inf" and "+inf" included), in
+// the range of Real's.
+long double Value(const StudyNumber& n) { return std::strtold(n.decimal.c_str(), nullptr); }
 
 // "x = a", "x = a e x = b", "x = a, x = b e x = c" (or with ≠).
 void JoinX(LineWriter& line, const std::vector<StudyNumber>& xs, bool different = false) {
@@ -429,7 +439,12 @@ std::string StudyPlainText(const std::vector<StudyGroup>& groups) {
 std::string StudyLatex(const std::vector<StudyGroup>& groups) {
   std::string out;
   for (const StudyGroup& group : groups) {
-    out += "\\noindent\\textbf{" + group.title.latex + "}\n\\begin{itemize}\n";
+    out += "\\noindent\\textbf{" + group.title.latex + "}\n";
+    if (group.lines.empty()) {  // an empty itemize does not compile
+      out += "\n";
+      continue;
+    }
+    out += "\\begin{itemize}\n";
     for (const StudyLine& line : group.lines) out += "\\item " + line.latex + "\n";
     out += "\\end{itemize}\n";
   }

@@ -337,6 +337,54 @@ constexpr char kBookText[] =
     "  inf F = −∞, non raggiunto\n"
     "  sup F = +∞, non raggiunto";
 
+// `fragment` in the body of the plainest document, run through pdflatex
+// (Debian's texlive-latex-base, which scripts/setup test installs) and its
+// first page rendered by pdftoppm, kept for viewing as `picture`: it
+// compiles without a missing character, and the page holds text.
+void ExpectLatexCompiles(const QString& fragment, const QString& picture) {
+  const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
+  const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+  if (pdflatex.isEmpty() || renderer.isEmpty()) {
+    const char* missing =
+        "pdflatex or pdftoppm is missing: scripts/setup test installs "
+        "texlive-latex-base and poppler-utils";
+    if (qEnvironmentVariableIsSet("CI")) FAIL() << missing;
+    GTEST_SKIP() << missing;
+  }
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile source(dir.filePath(QStringLiteral("studio.tex")));
+  ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+  source.write("\\documentclass{article}\n\\begin{document}\n" + fragment.toUtf8() +
+               "\\end{document}\n");
+  source.close();
+  QProcess latex_run;
+  latex_run.setWorkingDirectory(dir.path());
+  latex_run.start(pdflatex, {"-interaction=nonstopmode", "-halt-on-error", "studio.tex"});
+  ASSERT_TRUE(latex_run.waitForFinished(60000));
+  const QString output = QString::fromUtf8(latex_run.readAllStandardOutput());
+  ASSERT_EQ(latex_run.exitCode(), 0) << output.toStdString();
+  QFile log(dir.filePath(QStringLiteral("studio.log")));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QByteArray logged = log.readAll();
+  EXPECT_FALSE(logged.contains("Missing character")) << logged.toStdString();
+
+  QProcess render;
+  render.start(renderer, {"-r", "96", "-png", "-singlefile", dir.filePath("studio.pdf"),
+                          dir.filePath("studio-page")});
+  ASSERT_TRUE(render.waitForFinished(30000));
+  ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+  const QImage page(dir.filePath("studio-page.png"), "PNG");
+  ASSERT_FALSE(page.isNull());
+  WindowTest::KeepForViewing(page, picture);
+  // Text on it: dark pixels in the upper part, where the first groups go.
+  int dark = 0;
+  for (int y = 0; y < page.height() / 2; ++y) {
+    for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+  }
+  EXPECT_GT(dark, 1000);
+}
+
 // The windows with the book's study of (x³ − x)/(x² − 4), whatever is drawn.
 class BookStudyTest : public StudyWindowTest {
  protected:
@@ -384,10 +432,7 @@ TEST_F(BookStudyTest, ScreenReadersHearTheFormsInWords) {
   }
 }
 
-// The LaTeX copied, in the body of the plainest document, run through
-// pdflatex (Debian's texlive-latex-base, which scripts/setup test installs)
-// and its page rendered by pdftoppm: it compiles without a missing
-// character, and the page holds text.
+// The LaTeX copied: the same lines, and a fragment that compiles.
 TEST_F(BookStudyTest, CopiesAsLatexThatCompiles) {
   StudyWindow& study = Shown();
   QGuiApplication::clipboard()->clear();
@@ -407,47 +452,7 @@ TEST_F(BookStudyTest, CopiesAsLatexThatCompiles) {
     EXPECT_TRUE(latex.contains(QString::fromUtf8(part))) << part << "\n" << latex.toStdString();
   }
 
-  const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
-  const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-  if (pdflatex.isEmpty() || renderer.isEmpty()) {
-    const char* missing =
-        "pdflatex or pdftoppm is missing: scripts/setup test installs "
-        "texlive-latex-base and poppler-utils";
-    if (qEnvironmentVariableIsSet("CI")) FAIL() << missing;
-    GTEST_SKIP() << missing;
-  }
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  QFile source(dir.filePath(QStringLiteral("studio.tex")));
-  ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-  source.write("\\documentclass{article}\n\\begin{document}\n" + latex.toUtf8() +
-               "\\end{document}\n");
-  source.close();
-  QProcess latex_run;
-  latex_run.setWorkingDirectory(dir.path());
-  latex_run.start(pdflatex, {"-interaction=nonstopmode", "-halt-on-error", "studio.tex"});
-  ASSERT_TRUE(latex_run.waitForFinished(60000));
-  const QString output = QString::fromUtf8(latex_run.readAllStandardOutput());
-  ASSERT_EQ(latex_run.exitCode(), 0) << output.toStdString();
-  QFile log(dir.filePath(QStringLiteral("studio.log")));
-  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-  const QByteArray logged = log.readAll();
-  EXPECT_FALSE(logged.contains("Missing character")) << logged.toStdString();
-
-  QProcess render;
-  render.start(renderer, {"-r", "96", "-png", "-singlefile", dir.filePath("studio.pdf"),
-                          dir.filePath("studio-page")});
-  ASSERT_TRUE(render.waitForFinished(30000));
-  ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
-  const QImage page(dir.filePath("studio-page.png"), "PNG");
-  ASSERT_FALSE(page.isNull());
-  KeepForViewing(page, "study_latex_page.png");
-  // Text on it: dark pixels in the upper part, where the first groups go.
-  int dark = 0;
-  for (int y = 0; y < page.height() / 2; ++y) {
-    for (int x = 0; x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 128;
-  }
-  EXPECT_GT(dark, 1000);
+  ExpectLatexCompiles(latex, "study_latex_page.png");
 }
 
 // Lines of studies filled by hand: how each kind of number and fact reads.
@@ -599,6 +604,20 @@ TEST_P(StudyLineTest, ReadsAsAPersonWritesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Studies, StudyLineTest, ::testing::ValuesIn(kLines), CaseName());
+
+// Every kind of line above, and the undefined F, in one LaTeX document.
+TEST_F(WindowTest, EveryKindOfStudyLineCompilesAsLatex) {
+  QString latex;
+  StudyWindow study(*plot_window);
+  for (const LineCase& c : kLines) {
+    study.ShowStudy(c.study());
+    latex += study.Latex();
+  }
+  study.ShowStudy(FunctionStudy{});
+  latex += study.Latex();
+  EXPECT_TRUE(latex.contains(QStringLiteral("F'(x) = \\mbox{x\\^{}y}")));
+  ExpectLatexCompiles(latex, "study_lines_latex_page.png");
+}
 
 // The study comes from its module: without it, the menu's command says so in
 // the error box, and the program goes on; with it back, the same command
