@@ -3,7 +3,7 @@
 #include "ui/study_text.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <charconv>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -125,8 +125,15 @@ class LineWriter {
 StudyLine Plain(std::string_view words) { return LineWriter().Words(words).Line(); }
 
 // Ascending order of the study's decimals ("-inf" and "+inf" included), in
-// the range of Real's.
-long double Value(const StudyNumber& n) { return std::strtold(n.decimal.c_str(), nullptr); }
+// the range of Real's; from_chars, as the C locale reads them whatever the
+// user's locale.
+long double Value(const StudyNumber& n) {
+  std::string_view text = n.decimal;
+  if (text.starts_with('+')) text.remove_prefix(1);
+  long double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 // "x = a", "x = a e x = b", "x = a, x = b e x = c" (or with ≠).
 void JoinX(LineWriter& line, const std::vector<StudyNumber>& xs, bool different = false) {

@@ -492,6 +492,14 @@ const LineCase kLines[] = {
        return s;
      },
      "Tutti i numeri reali tranne x = −1 e x = 1"},
+    {"the points left out in ascending order, holes and poles together",
+     [] {
+       FunctionStudy s = Varying();
+       s.poles = {{Same("0.75"), 1, 0}};
+       s.holes = {{Same("0.25"), Same("1"), 0, 0}};
+       return s;
+     },
+     "Tutti i numeri reali tranne x = 0.25 e x = 0.75"},
     {"a fraction whose decimal is exact",
      [] {
        FunctionStudy s = Varying();
