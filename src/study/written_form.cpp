@@ -21,7 +21,7 @@ using Op = Node::Op;
 
 // Deeper than any formula or form of the study: refused, so that the
 // recursion stays small whatever the text.
-constexpr int kDeepest = 64;
+constexpr int kDeepest = 200;
 
 // Recursive descent over the grammar
 //   sum     := term { ('+' | '-') term }

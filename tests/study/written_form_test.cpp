@@ -106,8 +106,8 @@ const RefusedCase kRefused[] = {
     {"an exponent without its sign", "1e5"},
     {"infinity is no form", "+inf"},
     {"a comma", "0,5"},
-    {"deeper than any formula", std::string(200, '(') + "x" + std::string(200, ')')},
-    {"a long run of signs", std::string(200, '-') + "x"},
+    {"deeper than any formula", std::string(400, '(') + "x" + std::string(400, ')')},
+    {"a long run of signs", std::string(400, '-') + "x"},
 };
 
 class RefusedFormCase : public ::testing::TestWithParam<RefusedCase> {};
@@ -121,11 +121,11 @@ TEST_P(RefusedFormCase, GivesNothing) {
 INSTANTIATE_TEST_SUITE_P(Refused, RefusedFormCase, ::testing::ValuesIn(kRefused),
                          testing::CaseName());
 
-// As deep as the study's formulas get, and a little more: still written.
+// Far deeper than a form of 60 characters can get: still written.
 TEST(WrittenForm, WritesNestedRoots) {
   std::string expression = "2";
   std::string text = "2";
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < 30; ++i) {
     expression = "sqrt(1+" + expression + ")";
     text = "√(1 + " + text + ")";
   }
