@@ -433,16 +433,6 @@ std::vector<StudyGroup> StudyGroups(const FunctionStudy& study) {
   return GroupsWriter(study).Groups();
 }
 
-std::string StudyPlainText(const std::vector<StudyGroup>& groups) {
-  std::string out;
-  for (const StudyGroup& group : groups) {
-    if (!out.empty()) out += '\n';
-    out += group.title.text;
-    for (const StudyLine& line : group.lines) out += "\n  " + line.text;
-  }
-  return out;
-}
-
 std::string StudyLatex(const std::vector<StudyGroup>& groups) {
   std::string out;
   for (const StudyGroup& group : groups) {

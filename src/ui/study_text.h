@@ -31,10 +31,6 @@ struct StudyGroup {
 // ±∞ as symbols. A formula the study left empty leaves its line out.
 std::vector<StudyGroup> StudyGroups(const FunctionStudy& study);
 
-// The groups as lines of text: each title, then its lines indented by two
-// spaces; one newline between lines.
-std::string StudyPlainText(const std::vector<StudyGroup>& groups);
-
 // The groups as a LaTeX fragment for the body of any document: each title
 // in bold over an itemize of its lines; no package needed.
 std::string StudyLatex(const std::vector<StudyGroup>& groups);

@@ -15,7 +15,6 @@
 #include "support/message_boxes.h"
 #include "support/study_double.h"
 #include "support/wait_until.h"
-#include "ui/study_text.h"
 #include "ui/study_window.h"
 #include "window_fixture.h"
 
@@ -135,7 +134,9 @@ TEST_F(StudyArrivalTest, ALaterDrawSupersedesAnEarlierStudy) {
   ASSERT_TRUE(WaitUntil([] { return !plot_window->StudyUnderWay(); }));
   const FunctionStudy made = StudyOfThePlot();
   EXPECT_FALSE(Studio()->Computing());
-  EXPECT_EQ(Studio()->Text(), QString::fromStdString(StudyPlainText(StudyGroups(made))));
+  StudyWindow expected(*plot_window);
+  expected.ShowStudy(made);
+  EXPECT_EQ(Studio()->Text(), expected.Text());
   EXPECT_TRUE(SurfaceShows(&made));
   EXPECT_EQ(study.Started(), 2);
 }
