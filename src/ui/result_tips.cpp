@@ -15,6 +15,8 @@
 namespace grafici {
 namespace {
 
+QString Number(const StudyNumber& n) { return QString::fromStdString(NumberText(n)); }
+
 bool IsLow(ResultBox box) { return box == ResultBox::kInf || box == ResultBox::kXOfInf; }
 
 QString WhatItHolds(ResultBox box) {
@@ -34,7 +36,7 @@ QString WhatItHolds(ResultBox box) {
 // "x = −2", "x = −2 e x = 2", "x = −2, x = 0 e x = 2".
 QString Where(const std::vector<StudyNumber>& xs) {
   QStringList at;
-  for (const StudyNumber& x : xs) at << QStringLiteral("x = ") + NumberText(x);
+  for (const StudyNumber& x : xs) at << QStringLiteral("x = ") + Number(x);
   const QString last = at.takeLast();
   return at.isEmpty() ? last : at.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last;
 }
@@ -47,7 +49,7 @@ QString WhatTheStudyFinds(ResultBox box, const FunctionStudy& study) {
   const bool low = IsLow(box);
   const FunctionStudy::Bound& bound = low ? study.inf : study.sup;
   const QString interval =
-      QStringLiteral("[%1, %2]").arg(NumberText(study.low_end), NumberText(study.high_end));
+      QStringLiteral("[%1, %2]").arg(Number(study.low_end), Number(study.high_end));
   const bool infinite = bound.y.decimal == (low ? "-inf" : "+inf");
   const bool empty = bound.y.decimal == (low ? "+inf" : "-inf");
   if (empty) return QStringLiteral("Su %1 F non è definita in alcun punto.").arg(interval);
@@ -58,9 +60,8 @@ QString WhatTheStudyFinds(ResultBox box, const FunctionStudy& study) {
     return head + (low ? QStringLiteral("−∞ (F non è limitata inferiormente).")
                        : QStringLiteral("+∞ (F non è limitata superiormente)."));
   }
-  if (bound.x.empty()) return head + NumberText(bound.y) + QStringLiteral(", non raggiunto.");
-  return head + NumberText(bound.y) + QStringLiteral(", in ") + Where(bound.x) +
-         QStringLiteral(".");
+  if (bound.x.empty()) return head + Number(bound.y) + QStringLiteral(", non raggiunto.");
+  return head + Number(bound.y) + QStringLiteral(", in ") + Where(bound.x) + QStringLiteral(".");
 }
 
 }  // namespace

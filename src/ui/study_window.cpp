@@ -4,27 +4,45 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <initializer_list>
 
 #include "study/function_study.h"
-#include "study/study_records.h"
 #include "widgets/on_screen.h"
 
 namespace grafici {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-QString Q(const StudyNumber& n) { return Q(n.decimal); }
 
-QString JoinX(const std::vector<QString>& xs) {
-  QStringList list;
-  for (const QString& x : xs) list << x;
-  return list.join(QStringLiteral(", "));
+// Lines of the tree as tall as their words wrapped at the tree's width
+// take: Qt's delegate measures them as if the width had no end.
+class WrappedLines final : public QStyledItemDelegate {
+ public:
+  explicit WrappedLines(QTreeWidget& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem wrapped(option);
+    const int indent = index.parent().isValid() ? tree_.indentation() : 0;
+    // A valid rectangle: only then does the style wrap at its width.
+    wrapped.rect = QRect(0, 0, tree_.viewport()->width() - indent, 1);
+    wrapped.features |= QStyleOptionViewItem::WrapText;
+    return QStyledItemDelegate::sizeHint(wrapped, index);
+  }
+
+ private:
+  QTreeWidget& tree_;
+};
+
+QTreeWidgetItem* Item(QTreeWidgetItem* item, const StudyLine& line) {
+  item->setText(0, Q(line.text));
+  item->setData(0, Qt::AccessibleTextRole, Q(line.spoken));
+  return item;
 }
 
 }  // namespace
@@ -32,25 +50,43 @@ QString JoinX(const std::vector<QString>& xs) {
 StudyWindow::StudyWindow(QWidget& plot)
     : QWidget(&plot, Qt::Window),
       groups_(new QTreeWidget(this)),
-      copy_(new QPushButton(QStringLiteral("Copia"), this)) {
+      copy_(new QPushButton(QStringLiteral("Copia"), this)),
+      copy_latex_(new QPushButton(QStringLiteral("Copia come LaTeX"), this)) {
   setWindowTitle(QStringLiteral("Studio di F"));
   setAccessibleName(QStringLiteral("Studio di F"));
   groups_->setHeaderHidden(true);
   groups_->setRootIsDecorated(false);
   groups_->setItemsExpandable(false);
+  // A long line (forms ≈ decimals) wraps at its words rather than losing its end.
+  groups_->setWordWrap(true);
+  groups_->setItemDelegate(new WrappedLines(*groups_));
   groups_->setAccessibleName(QStringLiteral("Studio esatto della funzione"));
   groups_->setAccessibleDescription(
-      QStringLiteral("Zeri, poli, asintoti, segno, estremi e flessi di F, calcolati in modo "
-                     "esatto; i numeri con dieci cifre significative."));
+      QStringLiteral("Dominio, simmetrie, intersezioni con gli assi, segno, limiti e asintoti, "
+                     "derivata prima e seconda di F e i suoi estremi su [a, b], calcolati in "
+                     "modo esatto; i numeri in forma esatta dove esiste e con dieci cifre "
+                     "significative."));
   copy_->setAccessibleDescription(
-      QStringLiteral("Copia lo studio negli appunti come righe separate da tabulazioni, come "
-                     "lo stampa grafici --studio."));
-  connect(copy_, &QPushButton::clicked,
-          [this] { QGuiApplication::clipboard()->setText(records_); });
+      QStringLiteral("Copia negli appunti il testo dello studio, riga per riga, come è scritto."));
+  copy_latex_->setAccessibleDescription(
+      QStringLiteral("Copia negli appunti lo studio come frammento LaTeX, da incollare nel "
+                     "corpo di un documento."));
+  connect(copy_, &QPushButton::clicked, [this] { QGuiApplication::clipboard()->setText(Text()); });
+  connect(copy_latex_, &QPushButton::clicked,
+          [this] { QGuiApplication::clipboard()->setText(latex_); });
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(copy_latex_);
+  buttons->addWidget(copy_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(groups_);
-  layout->addWidget(copy_, 0, Qt::AlignRight);
-  resize(420, 480);
+  layout->addLayout(buttons);
+  resize(560, 640);
+}
+
+void StudyWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  groups_->doItemsLayout();  // the lines wrapped anew at the new width
 }
 
 void StudyWindow::ShowBesidePlot() {
@@ -66,107 +102,33 @@ void StudyWindow::ShowBesidePlot() {
 }
 
 void StudyWindow::ShowStudy(const FunctionStudy& study) {
-  records_ = Q(AllStudyRecords(study));
+  const std::vector<StudyGroup> groups = StudyGroups(study);
+  latex_ = Q(StudyLatex(groups));
   computing_ = false;
   copy_->setEnabled(true);
-  Fill(study);
+  copy_latex_->setEnabled(true);
+  Fill(groups);
 }
 
 void StudyWindow::ShowComputing() {
-  records_.clear();
+  latex_.clear();
   computing_ = true;
   copy_->setEnabled(false);
+  copy_latex_->setEnabled(false);
   groups_->clear();
   new QTreeWidgetItem(groups_, {QStringLiteral("Studio in corso…")});
 }
 
-void StudyWindow::Fill(const FunctionStudy& s) {
+void StudyWindow::Fill(const std::vector<StudyGroup>& groups) {
   groups_->clear();
-  const auto group = [this](const QString& title, const QStringList& lines) {
-    auto* item = new QTreeWidgetItem(groups_, {title});
-    QFont bold = item->font(0);
+  for (const StudyGroup& group : groups) {
+    QTreeWidgetItem* title = Item(new QTreeWidgetItem(groups_), group.title);
+    QFont bold = title->font(0);
     bold.setBold(true);
-    item->setFont(0, bold);
-    for (const QString& line : lines) new QTreeWidgetItem(item, {line});
-    item->setExpanded(true);
-  };
-  const QString none = QStringLiteral("nessuno");
-  using Kind = FunctionStudy::Kind;
-  if (s.kind == Kind::kUndefined) {
-    group(QStringLiteral("Dominio"),
-          {QStringLiteral("F non è definita in alcun punto: il denominatore è nullo.")});
-    return;
+    title->setFont(0, bold);
+    for (const StudyLine& line : group.lines) Item(new QTreeWidgetItem(title), line);
+    title->setExpanded(true);
   }
-  std::vector<QString> excluded;
-  for (const auto& p : s.poles) excluded.push_back(Q(p.x));
-  for (const auto& h : s.holes) excluded.push_back(Q(h.x));
-  QStringList domain;
-  if (s.kind == Kind::kConstant) {
-    domain << QStringLiteral("F è costante: F(x) = %1.").arg(Q(s.constant));
-  }
-  domain << (excluded.empty()
-                 ? QStringLiteral("Tutti i numeri reali.")
-                 : QStringLiteral("Tutti i numeri reali tranne x = %1.").arg(JoinX(excluded)));
-  group(QStringLiteral("Dominio"), domain);
-  QStringList lines;
-  if (s.kind == Kind::kVarying) {
-    for (const auto& z : s.zeros) {
-      lines << QStringLiteral("x = %1, molteplicità %2").arg(Q(z.x)).arg(z.multiplicity);
-    }
-    group(QStringLiteral("Zeri"), lines.isEmpty() ? QStringList{none} : lines);
-    lines.clear();
-    for (const auto& p : s.poles) {
-      lines << QStringLiteral("x = %1, ordine %2: asintoto verticale x = %1")
-                   .arg(Q(p.x))
-                   .arg(p.multiplicity);
-    }
-    group(QStringLiteral("Poli e asintoti verticali"), lines.isEmpty() ? QStringList{none} : lines);
-  }
-  lines.clear();
-  for (const auto& h : s.holes) {
-    lines << QStringLiteral("x = %1, dove F tende a %2").arg(Q(h.x), Q(h.y));
-  }
-  group(QStringLiteral("Discontinuità eliminabili"),
-        lines.isEmpty() ? QStringList{QStringLiteral("nessuna")} : lines);
-  if (s.kind == Kind::kVarying) {
-    QString asymptote = none;
-    if (s.asymptote == FunctionStudy::Asymptote::kHorizontal) {
-      asymptote = QStringLiteral("orizzontale: y = %1").arg(Q(s.intercept));
-    } else if (s.asymptote == FunctionStudy::Asymptote::kOblique) {
-      asymptote = QStringLiteral("obliquo: y = %1·x + %2").arg(Q(s.slope), Q(s.intercept));
-    }
-    group(QStringLiteral("Asintoto orizzontale/obliquo"), {asymptote});
-    lines.clear();
-    for (const auto& i : s.signs) {
-      lines << QStringLiteral("%1 su (%2, %3)")
-                   .arg(i.positive ? QStringLiteral("positiva") : QStringLiteral("negativa"),
-                        Q(i.from), Q(i.to));
-    }
-    group(QStringLiteral("Segno"), lines);
-    lines.clear();
-    for (const auto& e : s.extrema) {
-      lines << QStringLiteral("%1 in x = %2, F(x) = %3")
-                   .arg(e.maximum ? QStringLiteral("massimo") : QStringLiteral("minimo"), Q(e.x),
-                        Q(e.y));
-    }
-    group(QStringLiteral("Massimi e minimi relativi"), lines.isEmpty() ? QStringList{none} : lines);
-    lines.clear();
-    for (const auto& p : s.inflections) {
-      lines << QStringLiteral("x = %1, F(x) = %2").arg(Q(p.x), Q(p.y));
-    }
-    group(QStringLiteral("Flessi"), lines.isEmpty() ? QStringList{none} : lines);
-  }
-  const auto bound = [](const char* what, const FunctionStudy::Bound& b) {
-    if (b.x.empty()) {
-      return QStringLiteral("%1 F = %2, non raggiunto").arg(QLatin1String(what), Q(b.y));
-    }
-    QStringList at;
-    for (const StudyNumber& x : b.x) at << QStringLiteral("x = ") + Q(x);
-    return QStringLiteral("%1 F = %2, raggiunto in %3")
-        .arg(QLatin1String(what), Q(b.y), at.join(QStringLiteral(", ")));
-  };
-  group(QStringLiteral("Su [%1, %2]").arg(Q(s.low_end), Q(s.high_end)),
-        {bound("inf", s.inf), bound("sup", s.sup)});
 }
 
 QString StudyWindow::Text() const {

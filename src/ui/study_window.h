@@ -4,21 +4,22 @@
 
 #include <QString>
 #include <QWidget>
+#include <vector>
+
+#include "ui/study_text.h"
 
 class QPushButton;
 class QTreeWidget;
 
 namespace grafici {
 
-struct FunctionStudy;
-
-// "Studio di F": the exact study of the F last drawn, grouped as Dominio,
-// Zeri, Poli e asintoti verticali, Discontinuità eliminabili, Asintoto
-// orizzontale/obliquo, Segno, Massimi e minimi relativi, Flessi and Su [a, b],
-// one Italian sentence a line with the numbers as the command line prints
-// them; "Copia" puts the command line's records on the clipboard. A window of
-// its own beside the plot window, which owns it and gives it the studies to
-// show (PlotStudy); while a study is computed it says so.
+// "Studio di F": the exact study of the F last drawn as the book orders it
+// (StudyGroups), one Italian sentence a line, each number its exact form ≈
+// its decimal; a screen reader reads each line with the forms spelt out.
+// "Copia" puts the text shown on the clipboard, "Copia come LaTeX" the same
+// lines as a LaTeX fragment. A window of its own beside the plot window,
+// which owns it and gives it the studies to show (PlotStudy); while a study
+// is computed it says so.
 class StudyWindow final : public QWidget {
  public:
   // A window of `plot`'s own, hidden until shown.
@@ -36,18 +37,23 @@ class StudyWindow final : public QWidget {
   bool Computing() const { return computing_; }
 
   // The lines shown, group by group: the group's title, then its lines
-  // indented by two spaces.
+  // indented by two spaces (what "Copia" copies).
   QString Text() const;
-  // What "Copia" copies: the command line's records.
-  const QString& Records() const { return records_; }
+  // What "Copia come LaTeX" copies.
+  const QString& Latex() const { return latex_; }
   QPushButton& CopyButton() const { return *copy_; }
+  QPushButton& CopyLatexButton() const { return *copy_latex_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void Fill(const FunctionStudy& study);
+  void Fill(const std::vector<StudyGroup>& groups);
 
   QTreeWidget* groups_;
   QPushButton* copy_;
-  QString records_;
+  QPushButton* copy_latex_;
+  QString latex_;
   bool computing_ = false;
 };
 

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "canvas/raster_canvas.h"
-#include "study/study_records.h"
 #include "support/message_boxes.h"
 #include "support/study_double.h"
 #include "support/wait_until.h"
@@ -123,7 +122,8 @@ TEST_F(StudyArrivalTest, ALaterDrawSupersedesAnEarlierStudy) {
   ASSERT_TRUE(WaitUntil([this] { return study.Started() == 2; }));
   QCoreApplication::sendPostedEvents();  // the odd cubic's arrival, dropped
   EXPECT_TRUE(Studio()->Computing());
-  EXPECT_TRUE(Studio()->Records().isEmpty());
+  EXPECT_EQ(Studio()->Text(), QStringLiteral("Studio in corso…"));
+  EXPECT_TRUE(Studio()->Latex().isEmpty());
   EXPECT_TRUE(SurfaceShows(nullptr));
   const auto calls = study.Calls();
   ASSERT_EQ(calls.size(), 2u);
@@ -134,7 +134,9 @@ TEST_F(StudyArrivalTest, ALaterDrawSupersedesAnEarlierStudy) {
   ASSERT_TRUE(WaitUntil([] { return !plot_window->StudyUnderWay(); }));
   const FunctionStudy made = StudyOfThePlot();
   EXPECT_FALSE(Studio()->Computing());
-  EXPECT_EQ(Studio()->Records(), QString::fromStdString(AllStudyRecords(made)));
+  StudyWindow expected(*plot_window);
+  expected.ShowStudy(made);
+  EXPECT_EQ(Studio()->Text(), expected.Text());
   EXPECT_TRUE(SurfaceShows(&made));
   EXPECT_EQ(study.Started(), 2);
 }
