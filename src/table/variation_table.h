@@ -73,6 +73,10 @@ inline constexpr char kRowSecondDerivative[] = "F\u2033(x)";
 inline constexpr char kRowSign[] = "Segno di F";
 inline constexpr char kDoubleBar[] = "\u2016";
 
+// Why Den ≡ 0 has no table: the words of the study window's domain.
+inline constexpr char kUndefinedMessage[] =
+    "F non è definita in alcun punto: il denominatore è nullo.";
+
 // The table of `study`, of kind kConstant or kVarying (kUndefined has none:
 // an empty table). The signs of F′ and F″ on each interval are the study's
 // increasing, decreasing, convex and concave intervals; F″ is 0 on the
