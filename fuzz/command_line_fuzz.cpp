@@ -10,8 +10,8 @@
 //    its file's name ends in .svg;
 //  - the names of the files are the values Qt's own parser reads for --png,
 //    --svg and --tabella (a parser declared here with the program's
-//    options), and the size the value of --dimensioni, which is "LxA" (1 … 8192 a side, in one
-//    to five digits) and nothing more;
+//    options), and the size the value of --dimensioni, which is "LxA"
+//    (1 … 8192 a side, in one to five digits) and nothing more;
 //  - the run written back as arguments, in the spelling the flag byte
 //    chooses (--name=value, --name value, -name value or -name=value; the
 //    options in reverse order; each given first with another value, which the
