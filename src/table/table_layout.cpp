@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <optional>
 #include <string_view>
 
@@ -181,7 +182,7 @@ void ArrowLines(std::vector<TableLine>& out, int x1, int y1, int x2, int y2) {
   ThickPolyline(out, {{x1, y1}, {x2, y2}});
   const double angle = std::atan2(y2 - y1, x2 - x1);
   for (const double side : {0.5, -0.5}) {
-    const double back = angle + M_PI - side;
+    const double back = angle + std::numbers::pi - side;
     const int hx = x2 + static_cast<int>(std::lround(kArrowHead * std::cos(back)));
     const int hy = y2 + static_cast<int>(std::lround(kArrowHead * std::sin(back)));
     ThickPolyline(out, {{x2, y2}, {hx, hy}});
