@@ -6,11 +6,12 @@
 //  - a refusal is one line "grafici: … Vedi grafici --help." (more lines only
 //    when an argument quoted in it holds a line break);
 //  - a run asks what it can: a picture exactly when its file is named, the
-//    scale and the points only with a picture;
-//  - the names of the files are the values Qt's own parser reads for --png
-//    and --svg (a parser declared here with the program's options), and the
-//    size the value of --dimensioni, which is "LxA" (1 … 8192 a side, in one
-//    to five digits) and nothing more;
+//    scale and the points only with a picture, the table as SVG exactly when
+//    its file's name ends in .svg;
+//  - the names of the files are the values Qt's own parser reads for --png,
+//    --svg and --tabella (a parser declared here with the program's
+//    options), and the size the value of --dimensioni, which is "LxA"
+//    (1 … 8192 a side, in one to five digits) and nothing more;
 //  - the run written back as arguments, in the spelling the flag byte
 //    chooses (--name=value, --name value, -name value or -name=value; the
 //    options in reverse order; each given first with another value, which the
@@ -83,10 +84,11 @@ std::string TextAlone(const char* option) {
   return text->text;
 }
 
-// The values Qt's parser reads for --png, --svg and --dimensioni, as UTF-8:
-// the options declared as the program declares them, names and values.
+// The values Qt's parser reads for --png, --svg, --tabella and --dimensioni,
+// as UTF-8: the options declared as the program declares them, names and
+// values.
 struct QtValues {
-  std::string png, svg;
+  std::string png, svg, table;
   std::optional<std::string> size;
 };
 QtValues ReadWithQt(const std::vector<std::string>& words) {
@@ -97,7 +99,7 @@ QtValues ReadWithQt(const std::vector<std::string>& words) {
   }
   parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
   parser.addOption(QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}));
-  for (const char* with_value : {"dimensioni", "png", "svg"}) {
+  for (const char* with_value : {"dimensioni", "png", "svg", "tabella"}) {
     parser.addOption(QCommandLineOption(QString::fromLatin1(with_value), {}, QStringLiteral("V")));
   }
   for (const grafici::FieldOption& f : grafici::kFieldOptions) {
@@ -109,6 +111,7 @@ QtValues ReadWithQt(const std::vector<std::string>& words) {
   const QString size = QStringLiteral("dimensioni");
   return {parser.value(QStringLiteral("png")).toStdString(),
           parser.value(QStringLiteral("svg")).toStdString(),
+          parser.value(QStringLiteral("tabella")).toStdString(),
           parser.isSet(size) ? std::optional(parser.value(size).toStdString()) : std::nullopt};
 }
 
@@ -138,7 +141,7 @@ bool SameRun(const CommandLineRun& x, const CommandLineRun& y) {
          p.typed.coefficients == q.typed.coefficients && p.client_width == q.client_width &&
          p.client_height == q.client_height && p.study == q.study && p.samples == q.samples &&
          p.raster == q.raster && p.svg == q.svg && p.scale == q.scale && p.points == q.points &&
-         x.png == y.png && x.svg == y.svg;
+         p.table == q.table && x.png == y.png && x.svg == y.svg && x.table == y.table;
 }
 
 // One option of a run written back: its name, and its value unless a flag.
@@ -162,6 +165,7 @@ std::vector<std::string> WrittenBack(const CommandLineRun& run, std::uint8_t fla
                      "0x0"});
   if (!run.png.empty()) options.push_back({"png", run.png, "decoy.png"});
   if (!run.svg.empty()) options.push_back({"svg", run.svg, "decoy.svg"});
+  if (!run.table.empty()) options.push_back({"tabella", run.table, "decoy.svg"});
   for (const auto& [on, name] : {std::pair{b.samples, "campioni"}, std::pair{b.study, "studio"},
                                  std::pair{b.scale, "scala"}, std::pair{b.points, "punti"}}) {
     if (on) options.push_back({name, std::nullopt, {}});
@@ -194,8 +198,17 @@ void CheckRun(const CommandLineRun& run, const std::vector<std::string>& words,
     Fail("a picture without its file, or a file without its picture");
   }
   if ((b.scale || b.points) && !b.raster && !b.svg) Fail("the scale or the points, no picture");
+  if ((b.table == grafici::TablePicture::kNone) != run.table.empty()) {
+    Fail("a table without its file, or a file without its table");
+  }
+  const bool svg_name =
+      run.table.size() >= 4 && QString::fromLocal8Bit(run.table.substr(run.table.size() - 4))
+                                       .compare(QStringLiteral(".svg"), Qt::CaseInsensitive) == 0;
+  if (!run.table.empty() && (b.table == grafici::TablePicture::kSvg) != svg_name) {
+    Fail("the table's picture is not the one its name ends with: '" + run.table + "'");
+  }
   const QtValues qt = ReadWithQt(words);
-  if (AsText(run.png) != qt.png || AsText(run.svg) != qt.svg) {
+  if (AsText(run.png) != qt.png || AsText(run.svg) != qt.svg || AsText(run.table) != qt.table) {
     Fail("the files named are not the values Qt's parser reads: '" + run.png + "', '" + run.svg +
          "' against '" + qt.png + "', '" + qt.svg + "'");
   }

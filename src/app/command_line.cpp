@@ -48,8 +48,18 @@ int RunWithoutWindows(const CommandLineRun& run) {
                        return EncodePng(*result.raster, background, sink);
                      }});
   }
+  if (result.status == kExitOk && !result.table_svg.empty()) {
+    files.push_back(
+        {run.table, [&result](ByteSink& sink) { return sink.Write(result.table_svg); }});
+  }
+  if (result.status == kExitOk && result.table_raster) {
+    files.push_back({run.table, [&result](ByteSink& sink) {
+                       return EncodePng(*result.table_raster, kWhite, sink);
+                     }});
+  }
   const bool picture_on_standard_output =
-      result.status == kExitOk && (IsStandardOutput(run.png) || IsStandardOutput(run.svg));
+      result.status == kExitOk &&
+      (IsStandardOutput(run.png) || IsStandardOutput(run.svg) || IsStandardOutput(run.table));
   if (const auto failed = WriteOutputs(files)) {
     result.status = kExitWriteError;
     result.out.clear();

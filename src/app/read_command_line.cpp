@@ -84,15 +84,24 @@ bool ParseSize(const QString& text, int& width, int& height) {
   return width >= 1 && height >= 1 && width <= kLargestSide && height <= kLargestSide;
 }
 
+// The picture a table's file name asks for: SVG for a name ending in
+// ".svg" (in any case), else PNG, "-" included.
+TablePicture TableKind(const std::string& path) {
+  if (path.empty()) return TablePicture::kNone;
+  std::string end = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
+  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return end == ".svg" ? TablePicture::kSvg : TablePicture::kPng;
+}
+
 // The options the program answers. The fields are kFieldOptions' own, in
 // its order; the others ask for work without windows too.
 struct Options {
   QCommandLineOption help, version;
   std::vector<QCommandLineOption> fields;
-  QCommandLineOption size, png, svg, samples, study, scale, points;
+  QCommandLineOption size, png, svg, samples, study, scale, points, table;
 
   std::vector<const QCommandLineOption*> Work() const {
-    return {&size, &png, &svg, &samples, &study, &scale, &points};
+    return {&size, &png, &svg, &samples, &study, &scale, &points, &table};
   }
 };
 
@@ -143,6 +152,12 @@ Options DeclareOptions(QCommandLineParser& parser) {
           QStringLiteral("Segna nelle immagini anche i punti notevoli dello studio su [a, b]: "
                          "zeri (cerchio blu), massimi e minimi (triangolo bordeaux in su, in "
                          "giù), flessi (rombo blu scuro), e gli asintoti a tratteggio nero.")),
+      .table = QCommandLineOption(
+          QStringLiteral("tabella"),
+          QStringLiteral("Scrive in FILE la tabella di variazione di F (x, F′, F, F″ e il segno "
+                         "di F), in bianco e nero: SVG se FILE finisce in .svg, altrimenti PNG "
+                         "(- per lo standard output)."),
+          QStringLiteral("FILE")),
   };
   for (const FieldOption& f : kFieldOptions) {
     options.fields.emplace_back(QString::fromLatin1(f.name), QString::fromUtf8(f.description),
@@ -189,10 +204,11 @@ CommandLineAnswer ReadRequest(int argc, char** argv, const QCommandLineParser& p
                       .arg(kLargestSide));
   }
   // The file names as the arguments hold them: bytes that need not be text.
-  std::vector<std::string_view> with_values{"dimensioni", "png", "svg"};
+  std::vector<std::string_view> with_values{"dimensioni", "png", "svg", "tabella"};
   for (const FieldOption& f : kFieldOptions) with_values.emplace_back(f.name);
   for (const auto& [option, path] :
-       {std::pair{&options.png, &request.png}, std::pair{&options.svg, &request.svg}}) {
+       {std::pair{&options.png, &request.png}, std::pair{&options.svg, &request.svg},
+        std::pair{&options.table, &request.table}}) {
     if (!parser.isSet(*option)) continue;
     *path = RawOptionValue(argc, argv, option->names().constFirst().toStdString(), with_values);
     if (path->empty()) {
@@ -202,6 +218,7 @@ CommandLineAnswer ReadRequest(int argc, char** argv, const QCommandLineParser& p
   }
   batch.raster = !request.png.empty();
   batch.svg = !request.svg.empty();
+  batch.table = TableKind(request.table);
   batch.samples = parser.isSet(options.samples);
   batch.study = parser.isSet(options.study);
   batch.scale = parser.isSet(options.scale);

@@ -21,12 +21,12 @@ struct CommandLineRefusal {
   std::string line;
 };
 
-// Work without windows: the run, and the files named for its pictures as
-// the arguments hold them (bytes that need not be text), empty when not
-// asked.
+// Work without windows: the run, and the files named for its pictures and
+// its table of variations as the arguments hold them (bytes that need not be
+// text), empty when not asked.
 struct CommandLineRun {
   BatchRequest batch;
-  std::string png, svg;
+  std::string png, svg, table;
 };
 
 using CommandLineAnswer = std::variant<CommandLineText, CommandLineRefusal, CommandLineRun>;

@@ -14,6 +14,9 @@ inline constexpr int kExitUsage = 2;       // an unknown option, a missing or ba
 inline constexpr int kExitNoPicture = 3;   // "Funzione costante" with --png or --svg: no file
 inline constexpr int kExitWriteError = 4;  // standard output or a file could not be written
 
+// The table of variations' picture: none, a PNG or an SVG document.
+enum class TablePicture { kNone, kPng, kSvg };
+
 // What one run without windows is asked for.
 struct BatchRequest {
   // The texts typed into the main window's boxes; a box not given stays empty.
@@ -21,12 +24,13 @@ struct BatchRequest {
   // The main window's client size the plot is scaled to: also the pictures' size.
   int client_width = kDesignedClientWidth;
   int client_height = kDesignedClientHeight;
-  bool study = false;    // print the study of F's records (AllStudyRecords)
-  bool samples = false;  // print the 301 abscissas and samples
-  bool raster = false;   // draw the plot on a raster (for a PNG)
-  bool svg = false;      // draw the plot as an SVG document
-  bool scale = false;    // draw the scale with the plot (ticks, numbers, title)
-  bool points = false;   // draw the study's points and asymptotes on the plot
+  bool study = false;                        // print the study of F's records (AllStudyRecords)
+  bool samples = false;                      // print the 301 abscissas and samples
+  bool raster = false;                       // draw the plot on a raster (for a PNG)
+  bool svg = false;                          // draw the plot as an SVG document
+  bool scale = false;                        // draw the scale with the plot (ticks, numbers, title)
+  bool points = false;                       // draw the study's points and asymptotes on the plot
+  TablePicture table = TablePicture::kNone;  // draw the study's table of variations
 };
 
 }  // namespace grafici

@@ -15,6 +15,9 @@
 #include "plot/render_plot.h"
 #include "study/study_records.h"
 #include "svg/svg_canvas.h"
+#include "table/table_drawing.h"
+#include "table/table_layout.h"
+#include "table/variation_table.h"
 #include "text/error_box_text.h"
 #include "text/format_round_trip.h"
 
@@ -66,6 +69,18 @@ BatchResult Failed(const std::exception_ptr& fault) {
   return result;
 }
 
+// The table of variations of `study` into `result`, as `picture` asks.
+void DrawTablePicture(TablePicture picture, const FunctionStudy& study, BatchResult& result) {
+  const TableLayout layout = LayOutTable(MakeVariationTable(study));
+  if (picture == TablePicture::kSvg) {
+    SvgCanvas canvas(layout.width, layout.height, kWhite);
+    DrawTable(canvas, layout);
+    result.table_svg = canvas.Document();
+  } else {
+    DrawTable(result.table_raster.emplace(layout.width, layout.height, kNeverDrawn), layout);
+  }
+}
+
 }  // namespace
 
 BatchResult RunBatch(const BatchRequest& request, char separator, Color background,
@@ -81,8 +96,10 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
     return Failed(std::current_exception());
   }
   // One study for the records and the marks.
-  const DrawOutcome outcome = Draw(request.typed, separator, width, height,
-                                   {.records = request.study, .marks = request.points}, study);
+  const bool table = request.table != TablePicture::kNone;
+  const DrawOutcome outcome =
+      Draw(request.typed, separator, width, height,
+           {.records = request.study || table, .marks = request.points}, study);
   if (outcome.fault) return Failed(outcome.fault);
   // Drawn also when no picture is asked: a fault while drawing fails the run
   // as it fails the window's command.
@@ -103,6 +120,12 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   // The study's module missing, or no memory for the study: after a fault
   // while drawing, as the marks come after the plot.
   if (outcome.study_fault) return Failed(outcome.study_fault);
+  if (table && outcome.study->kind == FunctionStudy::Kind::kUndefined) {
+    BatchResult undefined;
+    undefined.status = kExitInputError;
+    undefined.err = "grafici: " + std::string(kUndefinedMessage) + "\n";
+    return undefined;
+  }
   if (request.study) result.out += AllStudyRecords(*outcome.study);
   const PlotState& s = outcome.plot.state;
   if (request.samples) {
@@ -117,6 +140,13 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   }
   result.raster = std::move(raster);
   if (svg) result.svg = svg->Document();
+  if (table) {
+    try {
+      DrawTablePicture(request.table, *outcome.study, result);
+    } catch (const std::exception&) {  // no memory for the picture
+      return Failed(std::current_exception());
+    }
+  }
   return result;
 }
 

@@ -22,6 +22,10 @@ struct BatchResult {
   std::optional<RasterCanvas> raster{};
   // The same drawing as an SVG document: when asked and drawn.
   std::string svg{};
+  // The table of variations on white paper, as asked: a raster (never-drawn
+  // pixels kNeverDrawn, for white) or an SVG document.
+  std::optional<RasterCanvas> table_raster{};
+  std::string table_svg{};
 };
 
 // Runs the draw command on the typed texts, with `separator` as the decimal
@@ -38,7 +42,10 @@ struct BatchResult {
 //    drawing): the error box's text on `err`, nothing on `out`, kExitInputError;
 //  - a study asked, or its points marked, without the module grafici-study
 //    (StudyOnDemand): its message after "grafici: " on `err`, nothing on
-//    `out`, kExitInputError.
+//    `out`, kExitInputError;
+//  - the table of variations asked: drawn from the study (for a constant F
+//    too, one interval); for Den ≡ 0, which has none, the study's message on
+//    `err`, nothing on `out`, no picture, kExitInputError.
 // The study, when asked, is made by `study`.
 BatchResult RunBatch(const BatchRequest& request, char separator, Color background,
                      const StudyMaker& study = StudyOnDemand);

@@ -153,8 +153,11 @@ FunctionStudy StudyInProcess(const std::array<Real, 8>& coefficients, Real a, Re
   study::FindCriticalPoints(critical, w.get(), v.get(), roots);
   for (std::size_t i = 0; i < critical.stationary.size(); ++i) {
     const Root& r = critical.stationary[i];
-    if (r.factor->multiplicity % 2 == 0) continue;  // F′ keeps its sign
     const FunctionStudy::Point p = records.PointAt(r.x);
+    if (r.factor->multiplicity % 2 == 0) {  // F′ keeps its sign
+      s.stationary.push_back(p);
+      continue;
+    }
     s.extrema.push_back({critical.sign_after[i] < 0, p.x, p.y, p.x_real, p.y_real});
   }
   for (const Root& r : critical.inflections) s.inflections.push_back(records.PointAt(r.x));

@@ -91,6 +91,9 @@ struct FunctionStudy {
   Real slope_real = 0, intercept_real = 0;
   std::vector<SignInterval> signs;
   std::vector<Extremum> extrema;
+  // Where F′ = 0 without changing sign (x³ at 0): no extremum, yet a
+  // textbook's table of variations writes F′ = 0 and F's value there.
+  std::vector<Point> stationary;
   std::vector<Point> inflections;
   StudyNumber low_end, high_end;  // [low_end, high_end] = [min(a, b), max(a, b)]
   Bound inf, sup;

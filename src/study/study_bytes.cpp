@@ -84,6 +84,7 @@ void Fields(Io& io, S& s) {
   io(s.intercept_real);
   io(s.signs);
   io(s.extrema);
+  io(s.stationary);
   io(s.inflections);
   io(s.low_end);
   io(s.high_end);

@@ -23,6 +23,6 @@ using StudyEntry = bool(const std::array<Real, 8>& coefficients, Real a, Real b,
 inline constexpr char kStudyEntrySymbol[] = "GraficiStudyFunction";
 // The number of StudyEntry's type and FunctionStudy's layout: one more at
 // every change of either.
-inline constexpr int kStudyInterface = 3;
+inline constexpr int kStudyInterface = 4;
 
 }  // namespace grafici

@@ -71,6 +71,9 @@ Opzioni:
                       su [a, b]: zeri (cerchio blu), massimi e minimi (triangolo
                       bordeaux in su, in giù), flessi (rombo blu scuro), e gli
                       asintoti a tratteggio nero.
+  --tabella <FILE>    Scrive in FILE la tabella di variazione di F (x, F′, F,
+                      F″ e il segno di F), in bianco e nero: SVG se FILE finisce
+                      in .svg, altrimenti PNG (- per lo standard output).
 
 Con un'opzione dei campi o delle uscite calcola senza finestre, come il
 pulsante "Disegna": un campo non dato o vuoto è una casella vuota.

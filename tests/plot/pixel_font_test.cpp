@@ -70,5 +70,44 @@ TEST(PixelFont, DrawsEveryDecimalSeparator) {
   EXPECT_EQ(separators, 30) << "ASCII's punctuation but the two signs";
 }
 
+// The table's UTF-8 texts at a scale: each pixel of each glyph a filled
+// square of that side, ∛ as its index and √, unknown code points as spaces.
+TEST(PixelFont, DrawsUtf8TextWithSquaresOfTheScale) {
+  const std::string text = "Segno di F\u2032\u2033 \u2212\u221E \u221A2 \u221B3 a\u00E8";
+  const std::u32string glyphs = FontGlyphs(text);
+  EXPECT_EQ(glyphs, U"Segno di F\u2032\u2033 \u2212\u221E \u221A2 \u00B3\u221A3 a\u00E8");
+  for (const char32_t c : U"Sdegino\u00B3\u2032\u2033\u2212\u221A\u221E") {
+    if (c == 0) continue;
+    bool ink = false;
+    for (int i = 0; i < kGlyphWidth * kGlyphHeight; ++i) {
+      ink = ink || GlyphPixel(c, i % kGlyphWidth, i / kGlyphWidth);
+    }
+    EXPECT_TRUE(ink) << "U+" << std::hex << static_cast<unsigned>(c) << " has a glyph";
+  }
+  for (const int scale : {1, 2, 3}) {
+    SCOPED_TRACE(scale);
+    constexpr int kX = 5, kY = 3;
+    const int width = kX + ScaledTextWidth(text, scale) + 4;
+    const int height = kY + kGlyphHeight * scale + 3;
+    EXPECT_EQ(ScaledTextWidth(text, scale),
+              (static_cast<int>(glyphs.size()) * kGlyphAdvance - 1) * scale);
+    RasterCanvas raster(width, height, kWhite);
+    raster.SetPenColor(kBlack);
+    raster.SetBrushColor(kBlack);
+    DrawScaledText(raster, kX, kY, text, scale);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int fx = (x - kX) / scale, fy = (y - kY) / scale;
+        const int cell = fx / kGlyphAdvance, col = fx % kGlyphAdvance;
+        const bool inside = x >= kX && y >= kY && cell < static_cast<int>(glyphs.size());
+        const bool set = inside && GlyphPixel(glyphs[static_cast<std::size_t>(cell)], col, fy);
+        ASSERT_EQ(raster.Pixel(x, y) == kBlack, set) << "at " << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_EQ(ScaledTextWidth("", 2), 0);
+  EXPECT_EQ(FontGlyphs("\xE2\x88"), U"\uFFFD\uFFFD") << "each byte of a cut sequence unknown";
+}
+
 }  // namespace
 }  // namespace grafici

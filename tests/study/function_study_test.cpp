@@ -9,6 +9,8 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "study/study_records.h"
 #include "support/case_name.h"
@@ -568,6 +570,40 @@ TEST(StudyPositions, AreTheNearestReals) {
   EXPECT_EQ(hole.holes[0].x_real, 1);
   EXPECT_EQ(hole.holes[0].y_real, 2);
 }
+
+// Where F′ vanishes without changing sign: a stationary point, not an
+// extremum (x, F(x) as decimals; none when F′ changes sign at each zero).
+struct StationaryCase {
+  const char* name;
+  friend void PrintTo(const StationaryCase& c, std::ostream* os) { *os << c.name; }
+  std::array<const char*, 8> coefficients;
+  std::vector<std::pair<std::string, std::string>> points;
+};
+
+const StationaryCase kStationaryCases[] = {
+    {"cube", {"1", "0", "0", "0", "0", "0", "0", "1"}, {{"0", "0"}}},
+    {"cube_plus_one", {"1", "0", "0", "1", "0", "0", "0", "1"}, {{"0", "1"}}},
+    {"cube_ratio", {"1", "0", "0", "1", "1", "0", "0", "-1"}, {{"0", "-1"}}},
+    {"shifted_cube", {"1", "-3", "3", "-1", "0", "0", "0", "1"}, {{"1", "0"}}},
+    {"parabola", {"0", "1", "0", "-1", "0", "0", "0", "1"}, {}},
+    {"cubic_with_extrema", {"1", "0", "-3", "0", "0", "0", "0", "1"}, {}},
+};
+
+class StationaryPoints : public ::testing::TestWithParam<StationaryCase> {};
+
+TEST_P(StationaryPoints, AreThoseWhereTheDerivativeKeepsItsSign) {
+  const StationaryCase& c = GetParam();
+  const FunctionStudy s = StudyInProcess(Coefficients(c.coefficients), -1, 1);
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const FunctionStudy::Point& p : s.stationary) found.emplace_back(p.x.decimal, p.y.decimal);
+  EXPECT_EQ(found, c.points);
+  for (const FunctionStudy::Extremum& e : s.extrema) {
+    for (const auto& [x, y] : c.points) EXPECT_NE(e.x.decimal, x);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StationaryPoints, ::testing::ValuesIn(kStationaryCases),
+                         testing::CaseName());
 
 }  // namespace
 }  // namespace grafici

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "study/function_study.h"
+
+namespace grafici {
+
+// The text of a number in a cell of the table, UTF-8: the one place that
+// decides it, so that the exact forms' Unicode writer takes its place here.
+// Today the study's decimal, with "−" (U+2212) for each minus and "−∞" /
+// "+∞" for the infinities.
+std::string CellNumber(const StudyNumber& number);
+
+// Whether the study's decimal `a` is below `b`, both as the study writes
+// them (%.10g with a full stop, "-inf", "+inf"), compared exactly: no
+// conversion to a floating type, whose range the extended reals exceed.
+bool DecimalLess(const std::string& a, const std::string& b);
+
+// The sign of the study's decimal: −1, 0 or +1.
+int DecimalSign(const std::string& decimal);
+
+}  // namespace grafici

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table of variations of a run without windows (--tabella), without Qt:
+// drawn from the run's study, as the picture asked.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "batch/field_options.h"
+#include "batch/run_batch.h"
+#include "canvas/raster_canvas.h"
+#include "support/study_double.h"
+#include "table/table_drawing.h"
+#include "table/table_layout.h"
+#include "table/variation_table.h"
+
+namespace grafici {
+namespace {
+
+constexpr Color kBackground = 0xC68C30;
+
+// (x³ − x)/(x² − 4) on [-5, 5], or another F.
+BatchRequest Request(TablePicture table, const char* d2 = "-4", const char* a1 = "1") {
+  BatchRequest request;
+  request.typed.a = "-5";
+  request.typed.b = "5";
+  FieldText(request.typed, FieldOptionIndex("a1")) = a1;
+  FieldText(request.typed, FieldOptionIndex("c1")) = "-1";
+  FieldText(request.typed, FieldOptionIndex("b2")) = d2[0] == '0' ? "0" : "1";
+  FieldText(request.typed, FieldOptionIndex("d2")) = d2;
+  request.table = table;
+  return request;
+}
+
+TEST(BatchTable, IsTheStudysTableAsAskedWithTheSameLines) {
+  const BatchResult plain = RunBatch(Request(TablePicture::kNone), '.', kBackground);
+  const testing::StudyDouble study;
+  const BatchResult png = RunBatch(Request(TablePicture::kPng), '.', kBackground, study.Function());
+  ASSERT_EQ(png.status, kExitOk) << png.err;
+  EXPECT_EQ(png.out, plain.out) << "the table prints nothing";
+  ASSERT_EQ(study.Calls().size(), 1u);
+  const TableLayout layout = LayOutTable(
+      MakeVariationTable(StudyOnDemand(study.Calls()[0].subject.coefficients,
+                                       study.Calls()[0].subject.a, study.Calls()[0].subject.b)));
+  ASSERT_TRUE(png.table_raster.has_value());
+  RasterCanvas expected(layout.width, layout.height, kNeverDrawn);
+  DrawTable(expected, layout);
+  ASSERT_EQ(png.table_raster->Width(), expected.Width());
+  ASSERT_EQ(png.table_raster->Height(), expected.Height());
+  for (int y = 0; y < expected.Height(); ++y) {
+    for (int x = 0; x < expected.Width(); ++x) {
+      ASSERT_EQ(png.table_raster->Pixel(x, y), expected.Pixel(x, y)) << x << ", " << y;
+    }
+  }
+  EXPECT_TRUE(png.table_svg.empty());
+  const BatchResult svg = RunBatch(Request(TablePicture::kSvg), '.', kBackground);
+  EXPECT_FALSE(svg.table_raster.has_value());
+  EXPECT_NE(svg.table_svg.find("<svg"), std::string::npos);
+}
+
+TEST(BatchTable, OfAnUndefinedFunctionIsAnInputError) {
+  const BatchResult result = RunBatch(Request(TablePicture::kPng, "0", "0"), '.', kBackground);
+  EXPECT_EQ(result.status, kExitInputError);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "grafici: F non è definita in alcun punto: il denominatore è nullo.\n");
+  EXPECT_FALSE(result.table_raster.has_value());
+}
+
+TEST(BatchTable, OfAConstantIsDrawnUnlessAPlotIsAsked) {
+  BatchRequest constant = Request(TablePicture::kSvg, "1", "0");
+  FieldText(constant.typed, FieldOptionIndex("c1")) = "0";
+  FieldText(constant.typed, FieldOptionIndex("d1")) = "3";
+  FieldText(constant.typed, FieldOptionIndex("b2")) = "0";
+  const BatchResult alone = RunBatch(constant, '.', kBackground);
+  EXPECT_EQ(alone.status, kExitOk);
+  EXPECT_NE(alone.table_svg.find("<svg"), std::string::npos);
+  constant.raster = true;
+  const BatchResult with_plot = RunBatch(constant, '.', kBackground);
+  EXPECT_EQ(with_plot.status, kExitNoPicture);
+  EXPECT_TRUE(with_plot.table_svg.empty());
+}
+
+}  // namespace
+}  // namespace grafici

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "study/function_study.h"
+
+namespace grafici::testing {
+
+// A function of the textbook whose study is known in closed form, with the
+// intervals of monotonicity and concavity worked out by hand.
+struct CompleteStudyCase {
+  const char* name;
+  std::array<const char*, 8> coefficients;  // a', b', c', d', a'', b'', c'', d''
+  std::vector<FunctionStudy::Interval> increasing, decreasing, convex, concave;
+};
+
+// 1/x, x² − 1, (x³ − x)/(x² − 4), (x − 1)/(x² − 1), x³, (x² + 1)/(x − 1).
+const std::vector<CompleteStudyCase>& CompleteStudyCases();
+
+// The study of `c` on [-5, 5]: the study's own facts, and the intervals by
+// hand where the study leaves them empty (where it fills them, its own).
+FunctionStudy CompleteStudy(const CompleteStudyCase& c);
+
+}  // namespace grafici::testing
