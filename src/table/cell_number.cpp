@@ -4,7 +4,10 @@
 
 #include <compare>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
+
+#include "study/written_form.h"
 
 namespace grafici {
 namespace {
@@ -56,9 +59,32 @@ std::strong_ordering Magnitude(const Decimal& a, const Decimal& b) {
   return a.digits <=> b.digits;  // same length or a prefix: lexicographic is numeric
 }
 
+// Whether the pixel font draws every character of the written form `text`.
+bool FontDraws(std::string_view text) {
+  static constexpr std::string_view kDrawn[] = {"0", "1", "2", "3",      "4",      "5",
+                                                "6", "7", "8", "9",      " ",      "+",
+                                                "/", "(", ")", "\u2212", "\u221A", "\u221B"};
+  while (!text.empty()) {
+    bool known = false;
+    for (std::string_view c : kDrawn) {
+      if (text.starts_with(c)) {
+        text.remove_prefix(c.size());
+        known = true;
+        break;
+      }
+    }
+    if (!known) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string CellNumber(const StudyNumber& number) {
+  if (!number.exact.empty()) {
+    const std::optional<std::string> form = WrittenForm(number.exact, WrittenAs::kText);
+    if (form && FontDraws(*form)) return *form;
+  }
   if (number.decimal == "-inf") return "\u2212\u221E";
   if (number.decimal == "+inf") return "+\u221E";
   std::string text;

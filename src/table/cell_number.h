@@ -8,10 +8,10 @@
 
 namespace grafici {
 
-// The text of a number in a cell of the table, UTF-8: the one place that
-// decides it, so that the exact forms' Unicode writer takes its place here.
-// Today the study's decimal, with "−" (U+2212) for each minus and "−∞" /
-// "+∞" for the infinities.
+// The text of a number in a cell of the table, UTF-8: its exact form as a
+// person writes it ("(√15 − √7)/2") when the study found one that the pixel
+// font draws, else the study's decimal, with "−" (U+2212) for each minus;
+// "−∞" / "+∞" for the infinities.
 std::string CellNumber(const StudyNumber& number);
 
 // Whether the study's decimal `a` is below `b`, both as the study writes

@@ -28,6 +28,24 @@ TEST(CellNumber, WritesTheMinusAndTheInfinitiesAsSymbols) {
   }
 }
 
+// A form the font draws is the cell's text; one it cannot, or none, leaves
+// the decimal.
+TEST(CellNumber, WritesTheExactFormWhenThereIsOne) {
+  const struct {
+    const char *decimal, *exact, *text;
+  } cases[] = {
+      {"0.6136160176", "(sqrt(15)-sqrt(7))/2", "(\u221A15 \u2212 \u221A7)/2"},
+      {"-0.7937005260", "-cbrt(4)/2", "\u2212\u221B4/2"},
+      {"-0.3333333333", "-1/3", "\u22121/3"},
+      {"2.414213562", "1+sqrt(2)", "1 + \u221A2"},
+      {"0.6136160176", "", "0.6136160176"},
+      {"0.6136160176", "(sqrt(15)", "0.6136160176"},  // not a form: the decimal
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CellNumber({c.decimal, c.exact, true}), c.text) << c.exact;
+  }
+}
+
 // Ascending, each below every later one; equal texts of one value too.
 TEST(DecimalLess, OrdersTheStudysDecimalsExactly) {
   const char* const ascending[] = {
