@@ -89,10 +89,10 @@ bool ParseSize(const QString& text, int& width, int& height) {
 struct Options {
   QCommandLineOption help, version;
   std::vector<QCommandLineOption> fields;
-  QCommandLineOption size, png, svg, samples, study, scale, points;
+  QCommandLineOption size, png, svg, samples, study, exact_forms, scale, points;
 
   std::vector<const QCommandLineOption*> Work() const {
-    return {&size, &png, &svg, &samples, &study, &scale, &points};
+    return {&size, &png, &svg, &samples, &study, &exact_forms, &scale, &points};
   }
 };
 
@@ -134,6 +134,10 @@ Options DeclareOptions(QCommandLineParser& parser) {
                          "poli, discontinuità eliminabili, asintoti, segno, massimi e minimi "
                          "relativi, flessi, estremo inferiore e superiore su [a, b], un record "
                          "per riga, separato da tabulazioni, con %.10g del valore esatto.")),
+      .exact_forms = QCommandLineOption(
+          QStringLiteral("forme-esatte"),
+          QStringLiteral("Con '--studio', scrive i numeri dello studio in forma esatta dove "
+                         "la trova (-1/3, (sqrt(15)-sqrt(7))/2), gli altri con %.10g.")),
       .scale = QCommandLineOption(
           QStringLiteral("scala"),
           QStringLiteral("Disegna nelle immagini anche la scala: tacche e numeri sugli assi, "
@@ -204,6 +208,10 @@ CommandLineAnswer ReadRequest(int argc, char** argv, const QCommandLineParser& p
   batch.svg = !request.svg.empty();
   batch.samples = parser.isSet(options.samples);
   batch.study = parser.isSet(options.study);
+  batch.exact_forms = parser.isSet(options.exact_forms);
+  if (batch.exact_forms && !batch.study) {
+    return Refuse(QStringLiteral("'--forme-esatte' vale solo con '--studio'."));
+  }
   batch.scale = parser.isSet(options.scale);
   if (batch.scale && !batch.raster && !batch.svg) {
     return Refuse(QStringLiteral("'--scala' vale solo con '--png' o '--svg'."));

@@ -81,8 +81,9 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
     return Failed(std::current_exception());
   }
   // One study for the records and the marks.
-  const DrawOutcome outcome = Draw(request.typed, separator, width, height,
-                                   {.records = request.study, .marks = request.points}, study);
+  const DrawOutcome outcome = Draw(
+      request.typed, separator, width, height,
+      {.records = request.study, .forms = request.exact_forms, .marks = request.points}, study);
   if (outcome.fault) return Failed(outcome.fault);
   // Drawn also when no picture is asked: a fault while drawing fails the run
   // as it fails the window's command.
@@ -103,7 +104,11 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   // The study's module missing, or no memory for the study: after a fault
   // while drawing, as the marks come after the plot.
   if (outcome.study_fault) return Failed(outcome.study_fault);
-  if (request.study) result.out += AllStudyRecords(*outcome.study);
+  if (request.study) {
+    result.out +=
+        AllStudyRecords(*outcome.study, request.exact_forms ? StudyRecordNumbers::kExactWhereFound
+                                                            : StudyRecordNumbers::kDecimal);
+  }
   const PlotState& s = outcome.plot.state;
   if (request.samples) {
     for (std::size_t i = 0; i < s.Xs.size(); ++i) {

@@ -56,7 +56,7 @@ class StudyArrivalTest : public WindowTest {
   // The study of the plot shown, made here.
   static FunctionStudy StudyOfThePlot() {
     const PlotState& s = plot_window->PlotShown()->state;
-    return StudyOnDemand(s.Coeffs, s.A, s.B, StudyPositions::kWith);
+    return StudyOnDemand(s.Coeffs, s.A, s.B, StudyPositions::kWith, StudyForms::kWith);
   }
 
   StudyDouble study{StudyDouble::Gate::kHeld};
@@ -145,7 +145,7 @@ class FailingStudyTest : public WindowTest {
 
   StudyDouble study{
       StudyDouble::Gate::kOpen,
-      [](const std::array<Real, 8>&, Real, Real, StudyPositions) -> FunctionStudy {
+      [](const std::array<Real, 8>&, Real, Real, StudyPositions, StudyForms) -> FunctionStudy {
         throw std::runtime_error("Lo studio non è disponibile: manca il modulo grafici-study");
       }};
 };
