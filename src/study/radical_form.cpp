@@ -74,13 +74,14 @@ void TakeOutPowers(fmpz_t outside, fmpz_t inside, const fmpz_t w, ulong n) {
 // s += k·sqrt(r) (r > 0), or s += k·cbrt(r), with the root of an integer
 // freed of its square (cube) factors: a rational when nothing is left.
 void AddRoot(Sum& s, const fmpq_t k, const fmpq_t r, bool cube) {
+  if (fmpq_is_zero(r)) return;
   // sqrt(u/v) = sqrt(u·v)/v and cbrt(u/v) = cbrt(u·v²)/v.
   Fmpz w, outside, inside;
   fmpz_mul(w.get(), fmpq_numref(r), fmpq_denref(r));
   if (cube) fmpz_mul(w.get(), w.get(), fmpq_denref(r));
   Fmpq c;
   fmpq_div_fmpz(c.get(), k, fmpq_denref(r));
-  if (fmpz_sgn(w.get()) < 0) {  // cbrt(−w) = −cbrt(w)
+  if (cube && fmpz_sgn(w.get()) < 0) {  // cbrt(−w) = −cbrt(w)
     fmpz_neg(w.get(), w.get());
     fmpq_neg(c.get(), c.get());
   }
