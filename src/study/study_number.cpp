@@ -8,7 +8,10 @@
 namespace grafici::study {
 namespace {
 
-thread_local bool forms_wanted = false;
+// In the static TLS block, which glibc keeps a little room in for modules
+// loaded later: the LeakSanitizer of GCC 12 faults when it scans the
+// dynamic TLS of a module loaded with dlopen, as the study's is.
+__attribute__((tls_model("initial-exec"))) thread_local bool forms_wanted = false;
 
 std::string FormIfWanted(const RealAlgebraic& x) {
   return forms_wanted ? RadicalForm(x) : std::string();
