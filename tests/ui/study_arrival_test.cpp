@@ -129,6 +129,10 @@ TEST_F(StudyArrivalTest, ALaterDrawSupersedesAnEarlierStudy) {
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_NE(calls[0].subject, calls[1].subject);
   EXPECT_EQ(calls[1].subject, SubjectOf(plot_window->PlotShown()->state));
+  for (const auto& call : calls) {  // what the marks and the window's exact forms need
+    EXPECT_EQ(call.positions, StudyPositions::kWith);
+    EXPECT_EQ(call.forms, StudyForms::kWith);
+  }
 
   study.Pass();
   ASSERT_TRUE(WaitUntil([] { return !plot_window->StudyUnderWay(); }));
