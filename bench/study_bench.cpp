@@ -134,6 +134,22 @@ void RunStudy(benchmark::State& bench, const StudyInput& input) {
   }
 }
 
+// The study with every number's exact form, and its records as
+// --forme-esatte prints them (goal: a median of at most 5 ms on the
+// ordinary functions, under 1 s on the hardest).
+void RunStudyWithForms(benchmark::State& bench, const StudyInput& input) {
+  InitFpu();
+  std::array<Real, 8> coefficients;
+  for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(input.coefficients[i], '.');
+  const Real a = ParseReal(input.a, '.'), b = ParseReal(input.b, '.');
+  for (auto _ : bench) {
+    std::string records = AllStudyRecords(
+        StudyInProcess(coefficients, a, b, StudyPositions::kWithout, StudyForms::kWith),
+        StudyRecordNumbers::kExactWhereFound);
+    benchmark::DoNotOptimize(records);
+  }
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
   for (const StudyInput& input : kOrdinary) {
     benchmark::RegisterBenchmark((std::string("Study/ordinary/") + input.name).c_str(), RunStudy,
@@ -143,6 +159,16 @@ void RunStudy(benchmark::State& bench, const StudyInput& input) {
   for (const StudyInput& input : kHardest) {
     benchmark::RegisterBenchmark((std::string("Study/hardest/") + input.name).c_str(), RunStudy,
                                  input)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const StudyInput& input : kOrdinary) {
+    benchmark::RegisterBenchmark((std::string("StudyWithForms/ordinary/") + input.name).c_str(),
+                                 RunStudyWithForms, input)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  for (const StudyInput& input : kHardest) {
+    benchmark::RegisterBenchmark((std::string("StudyWithForms/hardest/") + input.name).c_str(),
+                                 RunStudyWithForms, input)
         ->Unit(benchmark::kMillisecond);
   }
   return true;

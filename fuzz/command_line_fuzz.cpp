@@ -94,7 +94,7 @@ struct QtValues {
 QtValues ReadWithQt(const std::vector<std::string>& words) {
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const char* flag : {"campioni", "studio", "scala", "punti"}) {
+  for (const char* flag : {"campioni", "studio", "forme-esatte", "scala", "punti"}) {
     parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
   }
   parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
@@ -139,9 +139,10 @@ bool SameRun(const CommandLineRun& x, const CommandLineRun& y) {
   const grafici::BatchRequest &p = x.batch, &q = y.batch;
   return p.typed.a == q.typed.a && p.typed.b == q.typed.b &&
          p.typed.coefficients == q.typed.coefficients && p.client_width == q.client_width &&
-         p.client_height == q.client_height && p.study == q.study && p.samples == q.samples &&
-         p.raster == q.raster && p.svg == q.svg && p.scale == q.scale && p.points == q.points &&
-         p.table == q.table && x.png == y.png && x.svg == y.svg && x.table == y.table;
+         p.client_height == q.client_height && p.study == q.study &&
+         p.exact_forms == q.exact_forms && p.samples == q.samples && p.raster == q.raster &&
+         p.svg == q.svg && p.scale == q.scale && p.points == q.points && p.table == q.table &&
+         x.png == y.png && x.svg == y.svg && x.table == y.table;
 }
 
 // One option of a run written back: its name, and its value unless a flag.
@@ -167,6 +168,7 @@ std::vector<std::string> WrittenBack(const CommandLineRun& run, std::uint8_t fla
   if (!run.svg.empty()) options.push_back({"svg", run.svg, "decoy.svg"});
   if (!run.table.empty()) options.push_back({"tabella", run.table, "decoy.svg"});
   for (const auto& [on, name] : {std::pair{b.samples, "campioni"}, std::pair{b.study, "studio"},
+                                 std::pair{b.exact_forms, "forme-esatte"},
                                  std::pair{b.scale, "scala"}, std::pair{b.points, "punti"}}) {
     if (on) options.push_back({name, std::nullopt, {}});
   }

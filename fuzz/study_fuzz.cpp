@@ -6,7 +6,8 @@
 // must hold: nothing thrown; the records come in the documented order, each
 // with its number of fields (inf and sup: at least) and each number a
 // "%.10g" text that reads back, the words where words go;
-// the sign intervals tile the line; "indefinita" exactly when Den ≡ 0.
+// the sign intervals tile the line; "indefinita" exactly when Den ≡ 0;
+// with exact forms, the same decimals and each field a short form.
 
 #include <algorithm>
 #include <array>
@@ -27,6 +28,29 @@ namespace {
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "%s\n", what.c_str());
   std::abort();
+}
+
+// The study asked for exact forms: the same decimals, and each field of
+// --forme-esatte's records short, in the command line's syntax.
+void CheckExactForms(const std::string& records, const std::array<grafici::Real, 8>& coefficients,
+                     grafici::Real a, grafici::Real b) {
+  const grafici::FunctionStudy study = grafici::StudyInProcess(
+      coefficients, a, b, grafici::StudyPositions::kWithout, grafici::StudyForms::kWith);
+  if (grafici::AllStudyRecords(study) != records) Fail("forms must leave the decimals alone");
+  const std::string exact =
+      grafici::AllStudyRecords(study, grafici::StudyRecordNumbers::kExactWhereFound);
+  std::size_t field = 0;
+  for (const char c : exact) {
+    if (c == '\t' || c == '\n') {
+      field = 0;
+      continue;
+    }
+    if (++field > 60) Fail("a field longer than a form may be");
+    if (std::string_view("0123456789abcdefghijklmnopqrstuvwxyz_+-*/().").find(c) ==
+        std::string_view::npos) {
+      Fail("a character outside the forms' syntax");
+    }
+  }
 }
 
 // "%.10g" text: [-]digits[.digits][e±dd…], at most ten significant digits,
@@ -95,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const grafici::FunctionStudy study = grafici::StudyInProcess(coefficients, values[0], values[1]);
   const std::string records = grafici::AllStudyRecords(study);
   if (records.empty() || records.back() != '\n') Fail("records must end with a newline");
+  CheckExactForms(records, coefficients, values[0], values[1]);
 
   bool undefined = true;
   for (std::size_t i = 4; i < 8; ++i) undefined = undefined && coefficients[i] == 0;

@@ -98,10 +98,10 @@ TablePicture TableKind(const std::string& path) {
 struct Options {
   QCommandLineOption help, version;
   std::vector<QCommandLineOption> fields;
-  QCommandLineOption size, png, svg, samples, study, scale, points, table;
+  QCommandLineOption size, png, svg, samples, study, exact_forms, scale, points, table;
 
   std::vector<const QCommandLineOption*> Work() const {
-    return {&size, &png, &svg, &samples, &study, &scale, &points, &table};
+    return {&size, &png, &svg, &samples, &study, &exact_forms, &scale, &points, &table};
   }
 };
 
@@ -143,6 +143,10 @@ Options DeclareOptions(QCommandLineParser& parser) {
                          "poli, discontinuità eliminabili, asintoti, segno, massimi e minimi "
                          "relativi, flessi, estremo inferiore e superiore su [a, b], un record "
                          "per riga, separato da tabulazioni, con %.10g del valore esatto.")),
+      .exact_forms = QCommandLineOption(
+          QStringLiteral("forme-esatte"),
+          QStringLiteral("Con '--studio', scrive i numeri dello studio in forma esatta dove "
+                         "la trova (-1/3, (sqrt(15)-sqrt(7))/2), gli altri con %.10g.")),
       .scale = QCommandLineOption(
           QStringLiteral("scala"),
           QStringLiteral("Disegna nelle immagini anche la scala: tacche e numeri sugli assi, "
@@ -221,6 +225,10 @@ CommandLineAnswer ReadRequest(int argc, char** argv, const QCommandLineParser& p
   batch.table = TableKind(request.table);
   batch.samples = parser.isSet(options.samples);
   batch.study = parser.isSet(options.study);
+  batch.exact_forms = parser.isSet(options.exact_forms);
+  if (batch.exact_forms && !batch.study) {
+    return Refuse(QStringLiteral("'--forme-esatte' vale solo con '--studio'."));
+  }
   batch.scale = parser.isSet(options.scale);
   if (batch.scale && !batch.raster && !batch.svg) {
     return Refuse(QStringLiteral("'--scala' vale solo con '--png' o '--svg'."));

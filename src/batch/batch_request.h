@@ -24,12 +24,13 @@ struct BatchRequest {
   // The main window's client size the plot is scaled to: also the pictures' size.
   int client_width = kDesignedClientWidth;
   int client_height = kDesignedClientHeight;
-  bool study = false;                        // print the study of F's records (AllStudyRecords)
-  bool samples = false;                      // print the 301 abscissas and samples
-  bool raster = false;                       // draw the plot on a raster (for a PNG)
-  bool svg = false;                          // draw the plot as an SVG document
-  bool scale = false;                        // draw the scale with the plot (ticks, numbers, title)
-  bool points = false;                       // draw the study's points and asymptotes on the plot
+  bool study = false;        // print the study of F's records (AllStudyRecords)
+  bool exact_forms = false;  // with `study`: its numbers in their exact forms where found
+  bool samples = false;      // print the 301 abscissas and samples
+  bool raster = false;       // draw the plot on a raster (for a PNG)
+  bool svg = false;          // draw the plot as an SVG document
+  bool scale = false;        // draw the scale with the plot (ticks, numbers, title)
+  bool points = false;       // draw the study's points and asymptotes on the plot
   TablePicture table = TablePicture::kNone;  // draw the study's table of variations
 };
 

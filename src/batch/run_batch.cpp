@@ -97,9 +97,12 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   }
   // One study for the records and the marks.
   const bool table = request.table != TablePicture::kNone;
-  const DrawOutcome outcome =
-      Draw(request.typed, separator, width, height,
-           {.records = request.study || table, .marks = request.points}, study);
+  // The table writes each number in its exact form where the study finds one.
+  const DrawOutcome outcome = Draw(request.typed, separator, width, height,
+                                   {.records = request.study || table,
+                                    .forms = request.exact_forms || table,
+                                    .marks = request.points},
+                                   study);
   if (outcome.fault) return Failed(outcome.fault);
   // Drawn also when no picture is asked: a fault while drawing fails the run
   // as it fails the window's command.
@@ -126,7 +129,11 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
     undefined.err = "grafici: " + std::string(kUndefinedMessage) + "\n";
     return undefined;
   }
-  if (request.study) result.out += AllStudyRecords(*outcome.study);
+  if (request.study) {
+    result.out +=
+        AllStudyRecords(*outcome.study, request.exact_forms ? StudyRecordNumbers::kExactWhereFound
+                                                            : StudyRecordNumbers::kDecimal);
+  }
   const PlotState& s = outcome.plot.state;
   if (request.samples) {
     for (std::size_t i = 0; i < s.Xs.size(); ++i) {

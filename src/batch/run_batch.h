@@ -33,7 +33,8 @@ struct BatchResult {
 //  - success: the lines "Inf(F)=\t<inf>\tper X=\t<x of inf>" and
 //    "Sup(F)=\t<sup>\tper X=\t<x of sup>" (the result boxes), then
 //    "Funzione costante" when the window shows it, then with `study` the study of F on
-//    [a, b] as AllStudyRecords prints it, then with `samples` one line per sample,
+//    [a, b] as AllStudyRecords prints it (with `exact_forms`, its numbers in
+//    their exact forms where the study found them), then with `samples` one line per sample,
 //    abscissa and value with 21 significant digits and a full stop, tab-separated; the pictures
 //    when asked, the SVG's never-drawn area in `background`;
 //  - "Funzione costante" with a picture asked: the same lines, no picture,

@@ -56,8 +56,9 @@ void StudySampled(StudyAsked asked, const StudyMaker& study, DrawOutcome& outcom
   const bool marks = asked.marks && outcome.Plotted();
   if (!outcome.results || outcome.fault || !(asked.records || marks)) return;
   try {
-    outcome.study = Study(SubjectOf(outcome.plot.state),
-                          marks ? StudyPositions::kWith : StudyPositions::kWithout, study);
+    outcome.study = Study(
+        SubjectOf(outcome.plot.state), marks ? StudyPositions::kWith : StudyPositions::kWithout,
+        asked.records && asked.forms ? StudyForms::kWith : StudyForms::kWithout, study);
   } catch (const std::exception&) {
     outcome.study_fault = std::current_exception();
   }

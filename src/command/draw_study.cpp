@@ -8,9 +8,9 @@ StudySubject SubjectOf(const PlotState& state) {
   return {.coefficients = state.Coeffs, .a = state.A, .b = state.B};
 }
 
-FunctionStudy Study(const StudySubject& subject, StudyPositions positions,
+FunctionStudy Study(const StudySubject& subject, StudyPositions positions, StudyForms forms,
                     const StudyMaker& study) {
-  return study(subject.coefficients, subject.a, subject.b, positions);
+  return study(subject.coefficients, subject.a, subject.b, positions, forms);
 }
 
 }  // namespace grafici

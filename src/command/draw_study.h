@@ -25,17 +25,20 @@ StudySubject SubjectOf(const PlotState& state);
 // What makes a draw's study: StudyOnDemand in the program (the study's
 // module); tests count its calls or hold them back.
 using StudyMaker = std::function<FunctionStudy(const std::array<Real, 8>& coefficients, Real a,
-                                               Real b, StudyPositions positions)>;
+                                               Real b, StudyPositions positions, StudyForms forms)>;
 
 // The study of `subject` made by `study`; throws what `study` throws.
-FunctionStudy Study(const StudySubject& subject, StudyPositions positions, const StudyMaker& study);
+FunctionStudy Study(const StudySubject& subject, StudyPositions positions, StudyForms forms,
+                    const StudyMaker& study);
 
 // What a draw's study is asked for when the draw command makes it (the
 // windows make theirs apart, on a thread of their own): its records
-// (--studio), for every F sampled, constant or not; its marks (--punti),
-// only for an F plotted, and with the points' positions.
+// (--studio), for every F sampled, constant or not, with `forms` its exact
+// forms too (--forme-esatte); its marks (--punti), only for an F plotted,
+// and with the points' positions.
 struct StudyAsked {
   bool records = false;
+  bool forms = false;
   bool marks = false;
 };
 

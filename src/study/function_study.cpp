@@ -10,6 +10,7 @@
 // the records that FunctionStudy holds.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,7 +118,9 @@ void AddWholeFacts(FunctionStudy& s, const ReducedFunction& f, const RootsOfNAnd
 }  // namespace
 
 FunctionStudy StudyInProcess(const std::array<Real, 8>& coefficients, Real a, Real b,
-                             StudyPositions positions) {
+                             StudyPositions positions, StudyForms forms) {
+  std::optional<study::ExactForms> with_forms;
+  if (forms == StudyForms::kWith) with_forms.emplace();
   ReducedFunction f;
   if (!study::Reduce(f, coefficients)) return {};  // kUndefined
   Fmpq low, high;

@@ -143,9 +143,13 @@ struct FunctionStudy {
 // integers; values at irrational points are decided in their number field,
 // so equal values are found equal. Never throws but
 // std::bad_alloc.
-// With kWith, also the positions as Reals (what a drawing of the points needs).
+// With StudyPositions::kWith, also the positions as Reals (what a drawing
+// of the points needs); with StudyForms::kWith, also every number's exact
+// form where it has a short one (study/radical_form.h), which costs time.
 enum class StudyPositions { kWithout, kWith };
+enum class StudyForms { kWithout, kWith };
 FunctionStudy StudyInProcess(const std::array<Real, 8>& coefficients, Real a, Real b,
-                             StudyPositions positions = StudyPositions::kWithout);
+                             StudyPositions positions = StudyPositions::kWithout,
+                             StudyForms forms = StudyForms::kWithout);
 
 }  // namespace grafici

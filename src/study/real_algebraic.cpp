@@ -5,6 +5,7 @@
 #include <arb_fmpz_poly.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -274,6 +275,30 @@ void RealAlgebraic::Name() const {
   table_ = found->table_;
   index_ = found->index_;
   has_r_ = false;
+}
+
+bool RealAlgebraic::SmallPolynomial(fmpz_poly_t out, slong max_degree, slong max_bits) const {
+  const auto small = [max_bits](const fmpz_poly_t p) {
+    return std::abs(fmpz_poly_max_bits(p)) <= max_bits;
+  };
+  const auto small_q = [max_bits](const fmpq_poly_t p) {
+    return std::abs(_fmpz_vec_max_bits(fmpq_poly_numref(p), fmpq_poly_length(p))) <= max_bits &&
+           fmpz_bits(fmpq_poly_denref(p)) <= static_cast<flint_bitcnt_t>(max_bits);
+  };
+  if (IsRational()) {
+    Fmpz minus;
+    fmpz_neg(minus.get(), fmpq_numref(Rational()));
+    fmpz_poly_zero(out);
+    fmpz_poly_set_coeff_fmpz(out, 1, fmpq_denref(Rational()));
+    fmpz_poly_set_coeff_fmpz(out, 0, minus.get());
+    return small(out);
+  }
+  const fmpz_poly_struct* root = table_->Polynomial();
+  if (fmpz_poly_degree(root) > max_degree || !small(root)) return false;
+  if (has_r_ && !(small_q(r_num_.get()) && small_q(r_den_.get()))) return false;
+  Name();
+  fmpz_poly_set(out, table_->Polynomial());
+  return small(out);
 }
 
 void RationalBetween(fmpq_t out, const RealAlgebraic& a, const RealAlgebraic& b) {

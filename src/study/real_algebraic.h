@@ -62,6 +62,13 @@ class RealAlgebraic {
   // num(x) / den(x) at this x, exactly. Precondition: den(x) != 0.
   RealAlgebraic ValueOf(const fmpz_poly_t num, const fmpz_poly_t den) const;
 
+  // Sets `out` to the number's irreducible polynomial (primitive, positive
+  // leading coefficient; of degree 1 for a rational) when its degree is at
+  // most `max_degree` and no coefficient, of it or of what it is found from,
+  // has more than `max_bits` bits; else false, and nothing costly done
+  // (exact forms are only sought for small polynomials).
+  bool SmallPolynomial(fmpz_poly_t out, slong max_degree, slong max_bits) const;
+
   // Sets `out` to a rational strictly between a and b. Precondition: a < b.
   friend void RationalBetween(fmpq_t out, const RealAlgebraic& a, const RealAlgebraic& b);
 

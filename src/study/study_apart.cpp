@@ -129,17 +129,17 @@ std::optional<std::string> RunApart(const std::function<std::string()>& work) {
 }
 
 bool StudyApart(const std::array<Real, 8>& coefficients, Real a, Real b, StudyPositions positions,
-                FunctionStudy& study) {
+                StudyForms forms, FunctionStudy& study) {
 #if defined(__SANITIZE_ADDRESS__)
   // AddressSanitizer's allocator (GCC 12's) is not safe to fork while other
   // threads allocate: a child may wait for ever on a lock one of them held
   // (seen in the window tests). Its builds study in this process, where a
   // failed allocation ends the process anyway.
-  study = StudyInProcess(coefficients, a, b, positions);
+  study = StudyInProcess(coefficients, a, b, positions, forms);
   return true;
 #else
   const std::optional<std::string> bytes =
-      RunApart([&] { return StudyBytes(StudyInProcess(coefficients, a, b, positions)); });
+      RunApart([&] { return StudyBytes(StudyInProcess(coefficients, a, b, positions, forms)); });
   return bytes && StudyFromBytes(*bytes, study);
 #endif
 }

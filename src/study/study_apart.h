@@ -32,6 +32,6 @@ std::optional<std::string> RunApart(const std::function<std::string()>& work);
 // In an AddressSanitizer build, computed in this process: that sanitizer's
 // allocator is not safe to fork while other threads allocate.
 bool StudyApart(const std::array<Real, 8>& coefficients, Real a, Real b, StudyPositions positions,
-                FunctionStudy& study);
+                StudyForms forms, FunctionStudy& study);
 
 }  // namespace grafici

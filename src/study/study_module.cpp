@@ -15,9 +15,9 @@ extern "C" __attribute__((visibility("default"))) const grafici::ModuleVersion G
 
 extern "C" __attribute__((visibility("default"))) bool GraficiStudyFunction(
     const std::array<grafici::Real, 8>& coefficients, grafici::Real a, grafici::Real b,
-    grafici::StudyPositions positions, grafici::FunctionStudy& study) {
+    grafici::StudyPositions positions, grafici::StudyForms forms, grafici::FunctionStudy& study) {
   try {
-    return grafici::StudyApart(coefficients, a, b, positions, study);
+    return grafici::StudyApart(coefficients, a, b, positions, forms, study);
   } catch (const std::bad_alloc&) {
     return false;
   }

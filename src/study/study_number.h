@@ -9,9 +9,25 @@
 
 namespace grafici::study {
 
-// The StudyNumber of an exact number: its decimal (RealAlgebraic::Format).
+// The StudyNumber of an exact number: its decimal (RealAlgebraic::Format)
+// and, while an ExactForms lives in this thread, its exact form
+// (RadicalForm).
 StudyNumber NumberOf(const RealAlgebraic& x);
 StudyNumber NumberOf(const fmpq_t x);
+
+// While one lives, NumberOf in its thread also finds exact forms: the
+// study makes one when asked for them, so that the numbers of each of its
+// steps get their forms without every step taking one more argument.
+class ExactForms {
+ public:
+  ExactForms();
+  ~ExactForms();
+  ExactForms(const ExactForms&) = delete;
+  ExactForms& operator=(const ExactForms&) = delete;
+
+ private:
+  bool before_;
+};
 
 // "+inf" when sign > 0, else "-inf".
 StudyNumber Infinity(int sign);

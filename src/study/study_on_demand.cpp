@@ -9,13 +9,13 @@
 namespace grafici {
 
 FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Real b,
-                            StudyPositions positions) {
+                            StudyPositions positions, StudyForms forms) {
   // Loaded once, whichever thread asks first; a failure is tried again on
   // the next call.
   static StudyEntry* const entry = LoadModuleFunction<StudyEntry>(
       "grafici-study", kStudyInterface, kStudyEntrySymbol, "Lo studio non è disponibile");
   FunctionStudy study;
-  if (!entry(coefficients, a, b, positions, study)) throw std::bad_alloc();
+  if (!entry(coefficients, a, b, positions, forms, study)) throw std::bad_alloc();
   return study;
 }
 

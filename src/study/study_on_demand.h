@@ -14,12 +14,13 @@ namespace grafici {
 // FLINT until the user asks for a study. Throws ModuleError, with an
 // Italian message, when the module cannot be had; else as StudyInProcess.
 FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Real b,
-                            StudyPositions positions = StudyPositions::kWithout);
+                            StudyPositions positions = StudyPositions::kWithout,
+                            StudyForms forms = StudyForms::kWithout);
 
 // The module's one entry point, StudyInProcess into `study`: false when it
 // ran out of memory (no exception crosses the C entry point).
 using StudyEntry = bool(const std::array<Real, 8>& coefficients, Real a, Real b,
-                        StudyPositions positions, FunctionStudy& study);
+                        StudyPositions positions, StudyForms forms, FunctionStudy& study);
 inline constexpr char kStudyEntrySymbol[] = "GraficiStudyFunction";
 // The number of StudyEntry's type and FunctionStudy's layout: one more at
 // every change of either.

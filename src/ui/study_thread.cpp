@@ -65,7 +65,7 @@ class Studies {
       lock.unlock();
       StudyThread::Arrival arrival{job.subject, std::nullopt, nullptr};
       try {
-        arrival.study = Study(job.subject, StudyPositions::kWith, client->study);
+        arrival.study = Study(job.subject, StudyPositions::kWith, StudyForms::kWith, client->study);
       } catch (...) {
         arrival.fault = std::current_exception();
       }

@@ -65,6 +65,9 @@ Opzioni:
                       estremo inferiore e superiore su [a, b], un record per
                       riga, separato da tabulazioni, con %.10g del valore
                       esatto.
+  --forme-esatte      Con '--studio', scrive i numeri dello studio in forma
+                      esatta dove la trova (-1/3, (sqrt(15)-sqrt(7))/2), gli
+                      altri con %.10g.
   --scala             Disegna nelle immagini anche la scala: tacche e numeri
                       sugli assi, F e [a, b] sopra il grafico.
   --punti             Segna nelle immagini anche i punti notevoli dello studio
@@ -153,6 +156,10 @@ class CommandLine(unittest.TestCase):
             (["-a", "-1", "-b", "1", "--punti"], "'--punti' vale solo con '--png' o '--svg'."),
             (["-a", "-1", "-b", "1", "--punti", "--studio"],
              "'--punti' vale solo con '--png' o '--svg'."),
+            (["-a", "-1", "-b", "1", "--forme-esatte"],
+             "'--forme-esatte' vale solo con '--studio'."),
+            (["-a", "-1", "-b", "1", "--forme-esatte", "--png", "f.png"],
+             "'--forme-esatte' vale solo con '--studio'."),
         ]:
             with self.subTest(args=args):
                 result = run(*args)

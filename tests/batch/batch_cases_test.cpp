@@ -64,6 +64,8 @@ std::vector<Case> ReadCases() {
         c.request.samples = true;
       } else if (key == "studio") {
         c.request.study = true;
+      } else if (key == "forme-esatte") {
+        c.request.exact_forms = true;
       } else if (key == "scala") {
         c.request.scale = true;
       } else if (key == "punti") {

@@ -39,9 +39,10 @@ TEST(BatchTable, IsTheStudysTableAsAskedWithTheSameLines) {
   ASSERT_EQ(png.status, kExitOk) << png.err;
   EXPECT_EQ(png.out, plain.out) << "the table prints nothing";
   ASSERT_EQ(study.Calls().size(), 1u);
-  const TableLayout layout = LayOutTable(
-      MakeVariationTable(StudyOnDemand(study.Calls()[0].subject.coefficients,
-                                       study.Calls()[0].subject.a, study.Calls()[0].subject.b)));
+  const testing::StudyDouble::Call call = study.Calls()[0];
+  EXPECT_EQ(call.forms, StudyForms::kWith) << "the table writes the exact forms";
+  const TableLayout layout = LayOutTable(MakeVariationTable(StudyOnDemand(
+      call.subject.coefficients, call.subject.a, call.subject.b, call.positions, call.forms)));
   ASSERT_TRUE(png.table_raster.has_value());
   RasterCanvas expected(layout.width, layout.height, kNeverDrawn);
   DrawTable(expected, layout);

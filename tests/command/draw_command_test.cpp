@@ -251,15 +251,18 @@ struct StudyCase {
   Coefficients coeffs;
   // How the study is asked for, if it is: with the points' positions or not.
   std::optional<StudyPositions> positions;
+  StudyForms forms = StudyForms::kWithout;  // and with exact forms or not
 };
 
 constexpr StudyAsked kRecords{.records = true}, kMarks{.marks = true},
-    kBoth{.records = true, .marks = true};
+    kBoth{.records = true, .marks = true}, kExact{.records = true, .forms = true},
+    kMarksExact{.forms = true, .marks = true};
 const Coefficients kReciprocal = {"", "", "", "1", "", "", "1", "0"};
 const Coefficients kFlat = {"", "", "", "2"};
 
 // One study a draw at most, whoever asks: the records for every F sampled,
-// the marks for an F plotted, with the positions the marks need.
+// the marks for an F plotted, with the positions the marks need; exact
+// forms only for the records.
 const StudyCase kStudyCases[] = {
     {"nothing asked", {}, "-1", "1", kReciprocal, std::nullopt},
     {"records", kRecords, "-1", "1", kReciprocal, StudyPositions::kWithout},
@@ -268,6 +271,9 @@ const StudyCase kStudyCases[] = {
     {"records of a constant", kRecords, "-1", "1", kFlat, StudyPositions::kWithout},
     {"marks of a constant", kMarks, "-1", "1", kFlat, std::nullopt},
     {"both of a constant", kBoth, "-1", "1", kFlat, StudyPositions::kWithout},
+    {"records with forms", kExact, "-1", "1", kReciprocal, StudyPositions::kWithout,
+     StudyForms::kWith},
+    {"forms without records", kMarksExact, "-1", "1", kReciprocal, StudyPositions::kWith},
     {"records after a bad text", kRecords, "x", "1", kReciprocal, std::nullopt},
     {"records after a fault", kBoth, "-1E4932", "1E4932", {}, std::nullopt},
 };
@@ -287,6 +293,7 @@ TEST_P(DrawStudy, StudiesOnceWhatIsAsked) {
   EXPECT_EQ(SubjectOf(s), calls[0].subject);
   EXPECT_EQ((StudySubject{s.Coeffs, s.A, s.B}), calls[0].subject);
   EXPECT_EQ(*c.positions, calls[0].positions);
+  EXPECT_EQ(c.forms, calls[0].forms);
   // The study of the F sampled, as the study's module makes it.
   EXPECT_EQ(StudyRecords(StudyOnDemand(s.Coeffs, s.A, s.B)), StudyRecords(*outcome.study));
 }
@@ -296,12 +303,12 @@ INSTANTIATE_TEST_SUITE_P(Asked, DrawStudy, ::testing::ValuesIn(kStudyCases), tes
 // A study that fails (the module missing, no memory) is in the outcome,
 // after everything the draw decided, which stays as it was.
 TEST(DrawCommandTest, AFailedStudyIsInTheOutcome) {
-  const auto missing = [](const std::array<Real, 8>&, Real, Real, StudyPositions) -> FunctionStudy {
+  const auto missing = [](const std::array<Real, 8>&, Real, Real, StudyPositions,
+                          StudyForms) -> FunctionStudy {
     throw std::runtime_error("Lo studio non è disponibile: manca il modulo grafici-study");
   };
-  const auto full = [](const std::array<Real, 8>&, Real, Real, StudyPositions) -> FunctionStudy {
-    throw std::bad_alloc();
-  };
+  const auto full = [](const std::array<Real, 8>&, Real, Real, StudyPositions,
+                       StudyForms) -> FunctionStudy { throw std::bad_alloc(); };
   const DrawOutcome plain = DrawTyped("-1", "1", kReciprocal);
   for (const StudyMaker& study : {StudyMaker(missing), StudyMaker(full)}) {
     const DrawOutcome outcome = Draw({"-1", "1", kReciprocal}, '.', kW, kH, kBoth, study);

@@ -74,8 +74,8 @@ TEST(StudyBytes, RefuseACutOrLongerMessage) {
 
 TEST(StudyApart, StudiesAsTheStudyInThisProcess) {
   FunctionStudy apart;
-  ASSERT_TRUE(StudyApart(kHuge, -3, 3, StudyPositions::kWith, apart));
-  EXPECT_EQ(apart, StudyInProcess(kHuge, -3, 3, StudyPositions::kWith));
+  ASSERT_TRUE(StudyApart(kHuge, -3, 3, StudyPositions::kWith, StudyForms::kWith, apart));
+  EXPECT_EQ(apart, StudyInProcess(kHuge, -3, 3, StudyPositions::kWith, StudyForms::kWith));
 }
 
 TEST(RunApart, GivesBackAnAnswerLargerThanAPipeHolds) {

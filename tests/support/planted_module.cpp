@@ -34,7 +34,7 @@ extern "C" __attribute__((visibility("default"))) const grafici::ModuleVersion G
 
 extern "C" __attribute__((visibility("default"))) bool GraficiStudyFunction(
     const std::array<grafici::Real, 8>&, grafici::Real, grafici::Real, grafici::StudyPositions,
-    grafici::FunctionStudy&) {
+    grafici::StudyForms, grafici::FunctionStudy&) {
   Mark("called");
   return false;
 }

@@ -27,10 +27,10 @@ StudyDouble::~StudyDouble() { Open(); }
 
 StudyMaker StudyDouble::Function() const {
   return [state = state_](const std::array<Real, 8>& coefficients, Real a, Real b,
-                          StudyPositions positions) {
+                          StudyPositions positions, StudyForms forms) {
     {
       std::unique_lock lock(state->mutex);
-      state->calls.push_back({{coefficients, a, b}, positions});
+      state->calls.push_back({{coefficients, a, b}, positions, forms});
       if (state->passed.wait_for(lock, kHeldAtMost,
                                  [&state] { return state->open || state->passes > 0; }) &&
           !state->open) {
@@ -45,7 +45,7 @@ StudyMaker StudyDouble::Function() const {
         ++state.finished;
       }
     } finish{*state};
-    return state->study(coefficients, a, b, positions);
+    return state->study(coefficients, a, b, positions, forms);
   };
 }
 

@@ -28,6 +28,7 @@ class StudyDouble {
   struct Call {
     StudySubject subject;
     StudyPositions positions;
+    StudyForms forms;
   };
 
   explicit StudyDouble(Gate gate = Gate::kOpen, StudyMaker study = StudyOnDemand);

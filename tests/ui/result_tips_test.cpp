@@ -73,7 +73,7 @@ class TipsWithoutStudyTest : public WindowTest {
 
   StudyDouble study{
       StudyDouble::Gate::kOpen,
-      [](const std::array<Real, 8>&, Real, Real, StudyPositions) -> FunctionStudy {
+      [](const std::array<Real, 8>&, Real, Real, StudyPositions, StudyForms) -> FunctionStudy {
         throw std::runtime_error("Lo studio non è disponibile: manca il modulo grafici-study");
       }};
 };

@@ -55,7 +55,7 @@ class StudyArrivalTest : public WindowTest {
   // The study of the plot shown, made here.
   static FunctionStudy StudyOfThePlot() {
     const PlotState& s = plot_window->PlotShown()->state;
-    return StudyOnDemand(s.Coeffs, s.A, s.B, StudyPositions::kWith);
+    return StudyOnDemand(s.Coeffs, s.A, s.B, StudyPositions::kWith, StudyForms::kWith);
   }
 
   StudyDouble study{StudyDouble::Gate::kHeld};
@@ -129,6 +129,10 @@ TEST_F(StudyArrivalTest, ALaterDrawSupersedesAnEarlierStudy) {
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_NE(calls[0].subject, calls[1].subject);
   EXPECT_EQ(calls[1].subject, SubjectOf(plot_window->PlotShown()->state));
+  for (const auto& call : calls) {  // what the marks and the window's exact forms need
+    EXPECT_EQ(call.positions, StudyPositions::kWith);
+    EXPECT_EQ(call.forms, StudyForms::kWith);
+  }
 
   study.Pass();
   ASSERT_TRUE(WaitUntil([] { return !plot_window->StudyUnderWay(); }));
@@ -147,7 +151,7 @@ class FailingStudyTest : public WindowTest {
 
   StudyDouble study{
       StudyDouble::Gate::kOpen,
-      [](const std::array<Real, 8>&, Real, Real, StudyPositions) -> FunctionStudy {
+      [](const std::array<Real, 8>&, Real, Real, StudyPositions, StudyForms) -> FunctionStudy {
         throw std::runtime_error("Lo studio non è disponibile: manca il modulo grafici-study");
       }};
 };

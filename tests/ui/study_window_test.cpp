@@ -398,8 +398,10 @@ class BookStudyTest : public StudyWindowTest {
     return study;
   }
 
-  StudyDouble book{StudyDouble::Gate::kOpen, [](const std::array<Real, 8>&, Real, Real,
-                                                StudyPositions) { return BookStudy(); }};
+  StudyDouble book{StudyDouble::Gate::kOpen,
+                   [](const std::array<Real, 8>&, Real, Real, StudyPositions, StudyForms) {
+                     return BookStudy();
+                   }};
 };
 
 TEST_F(BookStudyTest, ShowsTheStudyAsTheBookOrdersIt) {
