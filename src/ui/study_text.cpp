@@ -400,7 +400,11 @@ class GroupsWriter {
              const FunctionStudy::Bound& b) {
     LineWriter line;
     line.Math(text, latex, spoken).Number(b.y);
-    if (b.x.empty()) {
+    if (b.y.decimal == "-inf") {
+      line.Words(": F non è limitata inferiormente");
+    } else if (b.y.decimal == "+inf") {
+      line.Words(": F non è limitata superiormente");
+    } else if (b.x.empty()) {
       line.Words(", non raggiunto");
     } else {
       line.Words(", raggiunto in ");

@@ -98,8 +98,8 @@ constexpr char kOddCubicText[] =
     "Derivata seconda\n"
     "  Flesso in x = 0, F(x) = 0\n"
     "Su [−5, 5]\n"
-    "  inf F = −∞, non raggiunto\n"
-    "  sup F = +∞, non raggiunto";
+    "  inf F = −∞: F non è limitata inferiormente\n"
+    "  sup F = +∞: F non è limitata superiormente";
 
 TEST_F(StudyWindowTest, OpensFromTheMenuBesideThePlot) {
   QAction* action = StudyAction();
@@ -334,8 +334,8 @@ constexpr char kBookText[] =
     "  Convessa su (2, +∞)\n"
     "  Flesso in x = 0, F(x) = 0\n"
     "Su [−5, 5]\n"
-    "  inf F = −∞, non raggiunto\n"
-    "  sup F = +∞, non raggiunto";
+    "  inf F = −∞: F non è limitata inferiormente\n"
+    "  sup F = +∞: F non è limitata superiormente";
 
 // `fragment` in the body of the plainest document, run through pdflatex
 // (Debian's texlive-latex-base, which scripts/setup test installs) and its
