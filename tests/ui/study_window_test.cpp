@@ -122,13 +122,18 @@ TEST_F(StudyWindowTest, CopiesTheCommandLineRecords) {
   EXPECT_TRUE(
       copied.startsWith(QStringLiteral("zero\t-1\t1\nzero\t0\t1\nzero\t1\t1\npolo\t-2\t1\n")))
       << copied.toStdString();
-  EXPECT_TRUE(copied.contains(QStringLiteral("flesso\t0\t0\ninf\t-inf\t-\nsup\t+inf\t-\n")))
+  EXPECT_TRUE(
+      copied.contains(QStringLiteral("flesso\t0\t0\ninf\t-inf\t-\nsup\t+inf\t-\n"
+                                     "funzione\t(x^3 - x)/(x^2 - 4)\n")))
       << copied.toStdString();
   EXPECT_TRUE(
-      copied.endsWith(QStringLiteral("parita\tdispari\nintercetta\t0\n"
+      copied.contains(QStringLiteral("parita\tdispari\nintercetta\t0\n"
                                      "limite\t-inf\t-inf\nlimite\t+inf\t+inf\n"
                                      "limite_sinistro\t-2\t-inf\nlimite_sinistro\t2\t-inf\n"
-                                     "limite_destro\t-2\t+inf\nlimite_destro\t2\t+inf\n")))
+                                     "limite_destro\t-2\t+inf\nlimite_destro\t2\t+inf\n"
+                                     "crescente\t-inf\t-3.259367329\n")))
+      << copied.toStdString();
+  EXPECT_TRUE(copied.endsWith(QStringLiteral("concava\t-inf\t-2\nconcava\t0\t2\n")))
       << copied.toStdString();
 }
 
