@@ -61,7 +61,14 @@ slong PowerOfX(const fmpz_poly_t p) {
 // text is strictly shorter, counting the parentheses a sum takes over a
 // denominator ("(x - 1)^2*(x + 2)^2" rather than "(x^4 + 2*x^3 - 3*x^2 -
 // 4*x + 4)"; "x^3 - 3*x + 2" stays), never when R is irreducible.
-Written NumeratorText(const fmpz_poly_t p, bool over_denominator) {
+// An irreducible factor of a numerator and its power there.
+struct FactorPower {
+  const fmpz_poly_struct* poly;
+  slong power;
+};
+
+Written NumeratorText(const fmpz_poly_t p, std::vector<FactorPower> factors,
+                      bool over_denominator) {
   if (TermCount(p) <= 1) return {PolynomialText(p), false};
   Fmpz content;
   fmpz_poly_content(content.get(), p);
@@ -80,13 +87,12 @@ Written NumeratorText(const fmpz_poly_t p, bool over_denominator) {
   if (k > 0) prefix += (k == 1 ? std::string("x") : "x^" + std::to_string(k)) + '*';
   Written best =
       pulled ? Written{prefix + Power(rest.get(), 1), false} : Written{PolynomialText(p), true};
-  std::vector<Factor> factors = FactorsOf(rest.get());
-  if (factors.size() == 1 && factors.front().multiplicity == 1) return best;
-  std::stable_sort(factors.begin(), factors.end(), [](const Factor& a, const Factor& b) {
-    return fmpz_poly_degree(a.poly.get()) < fmpz_poly_degree(b.poly.get());
+  if (factors.size() == 1 && factors.front().power == 1) return best;
+  std::stable_sort(factors.begin(), factors.end(), [](const FactorPower& a, const FactorPower& b) {
+    return fmpz_poly_degree(a.poly) < fmpz_poly_degree(b.poly);
   });
   std::vector<std::string> parts;
-  for (const Factor& f : factors) parts.push_back(Power(f.poly.get(), f.multiplicity));
+  for (const FactorPower& f : factors) parts.push_back(Power(f.poly, f.power));
   std::string factored = prefix + Joined(parts);
   const std::size_t length = best.text.size() + (best.sum && over_denominator ? 2 : 0);
   if (factored.size() < length) best = {std::move(factored), false};
@@ -105,46 +111,67 @@ std::string Fraction(const Written& top, const std::vector<std::string>& bottom)
 // irreducible factor of D to its multiplicity plus `order` (a pole of order
 // e of F is one of order e + 1 of F′), those of one power multiplied
 // together so that x² − 4 gives (x^2 - 4)^2 rather than (x - 2)^2*(x + 2)^2;
-// highest power first. Sets `product` to the whole denominator.
-std::vector<std::string> DenominatorPowers(fmpz_poly_t product, const std::vector<Factor>& factors,
-                                           slong order) {
+// highest power first.
+std::vector<std::string> DenominatorPowers(const std::vector<Factor>& factors, slong order) {
   std::map<slong, FmpzPoly, std::greater<>> by_power;
   for (const Factor& f : factors) {
     auto [group, made] = by_power.try_emplace(f.multiplicity + order);
     if (made) fmpz_poly_one(group->second.get());
     fmpz_poly_mul(group->second.get(), group->second.get(), f.poly.get());
   }
-  fmpz_poly_one(product);
   std::vector<std::string> parts;
-  FmpzPoly power;
-  for (const auto& [exponent, group] : by_power) {
-    parts.push_back(Power(group.get(), exponent));
-    fmpz_poly_pow(power.get(), group.get(), static_cast<ulong>(exponent));
-    fmpz_poly_mul(product, product, power.get());
-  }
+  for (const auto& [exponent, group] : by_power) parts.push_back(Power(group.get(), exponent));
   return parts;
 }
 
-// numerator / d^(order + 1) in lowest terms (F′ for order 1, F″ for 2). Its
-// integer numerator and denominator are written: a rational factor p/q
+// How many times f divides the product of D's factors to their
+// multiplicity less one, `order` times over: what numerator/D^(order + 1)
+// loses in lowest terms (at a pole of order e, F′'s numerator w vanishes
+// to order e − 1 and F″'s to 2e − 2).
+slong CancelledPower(const fmpz_poly_t f, const std::vector<Factor>& d_factors, slong order) {
+  for (const Factor& d : d_factors) {
+    if (fmpz_poly_equal(d.poly.get(), f)) return (d.multiplicity - 1) * order;
+  }
+  return 0;
+}
+
+// numerator / D^(order + 1) in lowest terms (F′ for order 1, F″ for 2),
+// from the factors found for numerator and D, so none is factored again.
+// Its integer numerator and denominator are written: a rational factor p/q
 // goes as p into the numerator and q in front of the denominator's powers
 // ("-1/(2*(x + 1)^2)", "3*x^2/2"), so every coefficient is an integer.
-std::string DerivativeText(const fmpz_poly_t numerator, const fmpz_poly_t d,
-                           const std::vector<Factor>& d_factors, slong order) {
+std::string DerivativeText(const fmpz_poly_t numerator, const std::vector<Factor>& factors,
+                           const fmpz_poly_t d, const std::vector<Factor>& d_factors, slong order) {
   if (fmpz_poly_is_zero(numerator)) return "0";
-  FmpzPoly powers, top, bottom;
-  std::vector<std::string> parts = DenominatorPowers(powers.get(), d_factors, order);
-  fmpz_poly_mul(top.get(), numerator, powers.get());
-  fmpz_poly_pow(bottom.get(), d, static_cast<ulong>(order + 1));
-  FmpqPoly top_q, bottom_q, quotient;
-  fmpq_poly_set_fmpz_poly(top_q.get(), top.get());
-  fmpq_poly_set_fmpz_poly(bottom_q.get(), bottom.get());
-  fmpq_poly_div(quotient.get(), top_q.get(), bottom_q.get());  // exact: the powers are the rest
-  FmpzPoly p;
-  fmpq_poly_get_numerator(p.get(), quotient.get());
-  const fmpz* q = fmpq_poly_denref(quotient.get());
-  if (!fmpz_is_one(q)) parts.insert(parts.begin(), IntegerText(q));
-  return Fraction(NumeratorText(p.get(), !parts.empty()), parts);
+  FmpzPoly top, power;
+  fmpz_poly_set(top.get(), numerator);
+  std::vector<FactorPower> kept;
+  for (const Factor& f : factors) {
+    const slong cancelled = CancelledPower(f.poly.get(), d_factors, order);
+    if (cancelled > 0) {
+      fmpz_poly_pow(power.get(), f.poly.get(), static_cast<ulong>(cancelled));
+      fmpz_poly_div(top.get(), top.get(), power.get());  // exact: a primitive factor
+    }
+    // x is pulled out of the numerator by NumeratorText.
+    const bool is_x = fmpz_poly_length(f.poly.get()) == 2 &&
+                      fmpz_is_zero(fmpz_poly_get_coeff_ptr(f.poly.get(), 0));
+    if (f.multiplicity > cancelled && !is_x)
+      kept.push_back({f.poly.get(), f.multiplicity - cancelled});
+  }
+  // D's content c, with the sign of its leading coefficient, is c^(order + 1)
+  // in the denominator, less what the numerator's content shares with it.
+  Fmpz below, shared, content;
+  fmpz_poly_content(below.get(), d);
+  if (fmpz_sgn(fmpz_poly_lead(d)) < 0) fmpz_neg(below.get(), below.get());
+  fmpz_pow_ui(below.get(), below.get(), static_cast<ulong>(order + 1));
+  fmpz_poly_content(content.get(), top.get());
+  fmpz_gcd(shared.get(), content.get(), below.get());
+  if (fmpz_sgn(below.get()) < 0) fmpz_neg(shared.get(), shared.get());
+  fmpz_poly_scalar_divexact_fmpz(top.get(), top.get(), shared.get());
+  fmpz_divexact(below.get(), below.get(), shared.get());
+  std::vector<std::string> parts = DenominatorPowers(d_factors, order);
+  if (!fmpz_is_one(below.get())) parts.insert(parts.begin(), IntegerText(below.get()));
+  return Fraction(NumeratorText(top.get(), std::move(kept), !parts.empty()), parts);
 }
 
 // The reduced N/D, expanded, D with a positive leading coefficient.
@@ -175,10 +202,10 @@ std::string CancelledText(const ReducedFunction& f) {
 }  // namespace
 
 void WriteFormulas(FunctionStudy& s, const ReducedFunction& f, const RootsOfNAndD& roots,
-                   const fmpz_poly_t w, const fmpz_poly_t v) {
+                   const fmpz_poly_t w, const fmpz_poly_t v, const CriticalPoints& critical) {
   s.function = FunctionText(f);
-  s.derivative = DerivativeText(w, f.d.get(), roots.d_factors, 1);
-  s.second_derivative = DerivativeText(v, f.d.get(), roots.d_factors, 2);
+  s.derivative = DerivativeText(w, critical.w_factors, f.d.get(), roots.d_factors, 1);
+  s.second_derivative = DerivativeText(v, critical.v_factors, f.d.get(), roots.d_factors, 2);
   s.cancelled = CancelledText(f);
 }
 

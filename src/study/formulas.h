@@ -7,6 +7,7 @@
 
 #include <flint/fmpz_poly.h>
 
+#include "study/critical_points.h"
 #include "study/function_study.h"
 #include "study/reduce.h"
 #include "study/roots_of_n_and_d.h"
@@ -19,9 +20,10 @@ namespace grafici::study {
 // lowest terms, over the powers of D's irreducible factors that remain,
 // those of one power multiplied together ("2*x*(x^2 + 12)/(x^2 - 4)^3");
 // s.cancelled to the primitive part of f.divisor, empty when it is a
-// constant. Requires: roots found for f; N/D not a constant.
+// constant. Requires: roots found for f, critical points for w and v; N/D
+// not a constant.
 void WriteFormulas(FunctionStudy& s, const ReducedFunction& f, const RootsOfNAndD& roots,
-                   const fmpz_poly_t w, const fmpz_poly_t v);
+                   const fmpz_poly_t w, const fmpz_poly_t v, const CriticalPoints& critical);
 
 // For a constant N/D: s.function as its value's fraction ("3", "-1/2") and
 // s.cancelled.

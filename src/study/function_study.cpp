@@ -161,7 +161,7 @@ FunctionStudy StudyInProcess(const std::array<Real, 8>& coefficients, Real a, Re
     s.extrema.push_back({critical.sign_after[i] < 0, p.x, p.y, p.x_real, p.y_real});
   }
   for (const Root& r : critical.inflections) s.inflections.push_back(records.PointAt(r.x));
-  study::WriteFormulas(s, f, roots, w.get(), v.get());
+  study::WriteFormulas(s, f, roots, w.get(), v.get(), critical);
   study::AddMonotonicityAndConcavity(s, f, roots, w.get(), v.get(), critical);
   study::BoundsOn(s.inf, s.sup, low.get(), high.get(), f, roots, chart, critical);
   AddWholeFacts(s, f, roots);
