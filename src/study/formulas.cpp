@@ -4,7 +4,6 @@
 
 #include <flint/flint.h>
 #include <flint/fmpq.h>
-#include <flint/fmpq_poly.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -53,6 +52,12 @@ slong PowerOfX(const fmpz_poly_t p) {
   return k;
 }
 
+// An irreducible factor of a numerator and its power there.
+struct FactorPower {
+  const fmpz_poly_struct* poly;
+  slong power;
+};
+
 // The numerator of F′ or F″ as a person writes it. With one term, as it is
 // ("-1", "6*x"). Else its integer content c (with the leading coefficient's
 // sign) and power x^k are pulled out in front of the rest R when there is
@@ -61,12 +66,7 @@ slong PowerOfX(const fmpz_poly_t p) {
 // text is strictly shorter, counting the parentheses a sum takes over a
 // denominator ("(x - 1)^2*(x + 2)^2" rather than "(x^4 + 2*x^3 - 3*x^2 -
 // 4*x + 4)"; "x^3 - 3*x + 2" stays), never when R is irreducible.
-// An irreducible factor of a numerator and its power there.
-struct FactorPower {
-  const fmpz_poly_struct* poly;
-  slong power;
-};
-
+// `factors`: R's irreducible factors and their powers.
 Written NumeratorText(const fmpz_poly_t p, std::vector<FactorPower> factors,
                       bool over_denominator) {
   if (TermCount(p) <= 1) return {PolynomialText(p), false};
@@ -155,8 +155,9 @@ std::string DerivativeText(const fmpz_poly_t numerator, const std::vector<Factor
     // x is pulled out of the numerator by NumeratorText.
     const bool is_x = fmpz_poly_length(f.poly.get()) == 2 &&
                       fmpz_is_zero(fmpz_poly_get_coeff_ptr(f.poly.get(), 0));
-    if (f.multiplicity > cancelled && !is_x)
+    if (f.multiplicity > cancelled && !is_x) {
       kept.push_back({f.poly.get(), f.multiplicity - cancelled});
+    }
   }
   // D's content c, with the sign of its leading coefficient, is c^(order + 1)
   // in the denominator, less what the numerator's content shares with it.

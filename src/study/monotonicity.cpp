@@ -80,10 +80,8 @@ void AddMonotonicityAndConcavity(FunctionStudy& s, const ReducedFunction& f,
   const SignLine w_line(w, critical.w_roots, critical.w_after);
   const SignLine v_line(v, critical.v_roots, critical.v_after);
   std::vector<const Root*> extrema, inflections;
-  for (std::size_t i = 0; i < critical.stationary.size(); ++i) {
-    if (critical.stationary[i].factor->multiplicity % 2 != 0) {
-      extrema.push_back(&critical.stationary[i]);
-    }
+  for (const Root& r : critical.stationary) {
+    if (r.factor->multiplicity % 2 != 0) extrema.push_back(&r);  // F′ changes sign
   }
   for (const Root& r : critical.inflections) inflections.push_back(&r);
   Split(
