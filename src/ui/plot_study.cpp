@@ -22,11 +22,6 @@ const FunctionStudy* PlotStudy::Of(const StudySubject& subject) const {
 
 void PlotStudy::Sampled(const StudySubject& subject) {
   if (StudyWindow* studio = ShownStudio()) ShowIn(*studio, subject);
-  // The tips now say the results of this F: another's study serves none.
-  if (tips_wanted_ != subject) {
-    tips_wanted_.reset();
-    tips_arrived_ = nullptr;
-  }
   AskAwaited();
 }
 

@@ -66,32 +66,6 @@ TEST_F(ResultTipsTest, SayWhatTheBoxHoldsThenWhatTheStudyFinds) {
   EXPECT_TRUE(Box(main_window, "inf_box")->toolTip().isEmpty());
 }
 
-// A draw of another F while the tips wait for the study of the first: that
-// study serves no tip (none is asked after it), and the new F's tips ask for
-// the new F's.
-TEST_F(ResultTipsTest, ALaterDrawDropsTheStudyTheTipsWaitedFor) {
-  DrawCubic();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(plot_window));
-  EXPECT_EQ(HoverTip("inf_box"),
-            QStringLiteral("Il più piccolo dei 301 campioni di F, troncata a ±20."));
-  ASSERT_TRUE(WaitUntil([this] { return study.Started() == 1; }));
-  EnterReciprocal();
-  Button(main_window, "draw_button")->click();
-  study.Open();
-  ASSERT_TRUE(WaitUntil([this] { return study.Finished() == 1; }));
-  QTest::qWait(50);  // time for the first study's arrival, and a second call, which must not come
-  EXPECT_EQ(study.Started(), 1);
-  EXPECT_FALSE(plot_window->StudyUnderWay());
-  const QString full = QStringLiteral(
-      "Il più grande dei 301 campioni di F, troncata a ±20. "
-      "Estremo superiore esatto su [-1, 1]: +∞.");
-  HoverTip("sup_box");
-  EXPECT_TRUE(WaitUntil([&full] { return QToolTip::isVisible() && QToolTip::text() == full; }))
-      << QToolTip::text().toStdString();
-  ASSERT_EQ(study.Started(), 2);
-  EXPECT_EQ(study.Calls().back().subject, SubjectOf(plot_window->PlotShown()->state));
-}
-
 class ResultTipsWithoutStudyTest : public WindowTest {
  protected:
   StudyMaker StudyToUse() const override { return study.Function(); }
