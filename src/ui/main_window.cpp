@@ -2,11 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
 
-#include <QCursor>
-#include <QEvent>
-#include <QHelpEvent>
 #include <QLineEdit>
-#include <QToolTip>
 #include <exception>
 
 #include "text/decimal_separator.h"
@@ -14,7 +10,6 @@
 #include "ui/main_window_layout.h"
 #include "widgets/application.h"
 #include "widgets/control_loader.h"
-#include "widgets/whole_text_tip.h"
 
 namespace grafici {
 
@@ -31,40 +26,6 @@ MainWindow::MainWindow(DrawTarget& plot_window)
   inf_x_box_ = box("inf_x_box");
   sup_x_box_ = box("sup_x_box");
   message_box_ = box("message_box");
-  for (QLineEdit* result : {inf_box_, sup_box_, inf_x_box_, sup_x_box_}) {
-    result->installEventFilter(this);
-  }
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::ToolTip) return Window::eventFilter(watched, event);
-  for (QLineEdit* result : {inf_box_, sup_box_, inf_x_box_, sup_x_box_}) {
-    if (watched == result) {
-      ShowTip(result, static_cast<QHelpEvent*>(event)->globalPos());
-      return true;
-    }
-  }
-  return Window::eventFilter(watched, event);
-}
-
-void MainWindow::ShowTip(QLineEdit* box, const QPoint& where) {
-  const ResultBox kind = box == inf_box_     ? ResultBox::kInf
-                         : box == sup_box_   ? ResultBox::kSup
-                         : box == inf_x_box_ ? ResultBox::kXOfInf
-                                             : ResultBox::kXOfSup;
-  tip_box_ = box;
-  const FunctionStudy* study =
-      sampled_ ? plot_window_.StudyForTips(*sampled_, [this] { TipStudyArrived(); }) : nullptr;
-  // A text too wide for its box comes whole first, as on every box.
-  const QString whole = TextIsCut(*box) ? box->text() + QLatin1Char('\n') : QString();
-  QToolTip::showText(
-      where, whole + QString::fromStdString(ResultTip(kind, study, DecimalSeparator())), box);
-}
-
-void MainWindow::TipStudyArrived() {
-  if (tip_box_ && QToolTip::isVisible() && tip_box_->isVisible()) {
-    ShowTip(tip_box_, QCursor::pos());
-  }
 }
 
 void MainWindow::OnDraw() {
@@ -99,7 +60,6 @@ void MainWindow::ShowOutcome(const TypedTexts& typed, const DrawOutcome& outcome
   if (outcome.results) {
     // Shown before written: a screen reader hears the text on view.
     for (QLineEdit* box : {inf_box_, sup_box_, inf_x_box_, sup_x_box_}) box->setVisible(true);
-    sampled_ = SubjectOf(outcome.plot.state);
     WriteBox(*inf_box_, outcome.results->inf, Announce::kValue);
     WriteBox(*sup_box_, outcome.results->sup, Announce::kValue);
     WriteBox(*inf_x_box_, outcome.results->x_of_inf, Announce::kValue);
@@ -132,7 +92,6 @@ void MainWindow::OnAChanged() {
 void MainWindow::OnBChanged() { HideResults(); }
 
 void MainWindow::HideResults() {
-  sampled_.reset();
   for (QLineEdit* box : {inf_box_, sup_box_, inf_x_box_, sup_x_box_}) box->hide();
 }
 

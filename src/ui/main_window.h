@@ -3,17 +3,13 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "command/draw_command.h"
-#include "command/draw_study.h"
 #include "command/interval_history.h"
-#include "command/result_tips.h"
 #include "ui/draw_target.h"
 #include "widgets/window.h"
 
 class QLineEdit;
-class QPoint;
 
 namespace grafici {
 
@@ -34,19 +30,7 @@ class MainWindow final : public Window {
   // "Disegna" does: a zoom, or a step through the intervals drawn.
   void DrawInterval(const IntervalTexts& texts);
 
- protected:
-  // The result boxes' tool tips, on hover only: what the box holds and,
-  // once the study of the F sampled is at hand (it is asked when a tip is
-  // first shown), what the study finds on [a, b] (ResultTip); after the
-  // box's whole text when it is too wide to show.
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  // Shows the tip of `box` at `where`, with the study when at hand.
-  void ShowTip(QLineEdit* box, const QPoint& where);
-  // The study for the tips arrived: a tip on view says it.
-  void TipStudyArrived();
-
   // What is typed in a, b and the coefficient boxes.
   TypedTexts Typed() const;
   // Writes what the draw command decided into the boxes.
@@ -64,9 +48,6 @@ class MainWindow final : public Window {
   QLineEdit* inf_x_box_;
   QLineEdit* sup_x_box_;
   QLineEdit* message_box_;
-  // The F whose results the boxes show; none while they are hidden.
-  std::optional<StudySubject> sampled_;
-  QLineEdit* tip_box_ = nullptr;  // the box whose tip was shown last
 };
 
 }  // namespace grafici

@@ -41,12 +41,6 @@ void PlotStudy::AwaitMarks(const StudySubject& subject) {
   AskAwaited();
 }
 
-void PlotStudy::AwaitTips(const StudySubject& subject, std::function<void()> arrived) {
-  tips_wanted_ = subject;
-  tips_arrived_ = std::move(arrived);
-  AskAwaited();
-}
-
 void PlotStudy::ShowIn(StudyWindow& studio, const StudySubject& subject) {
   if (const FunctionStudy* study = Of(subject)) {
     studio.ShowStudy(*study);
@@ -58,9 +52,7 @@ void PlotStudy::ShowIn(StudyWindow& studio, const StudySubject& subject) {
 }
 
 void PlotStudy::AskAwaited() {
-  const std::optional<StudySubject> awaited = studio_wants_   ? studio_wants_
-                                              : marks_wanted_ ? marks_wanted_
-                                                              : tips_wanted_;
+  const std::optional<StudySubject> awaited = studio_wants_ ? studio_wants_ : marks_wanted_;
   if (awaited == asked_) return;
   if (awaited) {
     thread_.Ask(*awaited);
@@ -77,12 +69,6 @@ void PlotStudy::Arrived(const StudyThread::Arrival& arrival) {
   const bool for_marks = marks_wanted_ == subject;
   if (for_studio) studio_wants_.reset();
   if (for_marks) marks_wanted_.reset();
-  const bool for_tips = tips_wanted_ == subject;
-  std::function<void()> tips_arrived;
-  if (for_tips) {
-    tips_wanted_.reset();
-    tips_arrived.swap(tips_arrived_);
-  }
   if (arrival.fault) {
     // No window shows a study that is not there; the box says why, once,
     // to whoever waits for it.
@@ -97,7 +83,6 @@ void PlotStudy::Arrived(const StudyThread::Arrival& arrival) {
     if (for_marks) draw_marks_(study);
     StudyWindow* studio = ShownStudio();
     if (studio && for_studio && !studio_wants_) studio->ShowStudy(study);
-    if (tips_arrived) tips_arrived();
   }
   AskAwaited();
 }

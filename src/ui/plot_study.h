@@ -45,10 +45,6 @@ class PlotStudy {
   void AwaitMarks(const StudySubject& subject);
   // The plot shown is drawn anew: no marks are awaited for it.
   void ForgetMarks() { marks_wanted_.reset(); }
-  // The main window's tool tips want the study of `subject`: `arrived` is
-  // called when it comes, after the marks and "Studio di F" (which are asked
-  // first); a failure shows no error box for the tips alone.
-  void AwaitTips(const StudySubject& subject, std::function<void()> arrived);
 
   // A study asked and not arrived yet.
   bool UnderWay() const { return asked_.has_value(); }
@@ -70,8 +66,6 @@ class PlotStudy {
   std::optional<StudySubject> asked_;                           // under way
   std::optional<StudySubject> studio_wants_;                    // what "Studio di F" computes
   std::optional<StudySubject> marks_wanted_;                    // the plot shown, lacking its marks
-  std::optional<StudySubject> tips_wanted_;                     // for the result boxes' tool tips
-  std::function<void()> tips_arrived_;
   StudyThread thread_;  // last: gone first, with its deliveries
 };
 

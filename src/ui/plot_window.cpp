@@ -91,13 +91,6 @@ void PlotWindow::Sampled(const DrawOutcome& outcome) {
   study_.Sampled(subject);
 }
 
-const FunctionStudy* PlotWindow::StudyForTips(const StudySubject& subject,
-                                              std::function<void()> arrived) {
-  const FunctionStudy* study = study_.Of(subject);
-  if (!study) study_.AwaitTips(subject, std::move(arrived));
-  return study;
-}
-
 void PlotWindow::AddMarks(const StudySubject& subject) {
   if (!points_) return;
   if (const FunctionStudy* study = study_.Of(subject)) {

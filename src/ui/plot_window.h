@@ -50,8 +50,6 @@ class PlotWindow final : public Window, public DrawTarget, public PlotMenuSubjec
   // The study follows the draw: for the marks when "Punti notevoli" is on
   // and F is plotted, for "Studio di F" when it is shown.
   void Sampled(const DrawOutcome& outcome) override;
-  const FunctionStudy* StudyForTips(const StudySubject& subject,
-                                    std::function<void()> arrived) override;
 
   // The surface's size; empty before the first drawing.
   QSize SurfaceSize() const;

@@ -183,32 +183,25 @@ QString TooltipOver(QLineEdit* box) {
   return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-// A result box's tip says what it holds (result_tips_test.cpp), after its
-// whole text when that is cut.
 TEST_F(AccessibilityTest, ABoxTooNarrowForItsTextShowsItWholeOnHover) {
-  const QString inf_tip = QStringLiteral("Il più piccolo dei 301 campioni di F, troncata a ±20.");
   const struct {
     QLineEdit* box;
     QString text;
     bool cut;
-    QString tip;  // of a result box
   } cases[] = {
-      {Box(main_window, "num_c_box"), "10000", true, {}},  // c' = 10000 shows "0000"
-      {Box(main_window, "num_c_box"), "100", false, {}},
-      {Box(main_window, "inf_box"), "100000.000", true, inf_tip},
-      {Box(main_window, "inf_box"), "-0.047", false, inf_tip},
-      {Box(main_window, "message_box"), "Funzione costante", false, {}},
-      {Box(main_window, "a_box"), "", false, {}},
+      {Box(main_window, "num_c_box"), "10000", true},  // c' = 10000 shows "0000"
+      {Box(main_window, "num_c_box"), "100", false},
+      {Box(main_window, "inf_box"), "100000.000", true},
+      {Box(main_window, "inf_box"), "-0.047", false},
+      {Box(main_window, "message_box"), "Funzione costante", false},
+      {Box(main_window, "a_box"), "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     c.box->setVisible(true);
     c.box->setText(c.text);
     c.box->setCursorPosition(0);
-    const QString whole = c.cut ? c.text : QString();
-    EXPECT_EQ(TooltipOver(c.box), c.tip.isEmpty() ? whole
-                                  : c.cut         ? whole + QLatin1Char('\n') + c.tip
-                                                  : c.tip);
+    EXPECT_EQ(TooltipOver(c.box), c.cut ? c.text : QString());
     EXPECT_EQ(Accessible(c.box)->text(QAccessible::Value), c.text);
   }
   QToolTip::hideText();
