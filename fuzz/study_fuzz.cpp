@@ -6,8 +6,10 @@
 // must hold: nothing thrown; the records come in the documented order, each
 // with its number of fields (inf and sup: at least) and each number a
 // "%.10g" text that reads back, the words where words go;
-// the sign intervals tile the line; "indefinita" exactly when Den ≡ 0;
-// with exact forms, the same decimals and each field a short form.
+// the formulas in the command line's syntax; the sign intervals tile the
+// line, and so do those of monotonicity and of concavity (cut at their
+// ends); "indefinita" exactly when Den ≡ 0; with exact forms, the same
+// decimals and each field a short form.
 
 #include <algorithm>
 #include <array>
@@ -40,11 +42,19 @@ void CheckExactForms(const std::string& records, const std::array<grafici::Real,
   const std::string exact =
       grafici::AllStudyRecords(study, grafici::StudyRecordNumbers::kExactWhereFound);
   std::size_t field = 0;
-  for (const char c : exact) {
+  bool formula = false;  // funzione, derivata, derivata_seconda: no numbers of the study
+  for (std::size_t at = 0; at < exact.size(); ++at) {
+    const char c = exact[at];
+    if (field == 0 && (at == 0 || exact[at - 1] == '\n')) {
+      const std::string_view line = std::string_view(exact).substr(at);
+      formula = line.starts_with("funzione\t") || line.starts_with("derivata\t") ||
+                line.starts_with("derivata_seconda\t");
+    }
     if (c == '\t' || c == '\n') {
       field = 0;
       continue;
     }
+    if (formula) continue;
     if (++field > 60) Fail("a field longer than a form may be");
     if (std::string_view("0123456789abcdefghijklmnopqrstuvwxyz_+-*/().").find(c) ==
         std::string_view::npos) {
@@ -81,6 +91,48 @@ bool IsTenDigitNumber(const std::string& text) {
     if (started) ++significant;
   }
   return significant <= 10 && (started || mantissa == "0");
+}
+
+// A formula in the command line's syntax: integers, x, + - * / ^ and
+// balanced parentheses, a space only around a binary + or -.
+bool IsFormula(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789x+-*/^() ") != std::string::npos) {
+    return false;
+  }
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth < 0) return false;
+    if (text[i] == ' ' &&
+        !(i + 2 < text.size() && (text[i + 1] == '+' || text[i + 1] == '-') &&
+          text[i + 2] == ' ') &&
+        !(i >= 2 && (text[i - 1] == '+' || text[i - 1] == '-') && text[i - 2] == ' ')) {
+      return false;
+    }
+  }
+  return depth == 0 && text.find("1*x") != 0 && text.find("*1*") == std::string::npos;
+}
+
+// The intervals of two kinds are the line cut at their ends: one begins at
+// -inf, one ends at +inf, and every other end is where one ends and the next
+// begins (decimals may be beyond any floating type: compared as texts).
+void CheckTiling(const std::vector<grafici::FunctionStudy::Interval>& intervals, const char* what) {
+  if (intervals.empty()) return;
+  std::vector<std::string> starts, ends;
+  for (const auto& i : intervals) {
+    starts.push_back(i.from.decimal);
+    ends.push_back(i.to.decimal);
+  }
+  std::sort(starts.begin(), starts.end());
+  std::sort(ends.begin(), ends.end());
+  const auto low = std::find(starts.begin(), starts.end(), "-inf");
+  const auto high = std::find(ends.begin(), ends.end(), "+inf");
+  if (low == starts.end() || high == ends.end()) {
+    Fail(std::string(what) + " do not reach both ends of the line");
+  }
+  starts.erase(low);
+  ends.erase(high);
+  if (starts != ends) Fail(std::string(what) + " leave a gap");
 }
 
 std::vector<std::string> Split(const std::string& line) {
@@ -142,11 +194,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       {"flesso", 3},
       {"inf", 3},
       {"sup", 3},
+      {"funzione", 2},
+      {"derivata", 2},
+      {"derivata_seconda", 2},
       {"parita", 2},
       {"intercetta", 2},
       {"limite", 3},
       {"limite_sinistro", 3},
       {"limite_destro", 3},
+      {"crescente", 3},
+      {"decrescente", 3},
+      {"convessa", 3},
+      {"concava", 3},
   };
   std::size_t rank = 0;
   std::size_t line_start = 0;
@@ -166,6 +225,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       continue;
     }
+    if (fields[0].starts_with("funzione") || fields[0].starts_with("derivata")) {
+      if (!IsFormula(fields[1])) Fail("not a formula: " + fields[1]);
+      continue;
+    }
     if (fields[0].starts_with("limite_") && fields[2] != "-inf" && fields[2] != "+inf") {
       Fail("a finite limit at a pole: " + fields[2]);
     }
@@ -183,6 +246,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 1; i < study.signs.size(); ++i) {
       if (study.signs[i].from != study.signs[i - 1].to) Fail("the sign intervals leave a gap");
     }
+    auto monotonic = study.increasing;
+    monotonic.insert(monotonic.end(), study.decreasing.begin(), study.decreasing.end());
+    if (monotonic.empty()) Fail("F varies but neither grows nor falls");
+    CheckTiling(monotonic, "the intervals of monotonicity");
+    auto curved = study.convex;
+    curved.insert(curved.end(), study.concave.begin(), study.concave.end());
+    CheckTiling(curved, "the intervals of concavity");
   }
   return 0;
 }

@@ -20,6 +20,10 @@ struct CriticalPoints {
   CriticalPoints& operator=(const CriticalPoints&) = delete;
 
   std::vector<Factor> w_factors, v_factors;
+  // Every real root of w and of v, ascending, and the sign of w or v just
+  // right of each (the charts of F′'s and F″'s numerators).
+  std::vector<Root> w_roots, v_roots;
+  std::vector<int> w_after, v_after;
   // The real roots of w that are neither poles nor holes, ascending, and
   // F′'s sign just right of each.
   std::vector<Root> stationary;

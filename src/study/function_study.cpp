@@ -21,7 +21,9 @@
 #include "study/derivatives.h"
 #include "study/factors.h"
 #include "study/flint_types.h"
+#include "study/formulas.h"
 #include "study/limits.h"
+#include "study/monotonicity.h"
 #include "study/parity.h"
 #include "study/real_algebraic.h"
 #include "study/reduce.h"
@@ -137,6 +139,7 @@ FunctionStudy StudyInProcess(const std::array<Real, 8>& coefficients, Real a, Re
     s.constant = study::NumberOf(RealAlgebraic(zero.get()).ValueOf(f.n.get(), f.d.get()));
     for (const Root& r : roots.holes) s.holes.push_back(records.PointAt(r.x));
     study::ConstantBoundsOn(s.inf, s.sup, low.get(), high.get(), s.constant, f, roots);
+    study::WriteConstantFormula(s, f);
     AddWholeFacts(s, f, roots);
     return s;
   }
@@ -164,6 +167,8 @@ FunctionStudy StudyInProcess(const std::array<Real, 8>& coefficients, Real a, Re
     s.extrema.push_back({critical.sign_after[i] < 0, p.x, p.y, p.x_real, p.y_real});
   }
   for (const Root& r : critical.inflections) s.inflections.push_back(records.PointAt(r.x));
+  study::WriteFormulas(s, f, roots, w.get(), v.get(), critical);
+  study::AddMonotonicityAndConcavity(s, f, roots, w.get(), v.get(), critical);
   study::BoundsOn(s.inf, s.sup, low.get(), high.get(), f, roots, chart, critical);
   AddWholeFacts(s, f, roots);
   s.pole_limits = study::LimitsAtPoles(roots, chart);

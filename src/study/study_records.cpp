@@ -56,8 +56,12 @@ class Printer {
 
   // The records up to inf and sup.
   void PointsAndBounds(const FunctionStudy& s) const;
-  // The facts on the whole of F, after the points and bounds.
+  // The formulas of F, F′ and F″, after the points and bounds.
+  void Formulas(const FunctionStudy& s) const;
+  // The facts on the whole of F, after the formulas.
   void WholeFacts(const FunctionStudy& s) const;
+  // Where F grows, falls, is convex and concave, after the whole facts.
+  void Shape(const FunctionStudy& s) const;
 
  private:
   std::string& out_;
@@ -112,6 +116,13 @@ void Printer::PointsAndBounds(const FunctionStudy& s) const {
   Bounds(s);
 }
 
+void Printer::Formulas(const FunctionStudy& s) const {
+  Record({"funzione", s.function});
+  if (s.kind == FunctionStudy::Kind::kConstant) return;
+  Record({"derivata", s.derivative});
+  Record({"derivata_seconda", s.second_derivative});
+}
+
 void Printer::WholeFacts(const FunctionStudy& s) const {
   Record({"parita", ParityName(s.parity)});
   if (!s.y_intercept.decimal.empty()) Record({"intercetta", Text(s.y_intercept)});
@@ -119,6 +130,13 @@ void Printer::WholeFacts(const FunctionStudy& s) const {
   Record({"limite", "+inf", Text(s.limit_high)});
   for (const auto& p : s.pole_limits) Record({"limite_sinistro", Text(p.x), Text(p.left)});
   for (const auto& p : s.pole_limits) Record({"limite_destro", Text(p.x), Text(p.right)});
+}
+
+void Printer::Shape(const FunctionStudy& s) const {
+  Intervals("crescente", s.increasing);
+  Intervals("decrescente", s.decreasing);
+  Intervals("convessa", s.convex);
+  Intervals("concava", s.concave);
 }
 
 }  // namespace
@@ -133,7 +151,10 @@ std::string AllStudyRecords(const FunctionStudy& s, StudyRecordNumbers numbers) 
   std::string out;
   const Printer printer(out, numbers);
   printer.PointsAndBounds(s);
-  if (s.kind != FunctionStudy::Kind::kUndefined) printer.WholeFacts(s);
+  if (s.kind == FunctionStudy::Kind::kUndefined) return out;
+  printer.Formulas(s);
+  printer.WholeFacts(s);
+  printer.Shape(s);  // none for a constant
   return out;
 }
 

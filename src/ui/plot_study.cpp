@@ -21,6 +21,9 @@ const FunctionStudy* PlotStudy::Of(const StudySubject& subject) const {
 }
 
 void PlotStudy::Sampled(const StudySubject& subject) {
+  // The tips show the results of this F now: the study of another is not
+  // wanted any more.
+  if (tips_want_ != subject) tips_want_.reset();
   if (StudyWindow* studio = ShownStudio()) ShowIn(*studio, subject);
   AskAwaited();
 }

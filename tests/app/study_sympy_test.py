@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Grafici maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The facts on the whole of F that `--studio` prints (parita, intercetta,
-limite, limite_sinistro, limite_destro), for random small integer
+"""The formulas and the facts on the whole of F that `--studio` prints
+(funzione, derivata, derivata_seconda, read back by sympy; parita,
+intercetta, limite, limite_sinistro, limite_destro), for the functions of
+the study's table of closed forms and for random small integer
 coefficients, against sympy as an independent algebra system.
 
 Usage: study_sympy_test.py PATH_TO_GRAFICI"""
@@ -10,20 +12,49 @@ Usage: study_sympy_test.py PATH_TO_GRAFICI"""
 import decimal
 import os
 import random
+import re
 import subprocess
 import sys
 import unittest
 
 import sympy
+from sympy.parsing.sympy_parser import convert_xor, parse_expr, standard_transformations
 
 PROGRAM = None
 X = sympy.Symbol("x", real=True)
 NAMES = ("a1", "b1", "c1", "d1", "a2", "b2", "c2", "d2")
 CASES = 40
+FORMULAS = ("funzione", "derivata", "derivata_seconda")
+WHOLE_FACTS = ("parita", "intercetta", "limite", "limite_sinistro", "limite_destro")
+# The functions of tests/study/function_study_test.cpp's table of formulas.
+TABLE = (
+    (1, 0, -1, 0, 0, 1, 0, -4),  # (x³ − x)/(x² − 4)
+    (0, 0, 0, 1, 0, 0, 1, 0),  # 1/x
+    (0, 1, 0, -1, 0, 0, 0, 1),  # x² − 1
+    (0, 0, 1, -1, 0, 1, 0, -1),  # (x − 1)/(x² − 1)
+    (0, 1, 0, 1, 0, 0, 1, -1),  # (x² + 1)/(x − 1)
+    (1, 0, -3, 0, 0, 0, 0, 1),  # x³ − 3x
+    (1, 0, 0, 0, 0, 0, 0, 1),  # x³
+    (1, 0, 0, 1, 1, 0, 0, -1),  # (x³ + 1)/(x³ − 1)
+    (0, 0, 0, 1, 0, 1, 0, 1),  # 1/(x² + 1)
+    (0, 0, 2, 1, 0, 0, 0, 1),  # 2x + 1
+    (0, 1, -1, 0, 0, 0, 1, -1),  # x with a hole at 1
+    (1, 0, 0, 0, 0, 0, 1, 0),  # x² with a hole at 0, where F′ = 0
+    (0, 0, 0, 1, 0, 1, 0, 0),  # 1/x²
+    (0, 0, 0, 1, 0, 0, 2, 2),  # 1/(2x + 2)
+    (1, -3, 3, 0, 0, 0, 0, 1),  # x³ − 3x² + 3x
+    (1, -3, 3, -1, 0, 1, 0, 0),  # (x − 1)³/x²
+    ("0.5", 0, 0, 0, 0, 0, 0, 1),  # x³/2
+    (0, 1, 0, 1, 0, 0, 2, 0),  # (x² + 1)/(2x)
+    (0, 0, 0, 3, 0, 0, 0, -2),  # the constant −3/2
+)
+# What a formula may hold: integers, x, + - * / ^, parentheses; a space only
+# around a binary + or -; no coefficient 1 and no power 1.
+FORMULA = re.compile(r"^[-(]*(?:[0-9x]|[0-9x)][-+*/^ (]*)*$")
 
 
-def studio(coefficients):
-    """The records the program prints after inf and sup."""
+def studio(coefficients, kinds):
+    """The records of these kinds the program prints after inf and sup."""
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     args = [PROGRAM, "-a", "-3", "-b", "3", "--studio"]
@@ -33,7 +64,7 @@ def studio(coefficients):
                             env=env, check=True, text=True)
     lines = result.stdout.splitlines()
     after = next(i for i, line in enumerate(lines) if line.startswith("sup\t")) + 1
-    return [line.split("\t") for line in lines[after:]]
+    return [line.split("\t") for line in lines[after:] if line.split("\t")[0] in kinds]
 
 
 def ten_digits(value):
@@ -82,8 +113,48 @@ def side_limit(f, pole, side):
     raise AssertionError(f"no isolating interval for {pole}")
 
 
+def function_of(coefficients):
+    num = sum(sympy.Rational(c) * X ** (3 - i) for i, c in enumerate(coefficients[:4]))
+    den = sum(sympy.Rational(c) * X ** (3 - i) for i, c in enumerate(coefficients[4:]))
+    return sympy.cancel(num / den)
+
+
+def check_written(test, text):
+    """A formula as a person writes it, in the command line's syntax."""
+    test.assertRegex(text, FORMULA)
+    for bad in ("+ -", "- -", "  ", "*-"):
+        test.assertNotIn(bad, text)
+    test.assertNotRegex(text, r"(^|[^0-9])1\*|\^1(?![0-9])|[-+] 0(?![0-9])")
+    test.assertNotRegex(text, r"[^ ][-+] |[0-9x)][-+]|^[+]| $|(?<![-+]) (?![-+] )")
+    test.assertNotRegex(text, r"(^|[^0-9])0[0-9*x]")
+
+
+def read_back(text):
+    """The formula as sympy reads it, ^ a power."""
+    return parse_expr(text, local_dict={"x": X},
+                      transformations=standard_transformations + (convert_xor,))
+
+
+def check_formulas(test, coefficients):
+    """funzione is the reduced F, derivata F′ and derivata_seconda F″, each
+    read back by sympy; the denominator of F′ and F″ is in lowest terms."""
+    f = function_of(coefficients)
+    got = studio(coefficients, FORMULAS)
+    if f.is_number:
+        test.assertEqual([["funzione", str(sympy.Rational(f))]], got)
+        return
+    test.assertEqual([r[0] for r in got], list(FORMULAS), got)
+    for (_, text), want in zip(got, (f, sympy.diff(f, X), sympy.diff(f, X, 2))):
+        check_written(test, text)
+        value = read_back(text)
+        test.assertEqual(sympy.cancel(value - want), 0, text)
+        _, written_den = sympy.fraction(sympy.together(value))
+        _, lowest_den = sympy.fraction(sympy.cancel(want))
+        test.assertEqual(sympy.degree(written_den, X), sympy.degree(lowest_den, X), text)
+
+
 def expected(coefficients):
-    """The same records, from sympy."""
+    """The whole facts, from sympy."""
     num = sum(c * X ** (3 - i) for i, c in enumerate(coefficients[:4]))
     den = sum(c * X ** (3 - i) for i, c in enumerate(coefficients[4:]))
     f = sympy.cancel(num / den)
@@ -126,13 +197,25 @@ def draw(generator):
 
 
 class AgreesWithSympy(unittest.TestCase):
+    def test_table_formulas(self):
+        for coefficients in TABLE:
+            with self.subTest(coefficients=coefficients):
+                check_formulas(self, coefficients)
+
+    def test_random_formulas(self):
+        generator = random.Random(34)
+        for _ in range(CASES):
+            coefficients = draw(generator)
+            with self.subTest(coefficients=coefficients):
+                check_formulas(self, coefficients)
+
     def test_random_functions(self):
         generator = random.Random(33)
         seen = set()
         for _ in range(CASES):
             coefficients = draw(generator)
             with self.subTest(coefficients=coefficients):
-                got = studio(coefficients)
+                got = studio(coefficients, WHOLE_FACTS)
                 want = expected(coefficients)
                 self.assertEqual(len(want), len(got), got)
                 for w, g in zip(want, got):

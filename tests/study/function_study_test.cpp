@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,19 @@ std::array<Real, 8> Coefficients(const std::array<const char*, 8>& texts) {
   std::array<Real, 8> coefficients;
   for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(texts[i], '.');
   return coefficients;
+}
+
+// The lines of `records` of these kinds, in their order.
+std::string LinesOf(const std::string& records, std::initializer_list<std::string_view> kinds) {
+  std::istringstream lines(records);
+  std::string out;
+  for (std::string line; std::getline(lines, line);) {
+    const std::string_view kind = std::string_view(line).substr(0, line.find('\t'));
+    for (std::string_view k : kinds) {
+      if (kind == k) out += line + '\n';
+    }
+  }
+  return out;
 }
 
 struct StudyCase {
@@ -385,7 +401,7 @@ TEST_P(OddCubicBounds, AreTheExactValues) {
 INSTANTIATE_TEST_SUITE_P(OnIntervals, OddCubicBounds, ::testing::ValuesIn(kOddCubicBounds),
                          testing::CaseName());
 
-// The facts on the whole of F that follow inf and sup, on [-5, 5].
+// The facts on the whole of F, after the formulas, on [-5, 5].
 struct FactsCase {
   const char* name;
   friend void PrintTo(const FactsCase& c, std::ostream* os) { *os << c.name; }
@@ -516,18 +532,256 @@ const FactsCase kFacts[] = {
 
 class StudyFacts : public ::testing::TestWithParam<FactsCase> {};
 
-TEST_P(StudyFacts, FollowTheBounds) {
+TEST_P(StudyFacts, FollowTheFormulas) {
   const FactsCase& c = GetParam();
   const std::array<Real, 8> coefficients = Coefficients(c.coefficients);
-  const FunctionStudy study = StudyInProcess(coefficients, -5, 5);
-  const std::string all = AllStudyRecords(study);
-  const std::string records = StudyRecords(study);
-  ASSERT_TRUE(all.starts_with(records)) << all;
-  EXPECT_EQ(all.substr(records.size()), c.facts);
+  const std::string all = AllStudyRecords(StudyInProcess(coefficients, -5, 5));
+  const std::string facts =
+      LinesOf(all, {"parita", "intercetta", "limite", "limite_sinistro", "limite_destro"});
+  EXPECT_EQ(facts, c.facts);
+  const std::size_t at = all.find(facts);
+  ASSERT_NE(at, std::string::npos) << all;  // together, in this order
+  EXPECT_TRUE(
+      all.substr(0, at).ends_with(LinesOf(all, {"funzione", "derivata", "derivata_seconda"})))
+      << all;
+  EXPECT_EQ(all.substr(at + facts.size()),
+            LinesOf(all, {"crescente", "decrescente", "convessa", "concava"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeFunction, StudyFacts, ::testing::ValuesIn(kFacts),
                          testing::CaseName());
+
+// F, F′ and F″ as formulas, and where F grows, falls, is convex and concave,
+// on [-5, 5] (tests/app/study_sympy_test.py reads the same formulas back
+// with sympy).
+const FactsCase kFormulasAndShape[] = {
+    // (x³ − x)/(x² − 4): F″'s numerator with its content and x pulled out.
+    {"odd_cubic_over_quadratic",
+     {"1", "0", "-1", "0", "0", "1", "0", "-4"},
+     "funzione\t(x^3 - x)/(x^2 - 4)\n"
+     "derivata\t(x^4 - 11*x^2 + 4)/(x^2 - 4)^2\n"
+     "derivata_seconda\t6*x*(x^2 + 12)/(x^2 - 4)^3\n"
+     "crescente\t-inf\t-3.259367329\n"
+     "crescente\t-0.6136160176\t0.6136160176\n"
+     "crescente\t3.259367329\t+inf\n"
+     "decrescente\t-3.259367329\t-2\n"
+     "decrescente\t-2\t-0.6136160176\n"
+     "decrescente\t0.6136160176\t2\n"
+     "decrescente\t2\t3.259367329\n"
+     "convessa\t-2\t0\n"
+     "convessa\t2\t+inf\n"
+     "concava\t-inf\t-2\n"
+     "concava\t0\t2\n"},
+    // 1/x: a constant numerator.
+    {"reciprocal",
+     {"0", "0", "0", "1", "0", "0", "1", "0"},
+     "funzione\t1/x\n"
+     "derivata\t-1/x^2\n"
+     "derivata_seconda\t2/x^3\n"
+     "decrescente\t-inf\t0\n"
+     "decrescente\t0\t+inf\n"
+     "convessa\t0\t+inf\n"
+     "concava\t-inf\t0\n"},
+    // x² − 1.
+    {"parabola",
+     {"0", "1", "0", "-1", "0", "0", "0", "1"},
+     "funzione\tx^2 - 1\n"
+     "derivata\t2*x\n"
+     "derivata_seconda\t2\n"
+     "crescente\t0\t+inf\n"
+     "decrescente\t-inf\t0\n"
+     "convessa\t-inf\t+inf\n"},
+    // (x − 1)/(x² − 1) = 1/(x + 1) but at 1: every interval ends at the hole.
+    {"hole",
+     {"0", "0", "1", "-1", "0", "1", "0", "-1"},
+     "funzione\t1/(x + 1)\n"
+     "derivata\t-1/(x + 1)^2\n"
+     "derivata_seconda\t2/(x + 1)^3\n"
+     "decrescente\t-inf\t-1\n"
+     "decrescente\t-1\t1\n"
+     "decrescente\t1\t+inf\n"
+     "convessa\t-1\t1\n"
+     "convessa\t1\t+inf\n"
+     "concava\t-inf\t-1\n"},
+    // (x² + 1)/(x − 1): extrema at 1 ± √2.
+    {"oblique",
+     {"0", "1", "0", "1", "0", "0", "1", "-1"},
+     "funzione\t(x^2 + 1)/(x - 1)\n"
+     "derivata\t(x^2 - 2*x - 1)/(x - 1)^2\n"
+     "derivata_seconda\t4/(x - 1)^3\n"
+     "crescente\t-inf\t-0.4142135624\n"
+     "crescente\t2.414213562\t+inf\n"
+     "decrescente\t-0.4142135624\t1\n"
+     "decrescente\t1\t2.414213562\n"
+     "convessa\t1\t+inf\n"
+     "concava\t-inf\t1\n"},
+    // x³ − 3x: 3 pulled out of F′.
+    {"odd_cubic",
+     {"1", "0", "-3", "0", "0", "0", "0", "1"},
+     "funzione\tx^3 - 3*x\n"
+     "derivata\t3*(x^2 - 1)\n"
+     "derivata_seconda\t6*x\n"
+     "crescente\t-inf\t-1\n"
+     "crescente\t1\t+inf\n"
+     "decrescente\t-1\t1\n"
+     "convessa\t0\t+inf\n"
+     "concava\t-inf\t0\n"},
+    // x³: increasing on the whole line though F′(0) = 0.
+    {"cube",
+     {"1", "0", "0", "0", "0", "0", "0", "1"},
+     "funzione\tx^3\n"
+     "derivata\t3*x^2\n"
+     "derivata_seconda\t6*x\n"
+     "crescente\t-inf\t+inf\n"
+     "convessa\t0\t+inf\n"
+     "concava\t-inf\t0\n"},
+    // (x³ + 1)/(x³ − 1): inflections at −cbrt(1/2) and 0, no extremum though F′(0) = 0.
+    {"cubes",
+     {"1", "0", "0", "1", "1", "0", "0", "-1"},
+     "funzione\t(x^3 + 1)/(x^3 - 1)\n"
+     "derivata\t-6*x^2/(x^3 - 1)^2\n"
+     "derivata_seconda\t12*x*(2*x^3 + 1)/(x^3 - 1)^3\n"
+     "decrescente\t-inf\t1\n"
+     "decrescente\t1\t+inf\n"
+     "convessa\t-0.793700526\t0\n"
+     "convessa\t1\t+inf\n"
+     "concava\t-inf\t-0.793700526\n"
+     "concava\t0\t1\n"},
+    // 1/(x² + 1): inflections at ±√3/3.
+    {"bell",
+     {"0", "0", "0", "1", "0", "1", "0", "1"},
+     "funzione\t1/(x^2 + 1)\n"
+     "derivata\t-2*x/(x^2 + 1)^2\n"
+     "derivata_seconda\t2*(3*x^2 - 1)/(x^2 + 1)^3\n"
+     "crescente\t-inf\t0\n"
+     "decrescente\t0\t+inf\n"
+     "convessa\t-inf\t-0.5773502692\n"
+     "convessa\t0.5773502692\t+inf\n"
+     "concava\t-0.5773502692\t0.5773502692\n"},
+    // 2x + 1: neither convex nor concave.
+    {"line",
+     {"0", "0", "2", "1", "0", "0", "0", "1"},
+     "funzione\t2*x + 1\n"
+     "derivata\t2\n"
+     "derivata_seconda\t0\n"
+     "crescente\t-inf\t+inf\n"},
+    // x with a hole at 1: increasing on either side of it.
+    {"line_with_a_hole",
+     {"0", "1", "-1", "0", "0", "0", "1", "-1"},
+     "funzione\tx\n"
+     "derivata\t1\n"
+     "derivata_seconda\t0\n"
+     "crescente\t-inf\t1\n"
+     "crescente\t1\t+inf\n"},
+    // x³/x = x² but at 0, where F′ would vanish.
+    {"square_with_a_stationary_hole",
+     {"1", "0", "0", "0", "0", "0", "1", "0"},
+     "funzione\tx^2\n"
+     "derivata\t2*x\n"
+     "derivata_seconda\t2\n"
+     "crescente\t0\t+inf\n"
+     "decrescente\t-inf\t0\n"
+     "convessa\t-inf\t0\n"
+     "convessa\t0\t+inf\n"},
+    // 1/x²: a pole of order 2, of order 3 in F′ and 4 in F″.
+    {"double_pole",
+     {"0", "0", "0", "1", "0", "1", "0", "0"},
+     "funzione\t1/x^2\n"
+     "derivata\t-2/x^3\n"
+     "derivata_seconda\t6/x^4\n"
+     "crescente\t-inf\t0\n"
+     "decrescente\t0\t+inf\n"
+     "convessa\t-inf\t0\n"
+     "convessa\t0\t+inf\n"},
+    // 1/(2x + 2): the denominator's content before its powers.
+    {"rational_factor",
+     {"0", "0", "0", "1", "0", "0", "2", "2"},
+     "funzione\t1/(2*x + 2)\n"
+     "derivata\t-1/(2*(x + 1)^2)\n"
+     "derivata_seconda\t1/(x + 1)^3\n"
+     "decrescente\t-inf\t-1\n"
+     "decrescente\t-1\t+inf\n"
+     "convessa\t-1\t+inf\n"
+     "concava\t-inf\t-1\n"},
+    // x³ − 3x² + 3x: F′ = 3(x − 1)², factored; increasing throughout.
+    {"square_factor",
+     {"1", "-3", "3", "0", "0", "0", "0", "1"},
+     "funzione\tx^3 - 3*x^2 + 3*x\n"
+     "derivata\t3*(x - 1)^2\n"
+     "derivata_seconda\t6*(x - 1)\n"
+     "crescente\t-inf\t+inf\n"
+     "convessa\t1\t+inf\n"
+     "concava\t-inf\t1\n"},
+    // (x − 1)³/x²: F′'s numerator expanded, shorter than (x - 1)^2*(x + 2).
+    {"cube_over_square",
+     {"1", "-3", "3", "-1", "0", "1", "0", "0"},
+     "funzione\t(x^3 - 3*x^2 + 3*x - 1)/x^2\n"
+     "derivata\t(x^3 - 3*x + 2)/x^3\n"
+     "derivata_seconda\t6*(x - 1)/x^4\n"
+     "crescente\t-inf\t-2\n"
+     "crescente\t0\t+inf\n"
+     "decrescente\t-2\t0\n"
+     "convessa\t1\t+inf\n"
+     "concava\t-inf\t0\n"
+     "concava\t0\t1\n"},
+    // x³/2: a constant denominator.
+    {"halved",
+     {"0.5", "0", "0", "0", "0", "0", "0", "1"},
+     "funzione\tx^3/2\n"
+     "derivata\t3*x^2/2\n"
+     "derivata_seconda\t3*x\n"
+     "crescente\t-inf\t+inf\n"
+     "convessa\t0\t+inf\n"
+     "concava\t-inf\t0\n"},
+    // (x² + 1)/(2x).
+    {"halved_denominator",
+     {"0", "1", "0", "1", "0", "0", "2", "0"},
+     "funzione\t(x^2 + 1)/(2*x)\n"
+     "derivata\t(x^2 - 1)/(2*x^2)\n"
+     "derivata_seconda\t1/x^3\n"
+     "crescente\t-inf\t-1\n"
+     "crescente\t1\t+inf\n"
+     "decrescente\t-1\t0\n"
+     "decrescente\t0\t1\n"
+     "convessa\t0\t+inf\n"
+     "concava\t-inf\t0\n"},
+    // The constant −3/2: its fraction, nothing else.
+    {"constant", {"0", "0", "0", "3", "0", "0", "0", "-2"}, "funzione\t-3/2\n"},
+};
+
+class StudyShape : public ::testing::TestWithParam<FactsCase> {};
+
+TEST_P(StudyShape, HasTheKnownFormulasAndIntervals) {
+  const FactsCase& c = GetParam();
+  const std::string all = AllStudyRecords(StudyInProcess(Coefficients(c.coefficients), -5, 5));
+  EXPECT_EQ(LinesOf(all, {"funzione", "derivata", "derivata_seconda", "crescente", "decrescente",
+                          "convessa", "concava"}),
+            c.facts);
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeFunction, StudyShape, ::testing::ValuesIn(kFormulasAndShape),
+                         testing::CaseName());
+
+// The factor cancelled from Num and Den, primitive; none when they are coprime.
+TEST(StudyCancelled, IsThePrimitiveCommonFactor) {
+  struct Case {
+    std::array<const char*, 8> coefficients;
+    const char* cancelled;
+  };
+  const Case cases[] = {
+      {{"0", "0", "1", "-1", "0", "1", "0", "-1"}, "x - 1"},    // (x − 1)/(x² − 1)
+      {{"0", "0", "2", "-2", "0", "4", "0", "-4"}, "x - 1"},    // (2x − 2)/(4x² − 4)
+      {{"1", "0", "0", "0", "0", "0", "1", "0"}, "x"},          // x³/x
+      {{"1", "0", "-1", "0", "0", "1", "0", "-1"}, "x^2 - 1"},  // (x³ − x)/(x² − 1)
+      {{"0", "0", "2", "-2", "0", "0", "1", "-1"}, "x - 1"},    // a constant with a hole
+      {{"1", "0", "-1", "0", "0", "1", "0", "-4"}, ""},
+      {{"0", "0", "0", "3", "0", "0", "0", "2"}, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StudyInProcess(Coefficients(c.coefficients), -5, 5).cancelled, c.cancelled)
+        << c.coefficients[0] << " " << c.coefficients[2];
+  }
+}
 
 TEST(StudyFacts, NoneForAnUndefinedF) {
   EXPECT_EQ(AllStudyRecords(StudyInProcess({0, 0, 0, 1, 0, 0, 0, 0}, -1, 1)), "indefinita\n");

@@ -30,7 +30,7 @@ const std::vector<CompleteStudyCase>& CompleteStudyCases() {
        {Between("-inf", "0")},
        {Between("-inf", "+inf")},
        {}},
-      // F′ = (x⁴ − 11x² + 4)/(x² − 4)², F″ = 2x(x² + 12)/(x² − 4)³.
+      // F′ = (x⁴ − 11x² + 4)/(x² − 4)², F″ = 6x(x² + 12)/(x² − 4)³.
       {"odd_cubic_over_quadratic",
        {"1", "0", "-1", "0", "0", "1", "0", "-4"},
        {Between("-inf", "-3.259367329"), Between("-0.6136160176", "0.6136160176"),
@@ -66,16 +66,7 @@ const std::vector<CompleteStudyCase>& CompleteStudyCases() {
 FunctionStudy CompleteStudy(const CompleteStudyCase& c) {
   std::array<Real, 8> coefficients;
   for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(c.coefficients[i], '.');
-  FunctionStudy s = StudyInProcess(coefficients, -5, 5);
-  if (s.increasing.empty() && s.decreasing.empty()) {
-    s.increasing = c.increasing;
-    s.decreasing = c.decreasing;
-  }
-  if (s.convex.empty() && s.concave.empty()) {
-    s.convex = c.convex;
-    s.concave = c.concave;
-  }
-  return s;
+  return StudyInProcess(coefficients, -5, 5);
 }
 
 }  // namespace grafici::testing

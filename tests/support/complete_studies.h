@@ -10,7 +10,8 @@
 namespace grafici::testing {
 
 // A function of the textbook whose study is known in closed form, with the
-// intervals of monotonicity and concavity worked out by hand.
+// intervals of monotonicity and concavity worked out by hand (their ends'
+// decimals), to check the study's own against.
 struct CompleteStudyCase {
   const char* name;
   std::array<const char*, 8> coefficients;  // a', b', c', d', a'', b'', c'', d''
@@ -20,8 +21,8 @@ struct CompleteStudyCase {
 // 1/x, x² − 1, (x³ − x)/(x² − 4), (x − 1)/(x² − 1), x³, (x² + 1)/(x − 1).
 const std::vector<CompleteStudyCase>& CompleteStudyCases();
 
-// The study of `c` on [-5, 5]: the study's own facts, and the intervals by
-// hand where the study leaves them empty (where it fills them, its own).
+// The study of `c` on [-5, 5] (decimals only: the table shows them as they
+// are).
 FunctionStudy CompleteStudy(const CompleteStudyCase& c);
 
 }  // namespace grafici::testing

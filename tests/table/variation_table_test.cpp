@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "support/case_name.h"
 #include "support/complete_studies.h"
@@ -124,16 +126,23 @@ TEST_P(VariationTableTest, HasTheTextbooksRows) {
 INSTANTIATE_TEST_SUITE_P(Textbook, VariationTableTest, ::testing::ValuesIn(kCases),
                          testing::CaseName());
 
-// The intervals written by hand for the tests are the study's own, once it
-// finds them.
-TEST(CompleteStudies, AgreeWithTheStudyWhereItFindsTheIntervals) {
+// The ends of intervals, as their decimals.
+std::vector<std::pair<std::string, std::string>> Ends(
+    const std::vector<FunctionStudy::Interval>& intervals) {
+  std::vector<std::pair<std::string, std::string>> ends;
+  for (const auto& i : intervals) ends.emplace_back(i.from.decimal, i.to.decimal);
+  return ends;
+}
+
+// The study finds the intervals worked out by hand.
+TEST(CompleteStudies, AgreeWithTheIntervalsWorkedOutByHand) {
   for (const testing::CompleteStudyCase& c : testing::CompleteStudyCases()) {
     SCOPED_TRACE(c.name);
     const FunctionStudy s = testing::CompleteStudy(c);
-    EXPECT_EQ(s.increasing, c.increasing);
-    EXPECT_EQ(s.decreasing, c.decreasing);
-    EXPECT_EQ(s.convex, c.convex);
-    EXPECT_EQ(s.concave, c.concave);
+    EXPECT_EQ(Ends(s.increasing), Ends(c.increasing));
+    EXPECT_EQ(Ends(s.decreasing), Ends(c.decreasing));
+    EXPECT_EQ(Ends(s.convex), Ends(c.convex));
+    EXPECT_EQ(Ends(s.concave), Ends(c.concave));
   }
 }
 

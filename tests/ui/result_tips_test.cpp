@@ -67,6 +67,22 @@ TEST_F(ResultTipsTest, ATipSaysWhatTheBoxHoldsThenWhatTheStudyFinds) {
   EXPECT_EQ(study.Started(), 1);
 }
 
+// A later draw drops the study the tips waited for: no study is made for
+// results no longer shown.
+TEST_F(ResultTipsTest, ALaterDrawDropsTheStudyTheTipsWaitedFor) {
+  DrawCubic();
+  ASSERT_TRUE(HoverUntilTip("inf_box"));
+  ASSERT_TRUE(WaitUntil([this] { return study.Started() == 1; }));
+  plot_window->SetPointsShown(true);
+  EnterReciprocal();
+  Button(main_window, "draw_button")->click();
+  study.Pass(2);  // the cubic's, thrown away, then the reciprocal's for the marks
+  ASSERT_TRUE(WaitUntil([this] { return study.Finished() == 2; }));
+  ASSERT_TRUE(WaitUntil([] { return !plot_window->StudyUnderWay(); }));
+  QTest::qWait(50);  // time for a third study, which must not be asked
+  EXPECT_EQ(study.Started(), 2);
+}
+
 class TipsWithoutStudyTest : public WindowTest {
  protected:
   StudyMaker StudyToUse() const override { return study.Function(); }

@@ -64,12 +64,11 @@ class StudyWindowTest : public WindowTest {
   }
 };
 
-// The study made by the module, as it is without formulas, intervals of
-// monotonicity and concavity and exact forms: lines that need them are left
-// out, every number is its decimal.
+// The study made by the module, exact forms and all.
 constexpr char kOddCubicText[] =
     "Dominio\n"
     "  Tutti i numeri reali tranne x = −2 e x = 2\n"
+    "  F(x) = (x³ − x)/(x² − 4)\n"
     "Simmetrie\n"
     "  F è dispari: F(−x) = −F(x) e il grafico è simmetrico rispetto all'origine\n"
     "Intersezioni con gli assi\n"
@@ -91,11 +90,25 @@ constexpr char kOddCubicText[] =
     "  Asintoto verticale x = 2 (polo di ordine 1): F(x) → −∞ da sinistra, +∞ da destra\n"
     "  Asintoto obliquo y = x\n"
     "Derivata prima\n"
-    "  Massimo relativo in x = −3.259367329, F(x) = −4.735646989\n"
-    "  Minimo relativo in x = −0.6136160176, F(x) = −0.1055821942\n"
-    "  Massimo relativo in x = 0.6136160176, F(x) = 0.1055821942\n"
-    "  Minimo relativo in x = 3.259367329, F(x) = 4.735646989\n"
+    "  F′(x) = (x⁴ − 11x² + 4)/(x² − 4)²\n"
+    "  Crescente su (−∞, (−√15 − √7)/2 ≈ −3.259367329)\n"
+    "  Decrescente su ((−√15 − √7)/2 ≈ −3.259367329, −2)\n"
+    "  Decrescente su (−2, (√7 − √15)/2 ≈ −0.6136160176)\n"
+    "  Crescente su ((√7 − √15)/2 ≈ −0.6136160176, (√15 − √7)/2 ≈ 0.6136160176)\n"
+    "  Decrescente su ((√15 − √7)/2 ≈ 0.6136160176, 2)\n"
+    "  Decrescente su (2, (√15 + √7)/2 ≈ 3.259367329)\n"
+    "  Crescente su ((√15 + √7)/2 ≈ 3.259367329, +∞)\n"
+    "  Massimo relativo in x = (−√15 − √7)/2 ≈ −3.259367329, F(x) = (−5√15 − 7√7)/8 ≈ "
+    "−4.735646989\n"
+    "  Minimo relativo in x = (√7 − √15)/2 ≈ −0.6136160176, F(x) = (7√7 − 5√15)/8 ≈ −0.1055821942\n"
+    "  Massimo relativo in x = (√15 − √7)/2 ≈ 0.6136160176, F(x) = (5√15 − 7√7)/8 ≈ 0.1055821942\n"
+    "  Minimo relativo in x = (√15 + √7)/2 ≈ 3.259367329, F(x) = (5√15 + 7√7)/8 ≈ 4.735646989\n"
     "Derivata seconda\n"
+    "  F″(x) = 6x(x² + 12)/(x² − 4)³\n"
+    "  Concava su (−∞, −2)\n"
+    "  Convessa su (−2, 0)\n"
+    "  Concava su (0, 2)\n"
+    "  Convessa su (2, +∞)\n"
     "  Flesso in x = 0, F(x) = 0\n"
     "Su [−5, 5]\n"
     "  inf F = −∞: F non è limitata inferiormente\n"
@@ -149,7 +162,7 @@ TEST_F(StudyWindowTest, ShowsIntervalsCutAtHolesAndEveryPlaceOfABound) {
                                            "  Positiva su (1, +∞)\n")))
       << study.Text().toStdString();
   EXPECT_TRUE(study.Text().contains(
-      QStringLiteral("  Discontinuità eliminabile in x = 1, dove F(x) → 0.5\n")))
+      QStringLiteral("  Discontinuità eliminabile in x = 1, dove F(x) → 1/2 = 0.5\n")))
       << study.Text().toStdString();
   // x² − 1 on [-5, 5].
   Enter("-5", "5", {"0", "1", "0", "-1", "0", "0", "0", "1"});
