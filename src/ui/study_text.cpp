@@ -79,6 +79,17 @@ class LineWriter {
     return Math(*text, *WrittenForm(expression, WrittenAs::kLatex),
                 *WrittenForm(expression, WrittenAs::kSpoken));
   }
+  // F, F′ or F″: as Formula, unless its integers are so long (the exact
+  // binary value of a decimal such as 0.3 has twenty digits, one near 1e4000
+  // thousands) that the line would fill the window; then how long it is, and
+  // where it is printed whole.
+  LineWriter& WholeFormula(const std::string& expression) {
+    constexpr std::size_t kLongest = 400;
+    if (expression.size() <= kLongest) return Formula(expression);
+    const std::string words = "una formula di " + std::to_string(expression.size()) +
+                              " caratteri (grafici --studio la scrive per intero)";
+    return Words(words);
+  }
   // A number of the study: form ≈ decimal, form = decimal, the form alone
   // or the decimal alone; ±∞ as symbols.
   LineWriter& Number(const StudyNumber& n) {
@@ -212,7 +223,7 @@ class GroupsWriter {
     if (constant) {
       reduced.Number(s_.constant);
     } else {
-      reduced.Formula(s_.function);
+      reduced.WholeFormula(s_.function);
     }
     if (!s_.holes.empty()) {
       reduced.Words(" per ");
@@ -369,7 +380,7 @@ class GroupsWriter {
                   std::string_view spoken) {
     if (formula.empty()) return;
     LineWriter line;
-    Add(line.Math(text, latex, spoken).Formula(formula));
+    Add(line.Math(text, latex, spoken).WholeFormula(formula));
   }
 
   void FirstDerivative() {

@@ -475,7 +475,7 @@ struct LineCase {
   const char* name;
   friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
   FunctionStudy (*study)();
-  const char* line;  // one line of the window, as shown
+  const char* line;  // one line of the window, as shown; null: F′ written whole
 };
 
 FunctionStudy Varying() {
@@ -614,6 +614,20 @@ const LineCase kLines[] = {
        return s;
      },
      "F′(x) = x^y"},
+    {"a formula too long for a line",
+     [] {
+       FunctionStudy s = Varying();
+       s.second_derivative = "x^2 + " + std::string(400, '1');
+       return s;
+     },
+     "F″(x) = una formula di 406 caratteri (grafici --studio la scrive per intero)"},
+    {"the longest formula written whole",
+     [] {
+       FunctionStudy s = Varying();
+       s.derivative = std::string(400, '2');
+       return s;
+     },
+     nullptr},
 };
 
 class StudyLineTest : public WindowTest, public ::testing::WithParamInterface<LineCase> {};
@@ -622,7 +636,9 @@ TEST_P(StudyLineTest, ReadsAsAPersonWritesIt) {
   StudyWindow study(*plot_window);
   study.ShowStudy(GetParam().study());
   const QStringList lines = study.Text().split(QLatin1Char('\n'));
-  EXPECT_TRUE(lines.contains(QStringLiteral("  ") + QString::fromUtf8(GetParam().line)))
+  const std::string line =
+      GetParam().line ? GetParam().line : "F′(x) = " + GetParam().study().derivative;
+  EXPECT_TRUE(lines.contains(QStringLiteral("  ") + QString::fromStdString(line)))
       << study.Text().toStdString();
 }
 
