@@ -141,8 +141,10 @@ Options DeclareOptions(QCommandLineParser& parser) {
           QStringLiteral("studio"),
           QStringLiteral("Stampa anche lo studio esatto di F, dopo le righe dei risultati: zeri, "
                          "poli, discontinuità eliminabili, asintoti, segno, massimi e minimi "
-                         "relativi, flessi, estremo inferiore e superiore su [a, b], un record "
-                         "per riga, separato da tabulazioni, con %.10g del valore esatto.")),
+                         "relativi, flessi, estremo inferiore e superiore su [a, b], F, F′ e F″, "
+                         "parità, F(0), limiti, intervalli di crescenza e di concavità; un "
+                         "record per riga, separato da tabulazioni, con %.10g del valore "
+                         "esatto.")),
       .exact_forms = QCommandLineOption(
           QStringLiteral("forme-esatte"),
           QStringLiteral("Con '--studio', scrive i numeri dello studio in forma esatta dove "

@@ -62,9 +62,10 @@ Opzioni:
   --studio            Stampa anche lo studio esatto di F, dopo le righe dei
                       risultati: zeri, poli, discontinuità eliminabili,
                       asintoti, segno, massimi e minimi relativi, flessi,
-                      estremo inferiore e superiore su [a, b], un record per
-                      riga, separato da tabulazioni, con %.10g del valore
-                      esatto.
+                      estremo inferiore e superiore su [a, b], F, F′ e F″,
+                      parità, F(0), limiti, intervalli di crescenza e di
+                      concavità; un record per riga, separato da tabulazioni,
+                      con %.10g del valore esatto.
   --forme-esatte      Con '--studio', scrive i numeri dello studio in forma
                       esatta dove la trova (-1/3, (sqrt(15)-sqrt(7))/2), gli
                       altri con %.10g.
