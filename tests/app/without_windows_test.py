@@ -32,6 +32,8 @@ import full_disk  # noqa: E402
 PROGRAM = None
 UPDATE = os.environ.get("GRAFICI_UPDATE_EXPECTED") == "1"
 PICTURES = ("png", "svg")
+# The table of variations, by the file name's extension: (bare name, suffix).
+TABLES = (("tabella", "tabella.png"), ("tabella-svg", "tabella.svg"))
 RECIPROCAL = ["-a", "-1", "-b", "1", "--d1", "1", "--c2", "1", "--d2", "0"]
 
 
@@ -66,6 +68,8 @@ def arguments(name, options, folder):
         key, has_text, text = option.partition("=")
         if key in PICTURES:
             args += [f"--{key}", os.path.join(folder, f"{name}.{key}")]
+        elif key in dict(TABLES):
+            args += ["--tabella", os.path.join(folder, f"{name}.{dict(TABLES)[key]}")]
         elif not has_text:
             args.append(f"--{key}")
         else:
@@ -91,6 +95,7 @@ class Table(unittest.TestCase):
             with self.subTest(case=name), tempfile.TemporaryDirectory() as folder:
                 result = run(arguments(name, options, folder))
                 pictures = [p for p in PICTURES if p in options]
+                pictures += [suffix for key, suffix in TABLES if key in options]
                 if UPDATE:
                     self.update(name, result, folder, pictures)
                 self.assertEqual(status, result.returncode, result.stderr)
@@ -101,8 +106,8 @@ class Table(unittest.TestCase):
                     continue
                 for picture in pictures:
                     written = pathlib.Path(folder, f"{name}.{picture}").read_bytes()
-                    if picture == "svg":
-                        self.assertEqual(expected(name, "svg"), written)
+                    if picture in ("svg", "tabella.svg", "tabella.png"):
+                        self.assertEqual(expected(name, picture), written)  # byte for byte
                     else:
                         self.assert_same_pixels(PngImage(expected(name, "png")),
                                                 PngImage(written))

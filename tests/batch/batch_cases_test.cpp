@@ -74,6 +74,10 @@ std::vector<Case> ReadCases() {
         c.request.svg = true;
       } else if (key == "png") {
         c.request.raster = true;
+      } else if (key == "tabella") {
+        c.request.table = TablePicture::kPng;
+      } else if (key == "tabella-svg") {
+        c.request.table = TablePicture::kSvg;
       } else if (key == "dimensioni") {
         std::sscanf(text.c_str(), "%dx%d", &c.request.client_width, &c.request.client_height);
       } else {
@@ -98,6 +102,9 @@ TEST_P(BatchCase, GivesTheExpectedBytes) {
   const bool drawn = c.status == kExitOk;
   EXPECT_EQ(drawn && c.request.svg ? Expected(c.name, "svg") : "", result.svg);
   EXPECT_EQ(drawn && c.request.raster, result.raster.has_value());
+  const bool table_svg = drawn && c.request.table == TablePicture::kSvg;
+  EXPECT_EQ(table_svg ? Expected(c.name, "tabella.svg") : "", result.table_svg);
+  EXPECT_EQ(drawn && c.request.table == TablePicture::kPng, result.table_raster.has_value());
   if (result.raster) {
     EXPECT_EQ(c.request.client_width, result.raster->Width());
     EXPECT_EQ(c.request.client_height, result.raster->Height());
@@ -118,11 +125,13 @@ TEST_P(BatchCase, StudiesAtMostOnce) {
   EXPECT_EQ(plain.status, result.status);
   EXPECT_EQ(plain.out, result.out);
   EXPECT_EQ(plain.svg, result.svg);
+  EXPECT_EQ(plain.table_svg, result.table_svg);
   const auto calls = study.Calls();
   // Nothing to study after a text that is not a number or a fault.
   const bool sampled = c.status != kExitInputError;
   const bool drawn = c.request.points && c.status == kExitOk;
-  EXPECT_EQ(sampled && (c.request.study || drawn) ? 1u : 0u, calls.size());
+  const bool table = c.request.table != TablePicture::kNone;
+  EXPECT_EQ(sampled && (c.request.study || drawn || table) ? 1u : 0u, calls.size());
   if (!calls.empty()) {
     EXPECT_EQ(drawn ? StudyPositions::kWith : StudyPositions::kWithout, calls[0].positions);
   }
