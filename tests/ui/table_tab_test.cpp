@@ -44,10 +44,11 @@ namespace grafici::testing {
 namespace {
 
 // (x³ − x)/(x² − 4) on [−5, 5], in the main window and on the command line.
-const QStringList kOddCubicArguments = {"-a",   "-5", "-b",   "5",  "--a1", "1",
-                                        "--c1", "-1", "--b2", "1",  "--d2", "-4"};
+const QStringList kOddCubicArguments = {"-a",   "-5", "-b",   "5", "--a1", "1",
+                                        "--c1", "-1", "--b2", "1", "--d2", "-4"};
 // 1/x on [−1, 1].
-const QStringList kReciprocalArguments = {"-a", "-1", "-b", "1", "--d1", "1", "--c2", "1", "--d2", "0"};
+const QStringList kReciprocalArguments = {"-a", "-1",   "-b", "1",    "--d1",
+                                          "1",  "--c2", "1",  "--d2", "0"};
 
 // The bytes the command line writes for `arguments` and --tabella into a
 // file of `name` (its extension its format) in `dir`.
@@ -279,8 +280,7 @@ TEST_F(TableTabTest, SavingIntoAFifoNoOneReadsIsRefused) {
             "Impossibile salvare l'immagine in \"" + QDir::toNativeSeparators(path) +
                 "\": è una FIFO che nessun programma sta leggendo.");
   struct stat status {};
-  EXPECT_TRUE(lstat(QFile::encodeName(path).constData(), &status) == 0 &&
-              S_ISFIFO(status.st_mode));
+  EXPECT_TRUE(lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
 TEST_F(TableTabTest, FollowsEachNewDraw) {
