@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
@@ -34,7 +35,20 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // take: Qt's delegate measures them as if the width had no end.
 class WrappedLines final : public QStyledItemDelegate {
  public:
-  explicit WrappedLines(QTreeWidget& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+  explicit WrappedLines(QTreeWidget& tree) : QStyledItemDelegate(&tree), tree_(tree) {
+    tree.viewport()->installEventFilter(this);
+  }
+
+  // The lines wrapped anew whenever the tree's width changes: with the
+  // window, and when its tab is laid out.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize &&
+        static_cast<QResizeEvent*>(event)->size().width() !=
+            static_cast<QResizeEvent*>(event)->oldSize().width()) {
+      tree_.doItemsLayout();
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+  }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem wrapped(option);
@@ -163,11 +177,6 @@ void StudyWindow::SaveTable() {
 bool StudyWindow::SaveTableTo(const QString& path) {
   if (!table_) return false;
   return SavedOrSaid(*this, path, WritePlotFile(table_->Picture(), path));
-}
-
-void StudyWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  groups_->doItemsLayout();  // the lines wrapped anew at the new width
 }
 
 void StudyWindow::ShowBesidePlot() {

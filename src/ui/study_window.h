@@ -67,9 +67,6 @@ class StudyWindow final : public QWidget {
   // .svg or .pdf; the save error box when it cannot. True when saved.
   bool SaveTableTo(const QString& path);
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
   void Fill(const std::vector<StudyGroup>& groups);
   // The table of `study`, or, without a study, the text "Studio in corso…".
