@@ -150,7 +150,7 @@ QWidget* StudyWindow::TablePage() {
 
 void StudyWindow::ShowTable(const FunctionStudy* study) {
   table_.reset();
-  table_view_->Show({}, {});
+  table_view_->Show({}, {}, {});
   QString note = QStringLiteral("Studio in corso…");
   if (study) {
     const VariationTable table = MakeVariationTable(*study);
@@ -158,7 +158,7 @@ void StudyWindow::ShowTable(const FunctionStudy* study) {
     note = QString::fromUtf8(kUndefinedMessage);
     if (layout.width > 0 && layout.height > 0) {
       table_ = std::make_unique<TablePicture>(layout);
-      table_view_->Show(table_->Image(), TableCells(table));
+      table_view_->Show(table_->Image(), TableCells(table), layout.cells);
     }
   }
   table_note_->setText(note);

@@ -5,11 +5,15 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPen>
+#include <QScrollArea>
+#include <utility>
 
 namespace grafici {
 namespace {
 
-// `total` pixels shared by `count` sections, the first ones a pixel wider.
+// `total` pixels shared by `count` sections, the first ones a pixel wider:
+// the cells' own places on the picture are not a grid (the sign of F has
+// columns of its own, a wide table wraps).
 void Share(QHeaderView& header, int count, int total) {
   for (int i = 0; i < count; ++i) header.resizeSection(i, total / count + (i < total % count));
 }
@@ -33,8 +37,10 @@ TableView::TableView(QWidget* parent) : QTableWidget(parent) {
                      "il nome della riga, poi i punti e gli intervalli fra loro, alternati."));
 }
 
-void TableView::Show(const QImage& image, const std::vector<std::vector<TableCell>>& cells) {
+void TableView::Show(const QImage& image, const std::vector<std::vector<TableCell>>& cells,
+                     std::vector<TableCellBox> boxes) {
   image_ = image;
+  boxes_ = std::move(boxes);
   clear();
   const int rows = static_cast<int>(cells.size());
   const int columns = cells.empty() ? 0 : static_cast<int>(cells.front().size());
@@ -57,12 +63,33 @@ void TableView::Show(const QImage& image, const std::vector<std::vector<TableCel
   viewport()->update();
 }
 
+QRect TableView::CurrentBox() const {
+  for (const TableCellBox& box : boxes_) {
+    if (box.row == currentRow() && box.column == currentColumn()) {
+      return {box.x, box.y, box.width, box.height};
+    }
+  }
+  return {};
+}
+
 void TableView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.drawImage(0, 0, image_);
-  if (hasFocus() && currentIndex().isValid()) {
+  if (const QRect box = CurrentBox(); hasFocus() && !box.isEmpty()) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(visualRect(currentIndex()).adjusted(1, 1, -1, -1));
+    painter.drawRect(box.adjusted(1, 1, -1, -1));
+  }
+}
+
+void TableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableWidget::currentChanged(current, previous);
+  viewport()->update();
+  // The view is the picture's size, inside the tab's scroll area.
+  QWidget* area = parentWidget() ? parentWidget()->parentWidget() : nullptr;
+  if (auto* scroll = qobject_cast<QScrollArea*>(area); scroll && !CurrentBox().isEmpty()) {
+    const QRect box = CurrentBox();
+    scroll->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + 8,
+                          box.height() / 2 + 8);
   }
 }
 

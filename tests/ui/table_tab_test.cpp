@@ -24,9 +24,13 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "command/draw_study.h"
 #include "pdf_drawing.h"
@@ -306,7 +310,10 @@ TEST_F(TableTabTest, ScreenReadersReadEachCellsTextDrawn) {
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->rowCount(), 6);  // x, F′, F, F″; x and the sign of F
 
-  std::set<std::string> read, drawn, words;
+  // What each cell reads, a pole's two limits apart (they share the F
+  // row's cell, as they share its column).
+  std::map<std::pair<int, int>, std::vector<std::string>> read;
+  std::set<std::string> words;
   for (int r = 0; r < table->rowCount(); ++r) {
     for (int c = 0; c < table->columnCount(); ++c) {
       QAccessibleInterface* cell = table->cellAt(r, c);
@@ -316,21 +323,44 @@ TEST_F(TableTabTest, ScreenReadersReadEachCellsTextDrawn) {
         words.insert(text);
         continue;
       }
-      // A pole's two limits share the F row's cell, as they share its column.
       const std::string bar = " \u2016 ";
       if (const auto at = text.find(bar); at != std::string::npos) {
-        read.insert(text.substr(0, at));
-        read.insert(text.substr(at + bar.size()));
+        read[{r, c}] = {text.substr(0, at), text.substr(at + bar.size())};
       } else if (!text.empty()) {
-        read.insert(text);
+        read[{r, c}] = {text};
       }
     }
   }
-  for (const TableText& text : LayOutTable(MakeVariationTable(LastStudy())).texts) {
-    drawn.insert(text.text);
-  }
-  EXPECT_EQ(read, drawn);
   EXPECT_EQ(words, (std::set<std::string>{"crescente", "decrescente", "non definita"}));
+  // Each text read is drawn in its cell's place, and each text drawn is read
+  // in the cell whose place holds it.
+  const TableLayout layout = LayOutTable(MakeVariationTable(LastStudy()));
+  const auto in = [](const TableCellBox& box, const TableText& text) {
+    return text.x >= box.x && text.y >= box.y && text.x + text.width <= box.x + box.width &&
+           text.y + text.height <= box.y + box.height;
+  };
+  const auto reads = [&read](const TableCellBox& box, const std::string& text) {
+    const auto cell = read.find({box.row, box.column});
+    return cell != read.end() && std::ranges::count(cell->second, text) > 0;
+  };
+  for (const auto& [at, texts] : read) {
+    for (const std::string& text : texts) {
+      EXPECT_TRUE(std::ranges::any_of(layout.cells,
+                                      [&](const TableCellBox& box) {
+                                        return box.row == at.first && box.column == at.second &&
+                                               std::ranges::any_of(
+                                                   layout.texts, [&](const TableText& drawn) {
+                                                     return drawn.text == text && in(box, drawn);
+                                                   });
+                                      }))
+          << text << " at " << at.first << ", " << at.second;
+    }
+  }
+  for (const TableText& drawn : layout.texts) {
+    EXPECT_TRUE(std::ranges::any_of(layout.cells, [&](const TableCellBox& box) {
+      return in(box, drawn) && reads(box, drawn.text);
+    })) << drawn.text;
+  }
   // The first row, in order.
   QStringList first;
   for (int c = 0; c < table->columnCount(); ++c) {
@@ -339,6 +369,29 @@ TEST_F(TableTabTest, ScreenReadersReadEachCellsTextDrawn) {
   EXPECT_EQ(first.join(QLatin1Char('|')),
             QStringLiteral("x|−∞||(−√15 − √7)/2||−2||(√7 − √15)/2||0||(√15 − √7)/2||2||"
                            "(√15 + √7)/2||+∞"));
+}
+
+// The keyboard walks the cells, framed on screen, and a screen reader
+// follows the cell it is at.
+TEST_F(TableTabTest, TheArrowKeysWalkTheCells) {
+  StudyWindow& window = Opened();
+  auto& view = const_cast<TableView&>(window.Table());
+  view.setFocus();
+  ASSERT_TRUE(WaitUntil([&view] { return view.hasFocus(); }));
+  for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) {
+    QTest::keyClick(&view, key);
+  }
+  EXPECT_EQ(view.currentRow(), 1);
+  EXPECT_EQ(view.currentColumn(), 3);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
+  ASSERT_NE(table, nullptr);
+  QAccessibleInterface* focused = table->focusChild();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("0"));  // F′ at the first maximum
+  const QImage shown = view.grab().toImage();
+  EXPECT_NE(shown.convertToFormat(QImage::Format_RGB32),
+            view.Image().convertToFormat(QImage::Format_RGB32));  // the frame
+  KeepForViewing(shown, "study_table_focus.png");
 }
 
 // While the study of a draw is computed the tab says so, with nothing to
