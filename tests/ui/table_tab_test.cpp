@@ -299,8 +299,10 @@ TEST_F(TableTabTest, FollowsEachNewDraw) {
 
 // What a screen reader meets: a table, and in each of its cells the text
 // drawn there; the marks drawn as lines in words.
-TEST_F(TableTabTest, ScreenReadersReadEachCellsTextDrawn) {
-  StudyWindow& window = Opened();
+// The table `window` shows as a screen reader meets it: a table, and in
+// each of its cells the text drawn in that cell's place (`layout`); the
+// marks drawn as lines in words.
+void ExpectEachCellReadsItsTextDrawn(StudyWindow& window, const TableLayout& layout) {
   QAccessibleInterface* view =
       QAccessible::queryAccessibleInterface(const_cast<TableView*>(&window.Table()));
   ASSERT_NE(view, nullptr);
@@ -334,7 +336,6 @@ TEST_F(TableTabTest, ScreenReadersReadEachCellsTextDrawn) {
   EXPECT_EQ(words, (std::set<std::string>{"crescente", "decrescente", "non definita"}));
   // Each text read is drawn in its cell's place, and each text drawn is read
   // in the cell whose place holds it.
-  const TableLayout layout = LayOutTable(MakeVariationTable(LastStudy()));
   const auto in = [](const TableCellBox& box, const TableText& text) {
     return text.x >= box.x && text.y >= box.y && text.x + text.width <= box.x + box.width &&
            text.y + text.height <= box.y + box.height;
@@ -361,7 +362,16 @@ TEST_F(TableTabTest, ScreenReadersReadEachCellsTextDrawn) {
       return in(box, drawn) && reads(box, drawn.text);
     })) << drawn.text;
   }
+}
+
+TEST_F(TableTabTest, ScreenReadersReadEachCellsTextDrawn) {
+  StudyWindow& window = Opened();
+  ExpectEachCellReadsItsTextDrawn(window, LayOutTable(MakeVariationTable(LastStudy())));
   // The first row, in order.
+  QAccessibleTableInterface* table =
+      QAccessible::queryAccessibleInterface(const_cast<TableView*>(&window.Table()))
+          ->tableInterface();
+  ASSERT_NE(table, nullptr);
   QStringList first;
   for (int c = 0; c < table->columnCount(); ++c) {
     first << table->cellAt(0, c)->text(QAccessible::Name);
@@ -369,6 +379,22 @@ TEST_F(TableTabTest, ScreenReadersReadEachCellsTextDrawn) {
   EXPECT_EQ(first.join(QLatin1Char('|')),
             QStringLiteral("x|−∞||(−√15 − √7)/2||−2||(√7 − √15)/2||0||(√15 − √7)/2||2||"
                            "(√15 + √7)/2||+∞"));
+}
+
+// A table wider than a page, wrapped in two: each cell read is drawn in
+// its place in either part.
+TEST_F(TableTabTest, ScreenReadersReadAWrappedTableCellByCell) {
+  StudyWindow& window = Opened();
+  Enter("-5", "5",
+        {"1.2345678901", "-3.3333333333", "-1.7777777777", "0.123456789", "0", "1", "0",
+         "-4.1234567"});
+  Button(main_window, "draw_button")->click();
+  ASSERT_TRUE(Arrived(window));
+  const TableLayout layout = LayOutTable(MakeVariationTable(LastStudy()));
+  EXPECT_GT(layout.height, 400);  // the main block and the sign of F, each in two parts
+  EXPECT_EQ(window.Table().Image().size(), QSize(layout.width, layout.height));
+  ExpectEachCellReadsItsTextDrawn(window, layout);
+  KeepForViewing(window.grab().toImage(), "study_table_wrapped.png");
 }
 
 // The keyboard walks the cells, framed on screen, and a screen reader
