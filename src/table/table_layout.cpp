@@ -192,14 +192,17 @@ void ArrowLines(std::vector<TableLine>& out, int x1, int y1, int x2, int y2) {
 class PartLayout {
  public:
   PartLayout(TableLayout& out, const Block& block, const Widths& widths, std::size_t first,
-             std::size_t last, int top)
-      : out_(out), block_(block), first_(first), last_(last), top_(top) {
+             std::size_t last, int top, int first_row)
+      : out_(out), block_(block), first_(first), last_(last), top_(top), first_row_(first_row) {
     int x = kMargin + widths.header;
+    spans_.push_back({0, kMargin, widths.header});
     for (std::size_t i = first; i <= last; ++i) {
       centre_.push_back(x + widths.point[i] / 2);
+      spans_.push_back({static_cast<int>(1 + 2 * i), x, widths.point[i]});
       x += widths.point[i];
       if (i < last) {
         middle_.push_back(x + widths.interval[i] / 2);
+        spans_.push_back({static_cast<int>(2 + 2 * i), x, widths.interval[i]});
         x += widths.interval[i];
       }
     }
@@ -239,6 +242,12 @@ class PartLayout {
       out_.lines.push_back({left_, s == y ? s - 1 : s, right_, s == y ? s - 1 : s});
     }
     for (const int x : {left_, header_, right_ - 1}) out_.lines.push_back({x, top_, x, y});
+    for (std::size_t r = 0; r + 1 < separators.size(); ++r) {
+      for (const Span& span : spans_) {
+        out_.cells.push_back({first_row_ + static_cast<int>(r), span.column, span.x, separators[r],
+                              span.width, separators[r + 1] - separators[r]});
+      }
+    }
     out_.width = std::max(out_.width, right_ + kMargin);
     return y;
   }
@@ -337,17 +346,25 @@ class PartLayout {
   TableLayout& out_;
   const Block& block_;
   std::size_t first_, last_;
+  // A column of the part: its index among the cells, its left edge and width.
+  struct Span {
+    int column, x, width;
+  };
+
   int top_;
+  int first_row_;  // the cells' row of the block's x row
+  std::vector<Span> spans_;
   int left_ = 0, header_ = 0, right_ = 0;
   std::vector<int> centre_, middle_;
 };
 
-// Lays `block` out from `top`, wrapped; returns the bottom of its last part.
-int LayOutBlock(TableLayout& out, const Block& block, int top, int page_width) {
+// Lays `block` out from `top`, wrapped, its cells' rows from `first_row`;
+// returns the bottom of its last part.
+int LayOutBlock(TableLayout& out, const Block& block, int top, int page_width, int first_row) {
   const Widths widths = WidthsOf(block);
   for (const auto& [first, last] : Parts(widths, page_width)) {
     if (top > kMargin) top += kBlockGap;
-    top = PartLayout(out, block, widths, first, last, top).Rows();
+    top = PartLayout(out, block, widths, first, last, top, first_row).Rows();
   }
   return top;
 }
@@ -357,8 +374,10 @@ int LayOutBlock(TableLayout& out, const Block& block, int top, int page_width) {
 TableLayout LayOutTable(const VariationTable& table, int page_width) {
   TableLayout layout;
   if (table.columns.size() < 2) return layout;
-  int bottom = LayOutBlock(layout, MainBlock(table), kMargin, page_width);
-  bottom = LayOutBlock(layout, SignBlockOf(table.signs), bottom, page_width);
+  const Block main = MainBlock(table);
+  int bottom = LayOutBlock(layout, main, kMargin, page_width, 0);
+  bottom = LayOutBlock(layout, SignBlockOf(table.signs), bottom, page_width,
+                       static_cast<int>(main.Headers().size()));
   layout.height = bottom + kMargin;
   return layout;
 }

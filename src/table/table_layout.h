@@ -35,6 +35,16 @@ struct TableLine {
   friend bool operator==(const TableLine&, const TableLine&) = default;
 };
 
+// Where a cell of the table is: its row (x, F′(x), F(x), F″(x), then the
+// sign of F's x and Segno di F), its column (0 the header, then the points
+// and the intervals between them taking turns: point i is 1 + 2i, the
+// interval after it 2 + 2i) and its box. A cell drawn in two parts of a
+// wrapped table (a header, the point one part ends at) has a box in each.
+struct TableCellBox {
+  int row, column, x, y, width, height;
+  friend bool operator==(const TableCellBox&, const TableCellBox&) = default;
+};
+
 // The table laid out: every text and line at its place, on a white
 // width × height picture. Arrows, double bars, ∪ and ∩ are lines.
 struct TableLayout {
@@ -42,6 +52,7 @@ struct TableLayout {
   std::vector<TableText> texts;
   std::vector<TableLine> lines;
   std::vector<TableLine> arrows;  // drawn in the arrows' colour
+  std::vector<TableCellBox> cells;
 };
 
 // Where everything of `table` goes: the rows x, F′(x), F(x), F″(x), then

@@ -3,24 +3,16 @@
 #include "ui/plot_menu.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QWidget>
-#include <algorithm>
-#include <iterator>
-#include <utility>
 
 #include "plot/plot_area.h"
 #include "ui/plot_files.h"
 #include "ui/plot_picture.h"
 #include "ui/print_dialog.h"
-#include "widgets/application.h"
+#include "ui/save_dialog.h"
 #include "widgets/event_guard.h"
 
 namespace grafici {
@@ -29,33 +21,6 @@ namespace {
 const QKeySequence kStudyKey(Qt::CTRL | Qt::Key_T);
 const QKeySequence kScaleKey(Qt::CTRL | Qt::Key_L);
 const QKeySequence kPointsKey(Qt::CTRL | Qt::Key_N);
-
-// Each type with its extension, which a name without one gets.
-const std::pair<QString, QString> kTypes[] = {
-    {QStringLiteral("Immagine PNG (*.png)"), QStringLiteral("png")},
-    {QStringLiteral("Disegno SVG (*.svg)"), QStringLiteral("svg")},
-    {QStringLiteral("Documento PDF (*.pdf)"), QStringLiteral("pdf")},
-};
-
-QString SuffixOf(const QString& filter) {
-  for (const auto& type : kTypes) {
-    if (type.first == filter) return type.second;
-  }
-  return kTypes[0].second;
-}
-
-// The save dialog adds the chosen type's extension to a name without one
-// before it asks whether to replace a file: the question is about the file
-// written.
-class SaveDialog final : public QFileDialog {
- public:
-  using QFileDialog::QFileDialog;
-
-  void accept() override {
-    setDefaultSuffix(SuffixOf(selectedNameFilter()));
-    QFileDialog::accept();
-  }
-};
 
 }  // namespace
 
@@ -175,31 +140,9 @@ void PlotMenu::CopyImage() {
 
 void PlotMenu::SaveImage() {
   if (PlotPictureSize(plot_.Picture()).isEmpty()) return;
-  QStringList filters;
-  for (const auto& type : kTypes) filters << type.first;
-  SaveDialog dialog(&window_, QStringLiteral("Salva immagine"),
-                    QDir::home().filePath(QStringLiteral("grafico.png")));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters(filters);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  QString path = dialog.selectedFiles().constFirst();
-  if (std::none_of(std::begin(kTypes), std::end(kTypes), [&path](const auto& type) {
-        return path.endsWith(QLatin1Char('.') + type.second, Qt::CaseInsensitive);
-      })) {
-    // Another extension ("grafico.v2"): the type's is added, and the
-    // question asked again about that name, in the dialog's own words.
-    path += QLatin1Char('.') + SuffixOf(dialog.selectedNameFilter());
-    if (QFileInfo::exists(path) &&
-        QMessageBox::warning(&window_, dialog.windowTitle(),
-                             QCoreApplication::translate(
-                                 "QFileDialog", "%1 already exists.\nDo you want to replace it?")
-                                 .arg(QFileInfo(path).fileName()),
-                             QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::No) != QMessageBox::Yes) {
-      return;
-    }
-  }
-  SaveImageTo(path);
+  const QString path =
+      AskPicturePath(window_, QStringLiteral("Salva immagine"), QStringLiteral("grafico.png"));
+  if (!path.isEmpty()) SaveImageTo(path);
 }
 
 bool PlotMenu::SaveImageTo(const QString& path) {
@@ -207,14 +150,7 @@ bool PlotMenu::SaveImageTo(const QString& path) {
 }
 
 bool PlotMenu::Saved(const QString& path, const QString& why) {
-  if (why.isEmpty()) return true;
-  QMessageBox box(QMessageBox::Warning, Application::Instance().Title(),
-                  QStringLiteral("Impossibile salvare l'immagine in \"%1\": %2.")
-                      .arg(QDir::toNativeSeparators(path), why),
-                  QMessageBox::Ok, &window_);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
-  return false;
+  return SavedOrSaid(window_, path, why);
 }
 
 void PlotMenu::Study() {

@@ -6,13 +6,24 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "study/function_study.h"
+#include "table/table_layout.h"
+#include "table/variation_table.h"
+#include "ui/plot_files.h"
+#include "ui/save_dialog.h"
+#include "ui/table_cells.h"
+#include "ui/table_picture.h"
+#include "ui/table_view.h"
 #include "widgets/on_screen.h"
 
 namespace grafici {
@@ -24,7 +35,20 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // take: Qt's delegate measures them as if the width had no end.
 class WrappedLines final : public QStyledItemDelegate {
  public:
-  explicit WrappedLines(QTreeWidget& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+  explicit WrappedLines(QTreeWidget& tree) : QStyledItemDelegate(&tree), tree_(tree) {
+    tree.viewport()->installEventFilter(this);
+  }
+
+  // The lines wrapped anew whenever the tree's width changes: with the
+  // window, and when its tab is laid out.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize &&
+        static_cast<QResizeEvent*>(event)->size().width() !=
+            static_cast<QResizeEvent*>(event)->oldSize().width()) {
+      tree_.doItemsLayout();
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+  }
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem wrapped(option);
@@ -49,9 +73,14 @@ QTreeWidgetItem* Item(QTreeWidgetItem* item, const StudyLine& line) {
 
 StudyWindow::StudyWindow(QWidget& plot)
     : QWidget(&plot, Qt::Window),
+      tabs_(new QTabWidget(this)),
       groups_(new QTreeWidget(this)),
       copy_(new QPushButton(QStringLiteral("Copia"), this)),
-      copy_latex_(new QPushButton(QStringLiteral("Copia come LaTeX"), this)) {
+      copy_latex_(new QPushButton(QStringLiteral("Copia come LaTeX"), this)),
+      table_note_(new QLabel(this)),
+      table_view_(new TableView(this)),
+      copy_table_(new QPushButton(QStringLiteral("Copia tabella"), this)),
+      save_table_(new QPushButton(QStringLiteral("Salva tabella…"), this)) {
   setWindowTitle(QStringLiteral("Studio di F"));
   setAccessibleName(QStringLiteral("Studio di F"));
   groups_->setHeaderHidden(true);
@@ -78,15 +107,76 @@ StudyWindow::StudyWindow(QWidget& plot)
   buttons->addStretch();
   buttons->addWidget(copy_latex_);
   buttons->addWidget(copy_);
+  auto* text = new QWidget(tabs_);
+  auto* text_layout = new QVBoxLayout(text);
+  text_layout->addWidget(groups_);
+  text_layout->addLayout(buttons);
+  tabs_->addTab(text, QStringLiteral("Studio"));
+  tabs_->addTab(TablePage(), QStringLiteral("Tabella"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(groups_);
-  layout->addLayout(buttons);
+  layout->addWidget(tabs_);
   resize(560, 640);
 }
 
-void StudyWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  groups_->doItemsLayout();  // the lines wrapped anew at the new width
+StudyWindow::~StudyWindow() = default;
+
+QWidget* StudyWindow::TablePage() {
+  copy_table_->setAccessibleDescription(
+      QStringLiteral("Copia negli appunti l'immagine della tabella di variazione."));
+  save_table_->setAccessibleDescription(
+      QStringLiteral("Salva la tabella di variazione in un file PNG, SVG o PDF, su carta bianca."));
+  connect(copy_table_, &QPushButton::clicked, [this] {
+    if (table_) QGuiApplication::clipboard()->setImage(table_->Image());
+  });
+  connect(save_table_, &QPushButton::clicked, [this] { SaveTable(); });
+  // The picture at its size, scrolled when the window is smaller.
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(table_view_);
+  scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scroll->setBackgroundRole(QPalette::Base);
+  table_note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  table_note_->setWordWrap(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(save_table_);
+  buttons->addWidget(copy_table_);
+  auto* page = new QWidget(tabs_);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(table_note_);
+  layout->addWidget(scroll, 1);
+  layout->addLayout(buttons);
+  return page;
+}
+
+void StudyWindow::ShowTable(const FunctionStudy* study) {
+  table_.reset();
+  table_view_->Show({}, {}, {});
+  QString note = QStringLiteral("Studio in corso…");
+  if (study) {
+    const VariationTable table = MakeVariationTable(*study);
+    const TableLayout layout = LayOutTable(table);
+    note = QString::fromUtf8(kUndefinedMessage);
+    if (layout.width > 0 && layout.height > 0) {
+      table_ = std::make_unique<TablePicture>(layout);
+      table_view_->Show(table_->Image(), TableCells(table), layout.cells);
+    }
+  }
+  table_note_->setText(note);
+  table_note_->setVisible(!table_);
+  copy_table_->setEnabled(table_ != nullptr);
+  save_table_->setEnabled(table_ != nullptr);
+}
+
+void StudyWindow::SaveTable() {
+  if (!table_) return;
+  const QString path =
+      AskPicturePath(*this, QStringLiteral("Salva tabella"), QStringLiteral("tabella.png"));
+  if (!path.isEmpty()) SaveTableTo(path);
+}
+
+bool StudyWindow::SaveTableTo(const QString& path) {
+  if (!table_) return false;
+  return SavedOrSaid(*this, path, WritePlotFile(table_->Picture(), path));
 }
 
 void StudyWindow::ShowBesidePlot() {
@@ -108,6 +198,7 @@ void StudyWindow::ShowStudy(const FunctionStudy& study) {
   copy_->setEnabled(true);
   copy_latex_->setEnabled(true);
   Fill(groups);
+  ShowTable(&study);
 }
 
 void StudyWindow::ShowComputing() {
@@ -117,6 +208,7 @@ void StudyWindow::ShowComputing() {
   copy_latex_->setEnabled(false);
   groups_->clear();
   new QTreeWidgetItem(groups_, {QStringLiteral("Studio in corso…")});
+  ShowTable(nullptr);
 }
 
 void StudyWindow::Fill(const std::vector<StudyGroup>& groups) {

@@ -10,15 +10,18 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <array>
 #include <ostream>
 #include <string>
@@ -421,6 +424,27 @@ TEST_F(BookStudyTest, ShowsTheStudyAsTheBookOrdersIt) {
   StudyWindow& study = Shown();
   EXPECT_EQ(study.Text(), QString::fromUtf8(kBookText));
   KeepForViewing(study.grab().toImage(), "study_book.png");
+}
+
+// Each line wrapped at the width its tab leaves it: as tall as its words
+// take, no end cut off.
+TEST_F(BookStudyTest, EveryLineIsShownWhole) {
+  StudyWindow& study = Shown();
+  auto* tree = study.findChild<QTreeWidget*>();
+  ASSERT_NE(tree, nullptr);
+  // Qt's item text stands inside a margin on either side.
+  const int margin =
+      2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+  int lines = 0;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    const QRect shown = tree->visualItemRect(*it);
+    const QRect needed = QFontMetrics((*it)->font(0))
+                             .boundingRect(QRect(0, 0, shown.width() - margin, 10000),
+                                           Qt::TextWordWrap, (*it)->text(0));
+    EXPECT_GE(shown.height(), needed.height()) << (*it)->text(0).toStdString();
+    ++lines;
+  }
+  EXPECT_GT(lines, 40);
 }
 
 TEST_F(BookStudyTest, CopiesTheTextShown) {
