@@ -57,9 +57,14 @@ int RunWithoutWindows(const CommandLineRun& run) {
                        return EncodePng(*result.table_raster, kWhite, sink);
                      }});
   }
+  if (result.status == kExitOk && run.batch.table_latex) {
+    files.push_back(
+        {run.table_latex, [&result](ByteSink& sink) { return sink.Write(result.table_latex); }});
+  }
   const bool picture_on_standard_output =
       result.status == kExitOk &&
-      (IsStandardOutput(run.png) || IsStandardOutput(run.svg) || IsStandardOutput(run.table));
+      (IsStandardOutput(run.png) || IsStandardOutput(run.svg) || IsStandardOutput(run.table) ||
+       IsStandardOutput(run.table_latex));
   if (const auto failed = WriteOutputs(files)) {
     result.status = kExitWriteError;
     result.out.clear();
