@@ -95,7 +95,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     return kExitUsage;
   }
   if (const auto* text = std::get_if<CommandLineText>(&answer)) {
-    std::fputs(text->text.c_str(), stdout);
+    // Through the writer that keeps a failed write's error: the help is
+    // longer than the stream's buffer, so it may fail before the close.
+    WriteStandardOutput(text->text);
     return CloseStandardOutput() ? 0 : kExitWriteError;
   }
   return RunWithoutWindows(std::get<CommandLineRun>(answer));
