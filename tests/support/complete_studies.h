@@ -21,8 +21,8 @@ struct CompleteStudyCase {
 // 1/x, x² − 1, (x³ − x)/(x² − 4), (x − 1)/(x² − 1), x³, (x² + 1)/(x − 1).
 const std::vector<CompleteStudyCase>& CompleteStudyCases();
 
-// The study of `c` on [-5, 5] (decimals only: the table shows them as they
-// are).
-FunctionStudy CompleteStudy(const CompleteStudyCase& c);
+// The study of `c` on [-5, 5] (decimals only unless asked for the exact
+// forms: the table shows them as they are).
+FunctionStudy CompleteStudy(const CompleteStudyCase& c, StudyForms forms = StudyForms::kWithout);
 
 }  // namespace grafici::testing
