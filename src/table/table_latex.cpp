@@ -13,14 +13,14 @@ namespace grafici {
 namespace {
 
 // Sizes in centimetres, as tkz-tab reads them.
-constexpr double kHeaderWidth = 2.5;     // the header column: room for "Segno di F"
-constexpr double kRowHeight = 1;         // a row of x or of signs
-constexpr double kValueRowHeight = 2.5;  // the F row: its values high and low, arrows between
-constexpr double kGlyph = 0.22;          // a character of a number at 10 pt, with its spacing
-constexpr double kNodeRoom = 0.2;        // tkz-tab's room around a value (inner and outer sep)
-constexpr double kArrowRoom = 0.8;       // between two values, for the arrow that joins them
-constexpr double kLeastSpacing = 2;      // between two columns
-constexpr double kBlockGap = 0.8;        // between the table and the sign of F
+constexpr double kHeaderWidth = 2.5;   // the header column: room for "Segno di F"
+constexpr double kRowHeight = 1;       // a row of x or of signs
+constexpr double kValueRowHeight = 2;  // the F row: its values high and low, arrows between
+constexpr double kGlyph = 0.22;        // a character of a number at 10 pt, with its spacing
+constexpr double kNodeRoom = 0.2;      // tkz-tab's room around a value (inner and outer sep)
+constexpr double kArrowRoom = 0.8;     // between two values, for the arrow that joins them
+constexpr double kLeastSpacing = 2;    // between two columns
+constexpr double kBlockGap = 0.8;      // between the table and the sign of F
 
 // A length as tkz-tab reads it: a full stop and one decimal, whatever the
 // locale.

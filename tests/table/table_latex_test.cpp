@@ -28,11 +28,11 @@ const LatexCase kCases[] = {
     {"reciprocal",
      R"tex(% Tabella di variazione di F: \usepackage{tkz-tab}
 \begin{tikzpicture}
-\tkzTabInit[lgt=2.5, espcl=2.0]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.5, $F''(x)$/1.0}{$-\infty$, $0$, $+\infty$}
+\tkzTabInit[lgt=2.5, espcl=2.0]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.0, $F''(x)$/1.0}{$-\infty$, $0$, $+\infty$}
 \tkzTabLine{, -, d, -, }
 \tkzTabVar{+/ $0$, -D+/ $-\infty$ / $+\infty$, -/ $0$}
 \tkzTabLine{, -\ \cap, d, +\ \cup, }
-\begin{scope}[yshift=-6.3cm]
+\begin{scope}[yshift=-5.8cm]
 \tkzTabInit[lgt=2.5, espcl=2.0]{$x$/1.0, Segno di $F$/1.0}{$-\infty$, $0$, $+\infty$}
 \tkzTabLine{, -, d, +, }
 \end{scope}
@@ -41,11 +41,11 @@ const LatexCase kCases[] = {
     {"parabola",
      R"tex(% Tabella di variazione di F: \usepackage{tkz-tab}
 \begin{tikzpicture}
-\tkzTabInit[lgt=2.5, espcl=2.0]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.5, $F''(x)$/1.0}{$-\infty$, $0$, $+\infty$}
+\tkzTabInit[lgt=2.5, espcl=2.0]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.0, $F''(x)$/1.0}{$-\infty$, $0$, $+\infty$}
 \tkzTabLine{, -, z, +, }
 \tkzTabVar{+/ $+\infty$, -/ $-1$, +/ $+\infty$}
 \tkzTabLine{, +\ \cup, , +\ \cup, }
-\begin{scope}[yshift=-6.3cm]
+\begin{scope}[yshift=-5.8cm]
 \tkzTabInit[lgt=2.5, espcl=2.0]{$x$/1.0, Segno di $F$/1.0}{$-\infty$, $-1$, $1$, $+\infty$}
 \tkzTabLine{, +, z, -, z, +, }
 \end{scope}
@@ -54,12 +54,12 @@ const LatexCase kCases[] = {
     {"odd_cubic_over_quadratic",
      R"tex(% Tabella di variazione di F: \usepackage{tkz-tab}
 \begin{tikzpicture}
-\tkzTabInit[lgt=2.5, espcl=3.3]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.5, $F''(x)$/1.0}{$-\infty$, $\frac{-\sqrt{15} - \sqrt{7}}{2}$, $-2$, $\frac{\sqrt{7} - \sqrt{15}}{2}$, $0$, $\frac{\sqrt{15} - \sqrt{7}}{2}$, $2$, $\frac{\sqrt{15} + \sqrt{7}}{2}$, $+\infty$}
+\tkzTabInit[lgt=2.5, espcl=3.3]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.0, $F''(x)$/1.0}{$-\infty$, $\frac{-\sqrt{15} - \sqrt{7}}{2}$, $-2$, $\frac{\sqrt{7} - \sqrt{15}}{2}$, $0$, $\frac{\sqrt{15} - \sqrt{7}}{2}$, $2$, $\frac{\sqrt{15} + \sqrt{7}}{2}$, $+\infty$}
 \tkzTabLine{, +, z, -, d, -, z, +, , +, z, -, d, -, z, +, }
 \tkzTabVar{-/ $-\infty$, +/ $\frac{-5\sqrt{15} - 7\sqrt{7}}{8}$, -D+/ $-\infty$ / $+\infty$, -/ $\frac{7\sqrt{7} - 5\sqrt{15}}{8}$, R/, +/ $\frac{5\sqrt{15} - 7\sqrt{7}}{8}$, -D+/ $-\infty$ / $+\infty$, -/ $\frac{5\sqrt{15} + 7\sqrt{7}}{8}$, +/ $+\infty$}
 \tkzTabIma{4}{6}{5}{$0$}
 \tkzTabLine{, -\ \cap, , -\ \cap, d, +\ \cup, , +\ \cup, z, -\ \cap, , -\ \cap, d, +\ \cup, , +\ \cup, }
-\begin{scope}[yshift=-6.3cm]
+\begin{scope}[yshift=-5.8cm]
 \tkzTabInit[lgt=2.5, espcl=2.0]{$x$/1.0, Segno di $F$/1.0}{$-\infty$, $-2$, $-1$, $0$, $1$, $2$, $+\infty$}
 \tkzTabLine{, -, d, +, z, -, z, +, z, -, d, +, }
 \end{scope}
@@ -68,12 +68,12 @@ const LatexCase kCases[] = {
     {"hole",
      R"tex(% Tabella di variazione di F: \usepackage{tkz-tab}
 \begin{tikzpicture}
-\tkzTabInit[lgt=2.5, espcl=2.2]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.5, $F''(x)$/1.0}{$-\infty$, $-1$, $1$, $+\infty$}
+\tkzTabInit[lgt=2.5, espcl=2.2]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.0, $F''(x)$/1.0}{$-\infty$, $-1$, $1$, $+\infty$}
 \tkzTabLine{, -, d, -, d, -, }
 \tkzTabVar{+/ $0$, -D+/ $-\infty$ / $+\infty$, R/, -/ $0$}
 \tkzTabIma{2}{4}{3}{$(\frac{1}{2})$}
 \tkzTabLine{, -\ \cap, d, +\ \cup, d, +\ \cup, }
-\begin{scope}[yshift=-6.3cm]
+\begin{scope}[yshift=-5.8cm]
 \tkzTabInit[lgt=2.5, espcl=2.0]{$x$/1.0, Segno di $F$/1.0}{$-\infty$, $-1$, $1$, $+\infty$}
 \tkzTabLine{, -, d, +, d, +, }
 \end{scope}
@@ -82,12 +82,12 @@ const LatexCase kCases[] = {
     {"cube",
      R"tex(% Tabella di variazione di F: \usepackage{tkz-tab}
 \begin{tikzpicture}
-\tkzTabInit[lgt=2.5, espcl=2.0]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.5, $F''(x)$/1.0}{$-\infty$, $0$, $+\infty$}
+\tkzTabInit[lgt=2.5, espcl=2.0]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.0, $F''(x)$/1.0}{$-\infty$, $0$, $+\infty$}
 \tkzTabLine{, +, z, +, }
 \tkzTabVar{-/ $-\infty$, R/, +/ $+\infty$}
 \tkzTabIma{1}{3}{2}{$0$}
 \tkzTabLine{, -\ \cap, z, +\ \cup, }
-\begin{scope}[yshift=-6.3cm]
+\begin{scope}[yshift=-5.8cm]
 \tkzTabInit[lgt=2.5, espcl=2.0]{$x$/1.0, Segno di $F$/1.0}{$-\infty$, $0$, $+\infty$}
 \tkzTabLine{, -, z, +, }
 \end{scope}
@@ -96,11 +96,11 @@ const LatexCase kCases[] = {
     {"oblique",
      R"tex(% Tabella di variazione di F: \usepackage{tkz-tab}
 \begin{tikzpicture}
-\tkzTabInit[lgt=2.5, espcl=2.5]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.5, $F''(x)$/1.0}{$-\infty$, $1 - \sqrt{2}$, $1$, $1 + \sqrt{2}$, $+\infty$}
+\tkzTabInit[lgt=2.5, espcl=2.5]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.0, $F''(x)$/1.0}{$-\infty$, $1 - \sqrt{2}$, $1$, $1 + \sqrt{2}$, $+\infty$}
 \tkzTabLine{, +, z, -, d, -, z, +, }
 \tkzTabVar{-/ $-\infty$, +/ $2 - 2\sqrt{2}$, -D+/ $-\infty$ / $+\infty$, -/ $2 + 2\sqrt{2}$, +/ $+\infty$}
 \tkzTabLine{, -\ \cap, , -\ \cap, d, +\ \cup, , +\ \cup, }
-\begin{scope}[yshift=-6.3cm]
+\begin{scope}[yshift=-5.8cm]
 \tkzTabInit[lgt=2.5, espcl=2.0]{$x$/1.0, Segno di $F$/1.0}{$-\infty$, $1$, $+\infty$}
 \tkzTabLine{, -, d, +, }
 \end{scope}
