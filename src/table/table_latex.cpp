@@ -23,16 +23,17 @@ constexpr double kLeastSpacing = 2;    // between two columns
 constexpr double kBlockGap = 0.8;      // between the table and the sign of F
 
 // A length as tkz-tab reads it: a full stop and one decimal, whatever the
-// locale.
+// locale; rounded up (never less room), a sum's last bit of error aside.
 std::string Cm(double cm) {
   char text[32];
+  const double tenths = std::ceil(cm * 10 - 1e-9);
   const auto end =
-      std::to_chars(text, text + sizeof text, std::ceil(cm * 10) / 10, std::chars_format::fixed, 1);
+      std::to_chars(text, text + sizeof text, tenths / 10, std::chars_format::fixed, 1);
   return std::string(text, end.ptr);
 }
 
-// The width of a cell's text as the eye measures it: its characters (a
-// fraction as its text writes it, on one line: wider than LaTeX sets it).
+// The width of a cell as the eye measures it, from the model's UTF-8 text:
+// its characters (a fraction written on one line, wider than LaTeX sets it).
 double Width(std::string_view text) {
   const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
