@@ -7,9 +7,10 @@
 //    when an argument quoted in it holds a line break);
 //  - a run asks what it can: a picture exactly when its file is named, the
 //    scale and the points only with a picture, the table as SVG exactly when
-//    its file's name ends in .svg;
+//    its file's name ends in .svg, the table in LaTeX exactly when its file
+//    is named;
 //  - the names of the files are the values Qt's own parser reads for --png,
-//    --svg and --tabella (a parser declared here with the program's
+//    --svg, --tabella and --tabella-latex (a parser declared here with the program's
 //    options), and the size the value of --dimensioni, which is "LxA"
 //    (1 … 8192 a side, in one to five digits) and nothing more;
 //  - the run written back as arguments, in the spelling the flag byte
@@ -84,11 +85,11 @@ std::string TextAlone(const char* option) {
   return text->text;
 }
 
-// The values Qt's parser reads for --png, --svg, --tabella and --dimensioni,
-// as UTF-8: the options declared as the program declares them, names and
-// values.
+// The values Qt's parser reads for --png, --svg, --tabella, --tabella-latex
+// and --dimensioni, as UTF-8: the options declared as the program declares
+// them, names and values.
 struct QtValues {
-  std::string png, svg, table;
+  std::string png, svg, table, table_latex;
   std::optional<std::string> size;
 };
 QtValues ReadWithQt(const std::vector<std::string>& words) {
@@ -99,7 +100,7 @@ QtValues ReadWithQt(const std::vector<std::string>& words) {
   }
   parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
   parser.addOption(QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}));
-  for (const char* with_value : {"dimensioni", "png", "svg", "tabella"}) {
+  for (const char* with_value : {"dimensioni", "png", "svg", "tabella", "tabella-latex"}) {
     parser.addOption(QCommandLineOption(QString::fromLatin1(with_value), {}, QStringLiteral("V")));
   }
   for (const grafici::FieldOption& f : grafici::kFieldOptions) {
@@ -112,6 +113,7 @@ QtValues ReadWithQt(const std::vector<std::string>& words) {
   return {parser.value(QStringLiteral("png")).toStdString(),
           parser.value(QStringLiteral("svg")).toStdString(),
           parser.value(QStringLiteral("tabella")).toStdString(),
+          parser.value(QStringLiteral("tabella-latex")).toStdString(),
           parser.isSet(size) ? std::optional(parser.value(size).toStdString()) : std::nullopt};
 }
 
@@ -142,7 +144,8 @@ bool SameRun(const CommandLineRun& x, const CommandLineRun& y) {
          p.client_height == q.client_height && p.study == q.study &&
          p.exact_forms == q.exact_forms && p.samples == q.samples && p.raster == q.raster &&
          p.svg == q.svg && p.scale == q.scale && p.points == q.points && p.table == q.table &&
-         x.png == y.png && x.svg == y.svg && x.table == y.table;
+         p.table_latex == q.table_latex && x.png == y.png && x.svg == y.svg && x.table == y.table &&
+         x.table_latex == y.table_latex;
 }
 
 // One option of a run written back: its name, and its value unless a flag.
@@ -167,6 +170,7 @@ std::vector<std::string> WrittenBack(const CommandLineRun& run, std::uint8_t fla
   if (!run.png.empty()) options.push_back({"png", run.png, "decoy.png"});
   if (!run.svg.empty()) options.push_back({"svg", run.svg, "decoy.svg"});
   if (!run.table.empty()) options.push_back({"tabella", run.table, "decoy.svg"});
+  if (!run.table_latex.empty()) options.push_back({"tabella-latex", run.table_latex, "decoy.tex"});
   for (const auto& [on, name] : {std::pair{b.samples, "campioni"}, std::pair{b.study, "studio"},
                                  std::pair{b.exact_forms, "forme-esatte"},
                                  std::pair{b.scale, "scala"}, std::pair{b.points, "punti"}}) {
@@ -209,8 +213,12 @@ void CheckRun(const CommandLineRun& run, const std::vector<std::string>& words,
   if (!run.table.empty() && (b.table == grafici::TablePicture::kSvg) != svg_name) {
     Fail("the table's picture is not the one its name ends with: '" + run.table + "'");
   }
+  if (b.table_latex == run.table_latex.empty()) {
+    Fail("a LaTeX table without its file, or a file without its LaTeX table");
+  }
   const QtValues qt = ReadWithQt(words);
-  if (AsText(run.png) != qt.png || AsText(run.svg) != qt.svg || AsText(run.table) != qt.table) {
+  if (AsText(run.png) != qt.png || AsText(run.svg) != qt.svg || AsText(run.table) != qt.table ||
+      AsText(run.table_latex) != qt.table_latex) {
     Fail("the files named are not the values Qt's parser reads: '" + run.png + "', '" + run.svg +
          "' against '" + qt.png + "', '" + qt.svg + "'");
   }

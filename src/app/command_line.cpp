@@ -57,9 +57,14 @@ int RunWithoutWindows(const CommandLineRun& run) {
                        return EncodePng(*result.table_raster, kWhite, sink);
                      }});
   }
+  if (result.status == kExitOk && run.batch.table_latex) {
+    files.push_back(
+        {run.table_latex, [&result](ByteSink& sink) { return sink.Write(result.table_latex); }});
+  }
   const bool picture_on_standard_output =
       result.status == kExitOk &&
-      (IsStandardOutput(run.png) || IsStandardOutput(run.svg) || IsStandardOutput(run.table));
+      (IsStandardOutput(run.png) || IsStandardOutput(run.svg) || IsStandardOutput(run.table) ||
+       IsStandardOutput(run.table_latex));
   if (const auto failed = WriteOutputs(files)) {
     result.status = kExitWriteError;
     result.out.clear();
@@ -90,7 +95,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     return kExitUsage;
   }
   if (const auto* text = std::get_if<CommandLineText>(&answer)) {
-    std::fputs(text->text.c_str(), stdout);
+    // Through the writer that keeps a failed write's error: the help is
+    // longer than the stream's buffer, so it may fail before the close.
+    WriteStandardOutput(text->text);
     return CloseStandardOutput() ? 0 : kExitWriteError;
   }
   return RunWithoutWindows(std::get<CommandLineRun>(answer));

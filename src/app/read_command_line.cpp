@@ -98,10 +98,11 @@ TablePicture TableKind(const std::string& path) {
 struct Options {
   QCommandLineOption help, version;
   std::vector<QCommandLineOption> fields;
-  QCommandLineOption size, png, svg, samples, study, exact_forms, scale, points, table;
+  QCommandLineOption size, png, svg, samples, study, exact_forms, scale, points, table, table_latex;
 
   std::vector<const QCommandLineOption*> Work() const {
-    return {&size, &png, &svg, &samples, &study, &exact_forms, &scale, &points, &table};
+    return {&size,        &png,   &svg,    &samples, &study,
+            &exact_forms, &scale, &points, &table,   &table_latex};
   }
 };
 
@@ -164,6 +165,11 @@ Options DeclareOptions(QCommandLineParser& parser) {
                          "di F), in bianco e nero: SVG se FILE finisce in .svg, altrimenti PNG "
                          "(- per lo standard output)."),
           QStringLiteral("FILE")),
+      .table_latex = QCommandLineOption(
+          QStringLiteral("tabella-latex"),
+          QStringLiteral("Scrive in FILE la stessa tabella in LaTeX, un tikzpicture del "
+                         "pacchetto tkz-tab (- per lo standard output)."),
+          QStringLiteral("FILE")),
   };
   for (const FieldOption& f : kFieldOptions) {
     options.fields.emplace_back(QString::fromLatin1(f.name), QString::fromUtf8(f.description),
@@ -210,11 +216,12 @@ CommandLineAnswer ReadRequest(int argc, char** argv, const QCommandLineParser& p
                       .arg(kLargestSide));
   }
   // The file names as the arguments hold them: bytes that need not be text.
-  std::vector<std::string_view> with_values{"dimensioni", "png", "svg", "tabella"};
+  std::vector<std::string_view> with_values{"dimensioni", "png", "svg", "tabella", "tabella-latex"};
   for (const FieldOption& f : kFieldOptions) with_values.emplace_back(f.name);
   for (const auto& [option, path] :
        {std::pair{&options.png, &request.png}, std::pair{&options.svg, &request.svg},
-        std::pair{&options.table, &request.table}}) {
+        std::pair{&options.table, &request.table},
+        std::pair{&options.table_latex, &request.table_latex}}) {
     if (!parser.isSet(*option)) continue;
     *path = RawOptionValue(argc, argv, option->names().constFirst().toStdString(), with_values);
     if (path->empty()) {
@@ -225,6 +232,7 @@ CommandLineAnswer ReadRequest(int argc, char** argv, const QCommandLineParser& p
   batch.raster = !request.png.empty();
   batch.svg = !request.svg.empty();
   batch.table = TableKind(request.table);
+  batch.table_latex = !request.table_latex.empty();
   batch.samples = parser.isSet(options.samples);
   batch.study = parser.isSet(options.study);
   batch.exact_forms = parser.isSet(options.exact_forms);

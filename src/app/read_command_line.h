@@ -26,7 +26,7 @@ struct CommandLineRefusal {
 // text), empty when not asked.
 struct CommandLineRun {
   BatchRequest batch;
-  std::string png, svg, table;
+  std::string png, svg, table, table_latex;
 };
 
 using CommandLineAnswer = std::variant<CommandLineText, CommandLineRefusal, CommandLineRun>;

@@ -32,6 +32,7 @@ struct BatchRequest {
   bool scale = false;        // draw the scale with the plot (ticks, numbers, title)
   bool points = false;       // draw the study's points and asymptotes on the plot
   TablePicture table = TablePicture::kNone;  // draw the study's table of variations
+  bool table_latex = false;                  // write the same table in LaTeX (tkz-tab)
 };
 
 }  // namespace grafici

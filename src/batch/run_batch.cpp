@@ -16,6 +16,7 @@
 #include "study/study_records.h"
 #include "svg/svg_canvas.h"
 #include "table/table_drawing.h"
+#include "table/table_latex.h"
 #include "table/table_layout.h"
 #include "table/variation_table.h"
 #include "text/error_box_text.h"
@@ -69,9 +70,9 @@ BatchResult Failed(const std::exception_ptr& fault) {
   return result;
 }
 
-// The table of variations of `study` into `result`, as `picture` asks.
-void DrawTablePicture(TablePicture picture, const FunctionStudy& study, BatchResult& result) {
-  const TableLayout layout = LayOutTable(MakeVariationTable(study));
+// The table of variations into `result`, as `picture` asks.
+void DrawTablePicture(TablePicture picture, const VariationTable& table, BatchResult& result) {
+  const TableLayout layout = LayOutTable(table);
   if (picture == TablePicture::kSvg) {
     SvgCanvas canvas(layout.width, layout.height, kWhite);
     DrawTable(canvas, layout);
@@ -96,7 +97,7 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
     return Failed(std::current_exception());
   }
   // One study for the records and the marks.
-  const bool table = request.table != TablePicture::kNone;
+  const bool table = request.table != TablePicture::kNone || request.table_latex;
   // The table writes each number in its exact form where the study finds one.
   const DrawOutcome outcome = Draw(request.typed, separator, width, height,
                                    {.records = request.study || table,
@@ -149,7 +150,9 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   if (svg) result.svg = svg->Document();
   if (table) {
     try {
-      DrawTablePicture(request.table, *outcome.study, result);
+      const VariationTable variations = MakeVariationTable(*outcome.study);
+      if (request.table != TablePicture::kNone) DrawTablePicture(request.table, variations, result);
+      if (request.table_latex) result.table_latex = TableLatex(variations);
     } catch (const std::exception&) {  // no memory for the picture
       return Failed(std::current_exception());
     }

@@ -26,6 +26,8 @@ struct BatchResult {
   // pixels kNeverDrawn, for white) or an SVG document.
   std::optional<RasterCanvas> table_raster{};
   std::string table_svg{};
+  // The same table in LaTeX (TableLatex), when asked.
+  std::string table_latex{};
 };
 
 // Runs the draw command on the typed texts, with `separator` as the decimal
@@ -44,9 +46,10 @@ struct BatchResult {
 //  - a study asked, or its points marked, without the module grafici-study
 //    (StudyOnDemand): its message after "grafici: " on `err`, nothing on
 //    `out`, kExitInputError;
-//  - the table of variations asked: drawn from the study (for a constant F
-//    too, one interval); for Den ≡ 0, which has none, the study's message on
-//    `err`, nothing on `out`, no picture, kExitInputError.
+//  - the table of variations asked, as a picture or in LaTeX: made from the
+//    study (for a constant F too, one interval); for Den ≡ 0, which has none,
+//    the study's message on `err`, nothing on `out`, no picture and no
+//    LaTeX, kExitInputError.
 // The study, when asked, is made by `study`.
 BatchResult RunBatch(const BatchRequest& request, char separator, Color background,
                      const StudyMaker& study = StudyOnDemand);

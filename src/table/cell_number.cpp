@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "study/written_form.h"
 
@@ -96,6 +97,15 @@ std::string CellNumber(const StudyNumber& number) {
     }
   }
   return text;
+}
+
+std::string CellLatex(const StudyNumber& number) {
+  if (number.decimal == "-inf") return "-\\infty";
+  if (number.decimal == "+inf") return "+\\infty";
+  if (!number.exact.empty()) {
+    if (auto form = WrittenForm(number.exact, WrittenAs::kLatex)) return *std::move(form);
+  }
+  return WrittenForm(number.decimal, WrittenAs::kLatex).value_or(number.decimal);
 }
 
 bool DecimalLess(const std::string& a, const std::string& b) {

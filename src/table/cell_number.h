@@ -14,6 +14,11 @@ namespace grafici {
 // "−∞" / "+∞" for the infinities.
 std::string CellNumber(const StudyNumber& number);
 
+// The same number in LaTeX, for math mode: its exact form when the study
+// found one ("\frac{\sqrt{15} - \sqrt{7}}{2}": LaTeX sets every form), else
+// the study's decimal ("1 \cdot 10^{-7}"); "-\infty" / "+\infty".
+std::string CellLatex(const StudyNumber& number);
+
 // Whether the study's decimal `a` is below `b`, both as the study writes
 // them (%.10g with a full stop, "-inf", "+inf"), compared exactly: no
 // conversion to a floating type, whose range the extended reals exceed.

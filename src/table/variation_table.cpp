@@ -91,15 +91,15 @@ TableInterval IntervalOf(const FunctionStudy& s, const std::string& from, const 
     interval.derivative = "+";
     interval.arrow = Arrow::kUp;
   } else if (AnyWithin(from, to, s.decreasing)) {
-    interval.derivative = "\u2212";
+    interval.derivative = kMinusSign;
     interval.arrow = Arrow::kDown;
   }
   if (Linear(s)) {
     interval.second_derivative = "0";
   } else if (AnyWithin(from, to, s.convex)) {
-    interval.second_derivative = "+ \u222A";
+    interval.second_derivative = kConvexSign;
   } else if (AnyWithin(from, to, s.concave)) {
-    interval.second_derivative = "\u2212 \u2229";
+    interval.second_derivative = kConcaveSign;
   }
   return interval;
 }
@@ -117,6 +117,12 @@ Level LevelBetween(Arrow left, Arrow right) {
   return from_left.value_or(from_right.value_or(Level::kMiddle));
 }
 
+// A value of the F row; a hole's limit in parentheses.
+TableValue ValueOf(const StudyNumber& y, Level level, bool hole = false) {
+  if (hole) return {"(" + CellNumber(y) + ")", level, "(" + CellLatex(y) + ")"};
+  return {CellNumber(y), level, CellLatex(y)};
+}
+
 // An infinite limit at a pole: +∞ high, −∞ low.
 Level LevelOfLimit(const StudyNumber& limit) {
   return DecimalSign(limit.decimal) > 0 ? Level::kHigh : Level::kLow;
@@ -125,6 +131,7 @@ Level LevelOfLimit(const StudyNumber& limit) {
 TableColumn ColumnOf(const Stop& stop, Arrow left, Arrow right) {
   TableColumn column;
   column.x = CellNumber(stop.x);
+  column.x_latex = CellLatex(stop.x);
   const Level level = LevelBetween(left, right);
   if (stop.pole || stop.hole) {
     column.derivative = column.second_derivative = kDoubleBar;
@@ -134,12 +141,12 @@ TableColumn ColumnOf(const Stop& stop, Arrow left, Arrow right) {
     if (stop.inflection) column.second_derivative = "0";
   }
   if (stop.pole) {
-    column.values = {{CellNumber(stop.pole->left), LevelOfLimit(stop.pole->left)},
-                     {CellNumber(stop.pole->right), LevelOfLimit(stop.pole->right)}};
+    column.values = {ValueOf(stop.pole->left, LevelOfLimit(stop.pole->left)),
+                     ValueOf(stop.pole->right, LevelOfLimit(stop.pole->right))};
   } else if (stop.hole) {
-    column.values = {{"(" + CellNumber(*stop.hole) + ")", level}};
+    column.values = {ValueOf(*stop.hole, level, true)};
   } else if (stop.value) {
-    column.values = {{CellNumber(*stop.value), level}};
+    column.values = {ValueOf(*stop.value, level)};
   }
   return column;
 }
@@ -152,14 +159,17 @@ SignBlock SignsOf(const FunctionStudy& s) {
   SignBlock block;
   std::vector<std::string> ends{"-inf"};
   block.x.push_back(CellNumber(kMinusInfinity));
+  block.x_latex.push_back(CellLatex(kMinusInfinity));
   block.at.emplace_back();
   for (const Stop& stop : stops) {
     ends.push_back(stop.x.decimal);
     block.x.push_back(CellNumber(stop.x));
+    block.x_latex.push_back(CellLatex(stop.x));
     block.at.emplace_back(stop.zero ? "0" : kDoubleBar);
   }
   ends.emplace_back("+inf");
   block.x.push_back(CellNumber(kPlusInfinity));
+  block.x_latex.push_back(CellLatex(kPlusInfinity));
   block.at.emplace_back();
   for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
     int sign = 0;
@@ -171,7 +181,7 @@ SignBlock SignsOf(const FunctionStudy& s) {
         sign = interval.positive ? 1 : -1;
       }
     }
-    block.between.emplace_back(!known ? "" : sign > 0 ? "+" : sign < 0 ? "\u2212" : "0");
+    block.between.emplace_back(!known ? "" : sign > 0 ? "+" : sign < 0 ? kMinusSign : "0");
   }
   return block;
 }
@@ -193,7 +203,8 @@ VariationTable MakeVariationTable(const FunctionStudy& s) {
   const auto end = [](const StudyNumber& x, const StudyNumber& limit, Level level) {
     TableColumn column;
     column.x = CellNumber(x);
-    column.values = {{CellNumber(limit), level}};
+    column.x_latex = CellLatex(x);
+    column.values = {ValueOf(limit, level)};
     return column;
   };
   table.columns.push_back(end(kMinusInfinity, s.limit_low, LevelBetween(Arrow::kNone, arrow(0))));

@@ -21,11 +21,13 @@ enum class Arrow { kNone, kUp, kDown, kFlat };
 struct TableValue {
   std::string text;
   Level level = Level::kMiddle;
+  std::string latex;  // the same text in LaTeX, for math mode
   friend bool operator==(const TableValue&, const TableValue&) = default;
 };
 
 // The texts of the cells are UTF-8. "‖" (U+2016) is the double bar of a
 // point outside the domain, "∪" / "∩" the shape of F after the sign of F″.
+// Each number is also written in LaTeX (CellLatex), beside its text.
 
 // A column of the x row: −∞, a point the table stops at, or +∞.
 struct TableColumn {
@@ -34,6 +36,7 @@ struct TableColumn {
   std::vector<TableValue> values;  // F there: none, one, or at a pole its left and right limits
   std::string second_derivative;   // F″ there: "0", "‖" or empty
   bool pole = false;  // the double bar runs through the F row too, between the two limits
+  std::string x_latex;
   friend bool operator==(const TableColumn&, const TableColumn&) = default;
 };
 
@@ -51,6 +54,7 @@ struct SignBlock {
   std::vector<std::string> x;
   std::vector<std::string> at;       // "0" at a zero, "‖" at a pole or a hole, empty at ±∞
   std::vector<std::string> between;  // "+", "−", "0" (F ≡ 0), or empty
+  std::vector<std::string> x_latex;
   friend bool operator==(const SignBlock&, const SignBlock&) = default;
 };
 
@@ -72,6 +76,10 @@ inline constexpr char kRowFunction[] = "F(x)";
 inline constexpr char kRowSecondDerivative[] = "F\u2033(x)";
 inline constexpr char kRowSign[] = "Segno di F";
 inline constexpr char kDoubleBar[] = "\u2016";
+// The signs of F′, F″ and F on an interval besides "+" and "0".
+inline constexpr char kMinusSign[] = "\u2212";
+inline constexpr char kConvexSign[] = "+ \u222A";
+inline constexpr char kConcaveSign[] = "\u2212 \u2229";
 
 // Why Den ≡ 0 has no table: the words of the study window's domain.
 inline constexpr char kUndefinedMessage[] =

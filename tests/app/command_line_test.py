@@ -37,47 +37,51 @@ Disegna F(x) = Num(x)/Den(x), rapporto di due polinomi di terzo grado,
 su un intervallo [a, b] e ne trova il minimo e il massimo.
 
 Opzioni:
-  -h, --help          Mostra questo aiuto ed esce.
-  -v, --version       Mostra la versione ed esce.
-  -a <TESTO>          Estremo sinistro a dell'intervallo.
-  -b <TESTO>          Estremo destro b dell'intervallo.
-  --a1 <TESTO>        Coefficiente a' del numeratore (x^3).
-  --b1 <TESTO>        Coefficiente b' del numeratore (x^2).
-  --c1 <TESTO>        Coefficiente c' del numeratore (x).
-  --d1 <TESTO>        Coefficiente d' del numeratore (costante).
-  --a2 <TESTO>        Coefficiente a'' del denominatore (x^3).
-  --b2 <TESTO>        Coefficiente b'' del denominatore (x^2).
-  --c2 <TESTO>        Coefficiente c'' del denominatore (x).
-  --d2 <TESTO>        Coefficiente d'' del denominatore (costante).
-  --dimensioni <LxA>  Area interna della finestra principale, larghezza x
-                      altezza in pixel: fissa la scala del grafico e le
-                      dimensioni delle immagini (predefinita: 763x471).
-  --png <FILE>        Scrive in FILE l'immagine PNG di LxA pixel della finestra
-                      del grafico.
-  --svg <FILE>        Scrive in FILE lo stesso grafico come disegno vettoriale
-                      SVG.
-  --campioni          Stampa anche le 301 ascisse e i valori campionati, una
-                      coppia per riga, con 21 cifre significative e il punto
-                      decimale.
-  --studio            Stampa anche lo studio esatto di F, dopo le righe dei
-                      risultati: zeri, poli, discontinuità eliminabili,
-                      asintoti, segno, massimi e minimi relativi, flessi,
-                      estremo inferiore e superiore su [a, b], F, F′ e F″,
-                      parità, F(0), limiti, intervalli di crescenza e di
-                      concavità; un record per riga, separato da tabulazioni,
-                      con %.10g del valore esatto.
-  --forme-esatte      Con '--studio', scrive i numeri dello studio in forma
-                      esatta dove la trova (-1/3, (sqrt(15)-sqrt(7))/2), gli
-                      altri con %.10g.
-  --scala             Disegna nelle immagini anche la scala: tacche e numeri
-                      sugli assi, F e [a, b] sopra il grafico.
-  --punti             Segna nelle immagini anche i punti notevoli dello studio
-                      su [a, b]: zeri (cerchio blu), massimi e minimi (triangolo
-                      bordeaux in su, in giù), flessi (rombo blu scuro), e gli
-                      asintoti a tratteggio nero.
-  --tabella <FILE>    Scrive in FILE la tabella di variazione di F (x, F′, F,
-                      F″ e il segno di F), in bianco e nero: SVG se FILE finisce
-                      in .svg, altrimenti PNG (- per lo standard output).
+  -h, --help              Mostra questo aiuto ed esce.
+  -v, --version           Mostra la versione ed esce.
+  -a <TESTO>              Estremo sinistro a dell'intervallo.
+  -b <TESTO>              Estremo destro b dell'intervallo.
+  --a1 <TESTO>            Coefficiente a' del numeratore (x^3).
+  --b1 <TESTO>            Coefficiente b' del numeratore (x^2).
+  --c1 <TESTO>            Coefficiente c' del numeratore (x).
+  --d1 <TESTO>            Coefficiente d' del numeratore (costante).
+  --a2 <TESTO>            Coefficiente a'' del denominatore (x^3).
+  --b2 <TESTO>            Coefficiente b'' del denominatore (x^2).
+  --c2 <TESTO>            Coefficiente c'' del denominatore (x).
+  --d2 <TESTO>            Coefficiente d'' del denominatore (costante).
+  --dimensioni <LxA>      Area interna della finestra principale, larghezza x
+                          altezza in pixel: fissa la scala del grafico e le
+                          dimensioni delle immagini (predefinita: 763x471).
+  --png <FILE>            Scrive in FILE l'immagine PNG di LxA pixel della
+                          finestra del grafico.
+  --svg <FILE>            Scrive in FILE lo stesso grafico come disegno
+                          vettoriale SVG.
+  --campioni              Stampa anche le 301 ascisse e i valori campionati,
+                          una coppia per riga, con 21 cifre significative e il
+                          punto decimale.
+  --studio                Stampa anche lo studio esatto di F, dopo le righe dei
+                          risultati: zeri, poli, discontinuità eliminabili,
+                          asintoti, segno, massimi e minimi relativi, flessi,
+                          estremo inferiore e superiore su [a, b], F, F′ e F″,
+                          parità, F(0), limiti, intervalli di crescenza e di
+                          concavità; un record per riga, separato da
+                          tabulazioni, con %.10g del valore esatto.
+  --forme-esatte          Con '--studio', scrive i numeri dello studio in forma
+                          esatta dove la trova (-1/3, (sqrt(15)-sqrt(7))/2), gli
+                          altri con %.10g.
+  --scala                 Disegna nelle immagini anche la scala: tacche e
+                          numeri sugli assi, F e [a, b] sopra il grafico.
+  --punti                 Segna nelle immagini anche i punti notevoli dello
+                          studio su [a, b]: zeri (cerchio blu), massimi e minimi
+                          (triangolo bordeaux in su, in giù), flessi (rombo blu
+                          scuro), e gli asintoti a tratteggio nero.
+  --tabella <FILE>        Scrive in FILE la tabella di variazione di F (x, F′,
+                          F, F″ e il segno di F), in bianco e nero: SVG se FILE
+                          finisce in .svg, altrimenti PNG (- per lo standard
+                          output).
+  --tabella-latex <FILE>  Scrive in FILE la stessa tabella in LaTeX, un
+                          tikzpicture del pacchetto tkz-tab (- per lo standard
+                          output).
 
 Con un'opzione dei campi o delle uscite calcola senza finestre, come il
 pulsante "Disegna": un campo non dato o vuoto è una casella vuota.
@@ -87,15 +91,15 @@ Stampa Inf(F) e Sup(F) con le loro ascisse, separati da tabulazioni, e
 Esempi:
   grafici -a -1 -b 1 --d1 1 --c2 1 --d2 0
       F(x) = 1/x su [-1, 1]; stampa
-      Inf(F)=\t-Inf\tper X=\t-0.047
-      Sup(F)=\t+Inf\tper X=\t0.007
+      Inf(F)=	-Inf	per X=	-0.047
+      Sup(F)=	+Inf	per X=	0.007
   grafici -a -1 -b 1 --d1 1 --c2 1 --d2 0 --png grafico.png
       lo stesso, e scrive il grafico in grafico.png (763x471 pixel).
   grafici -a -5 -b 5 --a1 1 --c1 -1 --b2 1 --d2 -4 --studio
       F(x) = (x^3 - x)/(x^2 - 4) su [-5, 5]; dopo Inf(F) e Sup(F) stampa
-      zero\t-1\t1  (zero -1 di molteplicità 1), polo\t2\t1,
-      asintoto_obliquo\t1\t0  (y = x), massimo\t0.6136160176\t0.1055821942,
-      flesso\t0\t0, inf\t-inf\t-  e gli altri record (man grafici).
+      zero	-1	1  (zero -1 di molteplicità 1), polo	2	1,
+      asintoto_obliquo	1	0  (y = x), massimo	0.6136160176	0.1055821942,
+      flesso	0	0, inf	-inf	-  e gli altri record (man grafici).
 
 Stato d'uscita: 0 risultati stampati (e file scritti); 1 testo non numerico
 o errore aritmetico (il messaggio sullo standard error); 2 opzioni errate;

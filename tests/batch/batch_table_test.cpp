@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Grafici maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of variations of a run without windows (--tabella), without Qt:
-// drawn from the run's study, as the picture asked.
+// The table of variations of a run without windows (--tabella,
+// --tabella-latex), without Qt: made from the run's study, as the picture
+// or the LaTeX asked.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "canvas/raster_canvas.h"
 #include "support/study_double.h"
 #include "table/table_drawing.h"
+#include "table/table_latex.h"
 #include "table/table_layout.h"
 #include "table/variation_table.h"
 
@@ -59,12 +61,40 @@ TEST(BatchTable, IsTheStudysTableAsAskedWithTheSameLines) {
   EXPECT_NE(svg.table_svg.find("<svg"), std::string::npos);
 }
 
+// The LaTeX is the study's table written by TableLatex, beside a picture
+// of it or alone, and prints nothing.
+TEST(BatchTable, InLatexIsTheStudysTable) {
+  const BatchResult plain = RunBatch(Request(TablePicture::kNone), '.', kBackground);
+  for (const TablePicture picture : {TablePicture::kNone, TablePicture::kPng}) {
+    const testing::StudyDouble study;
+    BatchRequest request = Request(picture);
+    request.table_latex = true;
+    const BatchResult result = RunBatch(request, '.', kBackground, study.Function());
+    ASSERT_EQ(result.status, kExitOk) << result.err;
+    EXPECT_EQ(result.out, plain.out);
+    ASSERT_EQ(study.Calls().size(), 1u) << "one study for the picture and the LaTeX";
+    const testing::StudyDouble::Call call = study.Calls()[0];
+    EXPECT_EQ(call.forms, StudyForms::kWith);
+    EXPECT_EQ(
+        result.table_latex,
+        TableLatex(MakeVariationTable(StudyOnDemand(call.subject.coefficients, call.subject.a,
+                                                    call.subject.b, call.positions, call.forms))));
+    EXPECT_EQ(result.table_raster.has_value(), picture == TablePicture::kPng);
+  }
+}
+
 TEST(BatchTable, OfAnUndefinedFunctionIsAnInputError) {
   const BatchResult result = RunBatch(Request(TablePicture::kPng, "0", "0"), '.', kBackground);
   EXPECT_EQ(result.status, kExitInputError);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "grafici: F non è definita in alcun punto: il denominatore è nullo.\n");
   EXPECT_FALSE(result.table_raster.has_value());
+  BatchRequest latex = Request(TablePicture::kNone, "0", "0");
+  latex.table_latex = true;
+  const BatchResult in_latex = RunBatch(latex, '.', kBackground);
+  EXPECT_EQ(in_latex.status, kExitInputError);
+  EXPECT_EQ(in_latex.err, result.err);
+  EXPECT_EQ(in_latex.table_latex, "");
 }
 
 TEST(BatchTable, OfAConstantIsDrawnUnlessAPlotIsAsked) {

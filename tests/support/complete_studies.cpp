@@ -63,10 +63,10 @@ const std::vector<CompleteStudyCase>& CompleteStudyCases() {
   return cases;
 }
 
-FunctionStudy CompleteStudy(const CompleteStudyCase& c) {
+FunctionStudy CompleteStudy(const CompleteStudyCase& c, StudyForms forms) {
   std::array<Real, 8> coefficients;
   for (std::size_t i = 0; i < 8; ++i) coefficients[i] = ParseReal(c.coefficients[i], '.');
-  return StudyInProcess(coefficients, -5, 5);
+  return StudyInProcess(coefficients, -5, 5, StudyPositions::kWithout, forms);
 }
 
 }  // namespace grafici::testing
