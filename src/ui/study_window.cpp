@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "study/function_study.h"
+#include "table/table_latex.h"
 #include "table/table_layout.h"
 #include "table/variation_table.h"
 #include "ui/plot_files.h"
@@ -80,7 +81,8 @@ StudyWindow::StudyWindow(QWidget& plot)
       table_note_(new QLabel(this)),
       table_view_(new TableView(this)),
       copy_table_(new QPushButton(QStringLiteral("Copia tabella"), this)),
-      save_table_(new QPushButton(QStringLiteral("Salva tabella…"), this)) {
+      save_table_(new QPushButton(QStringLiteral("Salva tabella…"), this)),
+      copy_table_latex_(new QPushButton(QStringLiteral("Copia come LaTeX"), this)) {
   setWindowTitle(QStringLiteral("Studio di F"));
   setAccessibleName(QStringLiteral("Studio di F"));
   groups_->setHeaderHidden(true);
@@ -129,6 +131,11 @@ QWidget* StudyWindow::TablePage() {
     if (table_) QGuiApplication::clipboard()->setImage(table_->Image());
   });
   connect(save_table_, &QPushButton::clicked, [this] { SaveTable(); });
+  copy_table_latex_->setAccessibleDescription(QStringLiteral(
+      "Copia negli appunti la tabella di variazione in LaTeX, per il pacchetto tkz-tab."));
+  connect(copy_table_latex_, &QPushButton::clicked, [this] {
+    if (table_) QGuiApplication::clipboard()->setText(QString::fromStdString(table_latex_));
+  });
   // The picture at its size, scrolled when the window is smaller.
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(table_view_);
@@ -139,6 +146,7 @@ QWidget* StudyWindow::TablePage() {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(save_table_);
+  buttons->addWidget(copy_table_latex_);
   buttons->addWidget(copy_table_);
   auto* page = new QWidget(tabs_);
   auto* layout = new QVBoxLayout(page);
@@ -150,6 +158,7 @@ QWidget* StudyWindow::TablePage() {
 
 void StudyWindow::ShowTable(const FunctionStudy* study) {
   table_.reset();
+  table_latex_.clear();
   table_view_->Show({}, {}, {});
   QString note = QStringLiteral("Studio in corso…");
   if (study) {
@@ -158,6 +167,7 @@ void StudyWindow::ShowTable(const FunctionStudy* study) {
     note = QString::fromUtf8(kUndefinedMessage);
     if (layout.width > 0 && layout.height > 0) {
       table_ = std::make_unique<TablePicture>(layout);
+      table_latex_ = TableLatex(table);
       table_view_->Show(table_->Image(), TableCells(table), layout.cells);
     }
   }
@@ -165,6 +175,7 @@ void StudyWindow::ShowTable(const FunctionStudy* study) {
   table_note_->setVisible(!table_);
   copy_table_->setEnabled(table_ != nullptr);
   save_table_->setEnabled(table_ != nullptr);
+  copy_table_latex_->setEnabled(table_ != nullptr);
 }
 
 void StudyWindow::SaveTable() {

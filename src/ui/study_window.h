@@ -61,6 +61,8 @@ class StudyWindow final : public QWidget {
   const TableView& Table() const { return *table_view_; }
   QPushButton& CopyTableButton() const { return *copy_table_; }
   QPushButton& SaveTableButton() const { return *save_table_; }
+  // "Copia come LaTeX" of the Tabella tab: the table for tkz-tab.
+  QPushButton& CopyTableLatexButton() const { return *copy_table_latex_; }
   // Asks for a file, then saves the table in it.
   void SaveTable();
   // Saves the table at `path` as the plot window saves its picture: .png,
@@ -81,6 +83,8 @@ class StudyWindow final : public QWidget {
   TableView* table_view_;
   QPushButton* copy_table_;
   QPushButton* save_table_;
+  QPushButton* copy_table_latex_;
+  std::string table_latex_;              // the table shown as a tikzpicture; empty when none
   std::unique_ptr<TablePicture> table_;  // null when none is shown
   QString latex_;
   bool computing_ = false;

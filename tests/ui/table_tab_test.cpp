@@ -57,7 +57,7 @@ const QStringList kReciprocalArguments = {"-a", "-1",   "-b", "1",    "--d1",
 // The bytes the command line writes for `arguments` and --tabella into a
 // file of `name` (its extension its format) in `dir`.
 QByteArray CommandLineTable(const QTemporaryDir& dir, const QStringList& arguments,
-                            const QString& name) {
+                            const QString& name, const QString& option = "--tabella") {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -65,7 +65,7 @@ QByteArray CommandLineTable(const QTemporaryDir& dir, const QStringList& argumen
   }
   program.setProcessEnvironment(environment);
   const QString path = dir.filePath(name);
-  program.start(QStringLiteral(GRAFICI_PROGRAM), QStringList(arguments) << "--tabella" << path);
+  program.start(QStringLiteral(GRAFICI_PROGRAM), QStringList(arguments) << option << path);
   EXPECT_TRUE(program.waitForFinished(60000));
   EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
   QFile file(path);
@@ -195,6 +195,18 @@ TEST_F(TableTabTest, CopyTabellaPutsTheDrawingsPixelsOnTheClipboard) {
   QTemporaryDir dir;
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
             Pixels(CommandLineTable(dir, kOddCubicArguments, "tabella.png")));
+}
+
+// "Copia come LaTeX" of the tab: what --tabella-latex writes.
+TEST_F(TableTabTest, CopiaComeLatexPutsTheCommandLinesTikzOnTheClipboard) {
+  StudyWindow& window = Opened();
+  QGuiApplication::clipboard()->clear();
+  QTest::mouseClick(&window.CopyTableLatexButton(), Qt::LeftButton);
+  QTemporaryDir dir;
+  const QByteArray written =
+      CommandLineTable(dir, kOddCubicArguments, "tabella.tex", "--tabella-latex");
+  EXPECT_TRUE(written.contains("\\tkzTabInit"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(), written);
 }
 
 // "Salva tabella…" through the plot's save dialog: the name typed, the file
