@@ -151,10 +151,15 @@ std::string Signed(const fmpz_t n, const std::string& body) {
 }
 
 // The parts joined by their signs, a positive one first when there is one
-// ("sqrt(7)-sqrt(15)", "sqrt(2)-1"), as a person writes them.
+// ("sqrt(7)-sqrt(15)", "sqrt(2)-1"), the minus taken out when none is
+// ("-(sqrt(15)+sqrt(7))"), as a person writes them.
 std::string Joined(std::vector<std::string> parts) {
   const auto positive =
       std::find_if(parts.begin(), parts.end(), [](const std::string& p) { return p[0] != '-'; });
+  if (positive == parts.end() && parts.size() > 1) {
+    for (std::string& part : parts) part.erase(0, 1);
+    return "-(" + Joined(std::move(parts)) + ")";
+  }
   if (positive != parts.end()) std::rotate(parts.begin(), positive, positive + 1);
   std::string text;
   for (const std::string& part : parts) {
@@ -193,7 +198,9 @@ std::string OverCommonDenominator(const Sum& s) {
   const std::string joined = Joined(parts);
   if (fmpz_is_one(common.get())) return joined;
   const std::string under = "/" + IntegerText(common.get());
-  return parts.size() == 1 ? joined + under : "(" + joined + ")" + under;
+  // One part, or −(…) already in parentheses: "-cbrt(4)/2", "-(sqrt(15)+sqrt(7))/2".
+  const bool whole = parts.size() == 1 || joined.starts_with("-(");
+  return whole ? joined + under : "(" + joined + ")" + under;
 }
 
 // The shorter of the two ways of writing s.

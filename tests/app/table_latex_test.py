@@ -50,7 +50,7 @@ class TableLatex(unittest.TestCase):
                 self.assertTrue(latex.startswith("% Tabella di variazione di F: "
                                                  "\\usepackage{tkz-tab}\n\\begin{tikzpicture}\n"))
                 self.assertTrue(latex.endswith("\\end{tikzpicture}\n"))
-                self.assertIn("\\tkzTabVar{-/ $-\\infty$, +/ $\\frac{-5\\sqrt{15} - 7\\sqrt{7}}{8}$,"
+                self.assertIn("\\tkzTabVar{-/ $-\\infty$, +/ $-\\frac{5\\sqrt{15} + 7\\sqrt{7}}{8}$,"
                               " -D+/ $-\\infty$ / $+\\infty$,", latex)
                 self.assertIn("Segno di $F$", latex)
         self.assertTrue(os.path.exists(self.path("p.png")))

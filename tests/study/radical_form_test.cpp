@@ -46,7 +46,7 @@ const FormCase kCases[] = {
     {"fourth_root", {"-2", "0", "0", "0", "1"}, 0, "-sqrt(sqrt(2))"},
     {"cube_root_rationalised", {"1", "0", "0", "2"}, 0, "-cbrt(4)/2"},
     {"cube_factor_taken_out", {"-16", "0", "0", "1"}, 0, "2*cbrt(2)"},
-    {"cardano", {"1", "1", "0", "1"}, 0, "cbrt((sqrt(93)-9)/18)+cbrt((-9-sqrt(93))/18)"},
+    {"cardano", {"1", "1", "0", "1"}, 0, "cbrt((sqrt(93)-9)/18)+cbrt(-(9+sqrt(93))/18)"},
     // x³ + 6x − 2: Δ = 9, so both cube roots are of rationals.
     {"cardano_rational_cubes", {"-2", "6", "0", "1"}, 0, "cbrt(4)-cbrt(2)"},
     // Three real roots: a form in radicals needs the imaginary unit.

@@ -54,9 +54,9 @@ const LatexCase kCases[] = {
     {"odd_cubic_over_quadratic",
      R"tex(% Tabella di variazione di F: \usepackage{tkz-tab}
 \begin{tikzpicture}
-\tkzTabInit[lgt=2.5, espcl=3.3]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.0, $F''(x)$/1.0}{$-\infty$, $\frac{-\sqrt{15} - \sqrt{7}}{2}$, $-2$, $\frac{\sqrt{7} - \sqrt{15}}{2}$, $0$, $\frac{\sqrt{15} - \sqrt{7}}{2}$, $2$, $\frac{\sqrt{15} + \sqrt{7}}{2}$, $+\infty$}
+\tkzTabInit[lgt=2.5, espcl=3.3]{$x$/1.0, $F'(x)$/1.0, $F(x)$/2.0, $F''(x)$/1.0}{$-\infty$, $-\frac{\sqrt{15} + \sqrt{7}}{2}$, $-2$, $\frac{\sqrt{7} - \sqrt{15}}{2}$, $0$, $\frac{\sqrt{15} - \sqrt{7}}{2}$, $2$, $\frac{\sqrt{15} + \sqrt{7}}{2}$, $+\infty$}
 \tkzTabLine{, +, z, -, d, -, z, +, , +, z, -, d, -, z, +, }
-\tkzTabVar{-/ $-\infty$, +/ $\frac{-5\sqrt{15} - 7\sqrt{7}}{8}$, -D+/ $-\infty$ / $+\infty$, -/ $\frac{7\sqrt{7} - 5\sqrt{15}}{8}$, R/, +/ $\frac{5\sqrt{15} - 7\sqrt{7}}{8}$, -D+/ $-\infty$ / $+\infty$, -/ $\frac{5\sqrt{15} + 7\sqrt{7}}{8}$, +/ $+\infty$}
+\tkzTabVar{-/ $-\infty$, +/ $-\frac{5\sqrt{15} + 7\sqrt{7}}{8}$, -D+/ $-\infty$ / $+\infty$, -/ $\frac{7\sqrt{7} - 5\sqrt{15}}{8}$, R/, +/ $\frac{5\sqrt{15} - 7\sqrt{7}}{8}$, -D+/ $-\infty$ / $+\infty$, -/ $\frac{5\sqrt{15} + 7\sqrt{7}}{8}$, +/ $+\infty$}
 \tkzTabIma{4}{6}{5}{$0$}
 \tkzTabLine{, -\ \cap, , -\ \cap, d, +\ \cup, , +\ \cup, z, -\ \cap, , -\ \cap, d, +\ \cup, , +\ \cup, }
 \begin{scope}[yshift=-5.8cm]

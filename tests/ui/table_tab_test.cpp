@@ -389,7 +389,7 @@ TEST_F(TableTabTest, ScreenReadersReadEachCellsTextDrawn) {
     first << table->cellAt(0, c)->text(QAccessible::Name);
   }
   EXPECT_EQ(first.join(QLatin1Char('|')),
-            QStringLiteral("x|−∞||(−√15 − √7)/2||−2||(√7 − √15)/2||0||(√15 − √7)/2||2||"
+            QStringLiteral("x|−∞||−(√15 + √7)/2||−2||(√7 − √15)/2||0||(√15 − √7)/2||2||"
                            "(√15 + √7)/2||+∞"));
 }
 
