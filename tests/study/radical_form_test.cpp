@@ -38,6 +38,8 @@ const FormCase kCases[] = {
     {"denested", {"4", "0", "-11", "0", "1"}, 2, "(sqrt(15)-sqrt(7))/2"},
     {"denested_largest", {"4", "0", "-11", "0", "1"}, 3, "(sqrt(15)+sqrt(7))/2"},
     {"denested_negative", {"4", "0", "-11", "0", "1"}, 1, "(sqrt(7)-sqrt(15))/2"},
+    {"denested_smallest", {"4", "0", "-11", "0", "1"}, 0, "-(sqrt(15)+sqrt(7))/2"},
+    {"minus_sum_of_roots", {"1", "0", "-10", "0", "1"}, 0, "-(sqrt(3)+sqrt(2))"},
     {"sum_of_roots", {"1", "0", "-10", "0", "1"}, 3, "sqrt(3)+sqrt(2)"},
     // (x − 1)⁴ − 10(x − 1)² + 1: the same, shifted.
     {"shifted_sum_of_roots", {"-8", "16", "-4", "-4", "1"}, 3, "1+sqrt(3)+sqrt(2)"},
