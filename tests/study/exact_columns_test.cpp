@@ -1,0 +1,275 @@
+// SPDX-FileCopyrightText: 2026 The Grafici maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exact view's pixels against a reference written here on its own, in
+// rationals, pixel by pixel: pixel (c, r) is painted when F at an end of
+// column c lies in row r, or F crosses one of the row's two edge values
+// inside the column (a root of Num − v·Den there, counted by Sturm's
+// theorem). Every pixel of each area is compared.
+#include "study/exact_columns.h"
+
+#include <flint/fmpq.h>
+#include <flint/fmpq_poly.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <ostream>
+#include <vector>
+
+#include "study/exact_real.h"
+#include "study/flint_types.h"
+#include "support/case_name.h"
+
+namespace grafici {
+namespace {
+
+using study::Fmpq;
+using study::FmpqPoly;
+
+void SetRational(fmpq_t out, Real value) { study::ExactRational(out, value); }
+
+// The number of distinct roots of `p` (not 0) in the open interval (l, u), by
+// Sturm's theorem on its squarefree part.
+long RootsBetween(const fmpq_poly_t p, const fmpq_t l, const fmpq_t u) {
+  FmpqPoly prime, common, square_free;
+  fmpq_poly_derivative(prime.get(), p);
+  fmpq_poly_gcd(common.get(), p, prime.get());
+  fmpq_poly_div(square_free.get(), p, common.get());
+  std::vector<FmpqPoly> chain(2);
+  chain[0] = square_free;
+  fmpq_poly_derivative(chain[1].get(), chain[0].get());
+  while (!fmpq_poly_is_zero(chain.back().get())) {
+    FmpqPoly next;
+    fmpq_poly_rem(next.get(), chain[chain.size() - 2].get(), chain.back().get());
+    fmpq_poly_neg(next.get(), next.get());
+    chain.push_back(next);
+  }
+  const auto changes = [&chain](const fmpq_t x) {
+    long count = 0;
+    int last = 0;
+    Fmpq value;
+    for (const FmpqPoly& q : chain) {
+      fmpq_poly_evaluate_fmpq(value.get(), q.get(), x);
+      const int sign = fmpq_sgn(value.get());
+      if (sign == 0) continue;
+      if (last != 0 && sign != last) ++count;
+      last = sign;
+    }
+    return count;
+  };
+  // Sturm counts the roots in (l, u]: leave out u when it is one.
+  Fmpq at_u;
+  fmpq_poly_evaluate_fmpq(at_u.get(), square_free.get(), u);
+  return changes(l) - changes(u) - (fmpq_is_zero(at_u.get()) ? 1 : 0);
+}
+
+// F = Num/Den reduced, in rationals.
+class Reference {
+ public:
+  explicit Reference(const std::array<Real, 8>& c) {
+    Fmpq coefficient;
+    for (int i = 0; i < 4; ++i) {
+      SetRational(coefficient.get(), c[static_cast<std::size_t>(i)]);
+      fmpq_poly_set_coeff_fmpq(n_.get(), 3 - i, coefficient.get());
+      SetRational(coefficient.get(), c[static_cast<std::size_t>(i + 4)]);
+      fmpq_poly_set_coeff_fmpq(d_.get(), 3 - i, coefficient.get());
+    }
+    FmpqPoly common;
+    fmpq_poly_gcd(common.get(), n_.get(), d_.get());
+    fmpq_poly_div(n_.get(), n_.get(), common.get());
+    fmpq_poly_div(d_.get(), d_.get(), common.get());
+  }
+
+  // F(x) into `out`, false at a pole.
+  bool Value(fmpq_t out, const fmpq_t x) const {
+    Fmpq den;
+    fmpq_poly_evaluate_fmpq(den.get(), d_.get(), x);
+    if (fmpq_is_zero(den.get())) return false;
+    fmpq_poly_evaluate_fmpq(out, n_.get(), x);
+    fmpq_div(out, out, den.get());
+    return true;
+  }
+
+  // Whether F = v somewhere strictly between l and u.
+  bool Crosses(const fmpq_t v, const fmpq_t l, const fmpq_t u) const {
+    FmpqPoly p;
+    fmpq_poly_scalar_mul_fmpq(p.get(), d_.get(), v);
+    fmpq_poly_sub(p.get(), n_.get(), p.get());
+    if (fmpq_poly_is_zero(p.get())) return fmpq_cmp(l, u) < 0;
+    return RootsBetween(p.get(), l, u) > 0;
+  }
+
+ private:
+  FmpqPoly n_, d_;
+};
+
+// p0 + (p1 − p0)·(2·p2 − 2·from)/(2·(to − from)), for half-pixel p2/2.
+void AtHalfPixel(fmpq_t out, Real w0, Real w1, long twice_pixel, long from, long to) {
+  Fmpq start, end;
+  SetRational(start.get(), w0);
+  SetRational(end.get(), w1);
+  fmpq_sub(out, end.get(), start.get());
+  Fmpq fraction;
+  fmpq_set_si(fraction.get(), twice_pixel - 2 * from, static_cast<ulong>(2 * (to - from)));
+  fmpq_mul(out, out, fraction.get());
+  fmpq_add(out, out, start.get());
+}
+
+// painted[c − left][r − top], from the reference.
+std::vector<std::vector<bool>> ReferencePixels(const std::array<Real, 8>& coefficients,
+                                               const ExactFrame& f) {
+  const Reference F(coefficients);
+  Fmpq low, high;
+  SetRational(low.get(), std::min(f.a, f.b));
+  SetRational(high.get(), std::max(f.a, f.b));
+  const long rows = f.bottom - f.top + 1;
+  std::vector<std::vector<bool>> painted;
+  for (long c = f.left; c <= f.right; ++c) {
+    Fmpq l, u;
+    AtHalfPixel(l.get(), f.a, f.b, 2 * c - 1, f.left, f.right);
+    AtHalfPixel(u.get(), f.a, f.b, 2 * c + 1, f.left, f.right);
+    if (fmpq_cmp(l.get(), u.get()) > 0) fmpq_swap(l.get(), u.get());
+    if (fmpq_cmp(l.get(), low.get()) < 0) fmpq_set(l.get(), low.get());
+    if (fmpq_cmp(u.get(), high.get()) > 0) fmpq_set(u.get(), high.get());
+    // The row edges: edge[j] = Y(top + j − ½), from the top edge down.
+    std::vector<Fmpq> edge(static_cast<std::size_t>(rows + 1));
+    std::vector<bool> crossed(edge.size());
+    for (std::size_t j = 0; j < edge.size(); ++j) {
+      // Y(q) with q = top + j − ½: rows run from bottom (y0) up to top (y1).
+      AtHalfPixel(edge[j].get(), f.y0, f.y1, 2 * (f.bottom - (f.top + static_cast<long>(j))) + 1, 0,
+                  f.bottom - f.top);
+      crossed[j] = F.Crosses(edge[j].get(), l.get(), u.get());
+    }
+    std::array<Fmpq, 2> ends;
+    const std::array<bool, 2> defined{F.Value(ends[0].get(), l.get()),
+                                      F.Value(ends[1].get(), u.get())};
+    std::vector<bool> column(static_cast<std::size_t>(rows));
+    for (std::size_t r = 0; r < column.size(); ++r) {
+      bool on = crossed[r] || crossed[r + 1];
+      for (std::size_t e = 0; e < 2; ++e) {
+        on = on || (defined[e] && fmpq_cmp(ends[e].get(), edge[r + 1].get()) >= 0 &&
+                    fmpq_cmp(ends[e].get(), edge[r].get()) <= 0);
+      }
+      column[r] = on;
+    }
+    painted.push_back(column);
+  }
+  return painted;
+}
+
+std::vector<std::vector<bool>> PixelsOf(const ExactColumns& columns, const ExactFrame& f) {
+  std::vector<std::vector<bool>> painted;
+  for (const std::vector<RowRun>& runs : columns) {
+    std::vector<bool> column(static_cast<std::size_t>(f.bottom - f.top + 1));
+    int after = f.top - 2;  // the last row of the run before
+    for (const RowRun& run : runs) {
+      EXPECT_LE(run.from, run.to);
+      EXPECT_LE(run.to, f.bottom);
+      EXPECT_GT(run.from, after + 1) << "runs inside the area, ascending and apart";
+      for (int r = run.from; r <= run.to; ++r) column[static_cast<std::size_t>(r - f.top)] = true;
+      after = run.to;
+    }
+    painted.push_back(column);
+  }
+  return painted;
+}
+
+constexpr Real kUlp = std::numeric_limits<Real>::epsilon();
+
+struct PixelCase {
+  const char* name;
+  std::array<Real, 8> coefficients;  // a' b' c' d' a'' b'' c'' d''
+  Real a, b, y0, y1;
+};
+
+void PrintTo(const PixelCase& c, std::ostream* out) { *out << c.name; }
+
+const PixelCase kPixelCases[] = {
+    {"1/x on [-1, 1]", {0, 0, 0, 1, 0, 0, 1, 0}, -1, 1, -22, 22},
+    {"x^2 - 1 on [-5, 5]", {0, 1, 0, -1, 0, 0, 0, 1}, -5, 5, -3.5L, 26.5L},
+    {"x^3 - 3x on [-4, 6]", {1, 0, -3, 0, 0, 0, 0, 1}, -4, 6, -77, 223},
+    {"(x^3 - x)/(x^2 - 4) on [-5, 5]", {1, 0, -1, 0, 0, 1, 0, -4}, -5, 5, -30, 30},
+    {"(x - 1)/(x^2 - 1) on [-3, 3]", {0, 0, 1, -1, 0, 1, 0, -1}, -3, 3, -4, 4},
+    // A spike far narrower than a column, up to 2^20 at 0.
+    {"1/(x^2 + 2^-20) on [-1, 1]", {0, 0, 0, 1, 0, 1, 0, 0x1p-20L}, -1, 1, 0, 10},
+    // A root pair 2^-19 apart at 1/2, a pole 2^-20 beyond b.
+    {"near-double root, pole just outside",
+     {0, 1, -1, 0.25L - 0x1p-40L, 0, 0, 1, -1 - 0x1p-20L},
+     -1,
+     1,
+     -0.5L,
+     0.5L},
+    {"x on [1, 1 + 3 ulps]", {0, 0, 1, 0, 0, 0, 0, 1}, 1, 1 + 3 * kUlp, 1 - kUlp, 1 + 4 * kUlp},
+    {"x^3 near the end of the range",
+     {1, 0, 0, 0, 0, 0, 0, 1},
+     -0x1p5000L,
+     0x1p5000L,
+     -0x1p15000L,
+     0x1p15001L},
+    {"1/x on [1, -1], reversed", {0, 0, 0, 1, 0, 0, 1, 0}, 1, -1, -22, 22},
+    {"x^3 - 3x on [-4, 6], y given", {1, 0, -3, 0, 0, 0, 0, 1}, -4, 6, -3, 3},
+    {"x^3 - 3x near its minimum, y given", {1, 0, -3, 0, 0, 0, 0, 1}, -4, 6, -2.01L, -1.9L},
+    // The minimum at √(2/3), irrational.
+    {"x^3 - 2x near its minimum, y given", {1, 0, -2, 0, 0, 0, 0, 1}, -4, 6, -1.1L, -1.0L},
+    // A peak inside a column, off its centre, all of it in view.
+    {"spike in view", {0, 0, 0, 1, 0, 1, -0x1p-6L, 0x1p-14L + 0x1p-20L}, -1, 1, 0, 0x1.4p20L},
+    {"pole on a column's edge", {0, 0, 0, 1, 0, 0, 1, 0}, -1, 63, -10, 10},
+    {"constant", {0, 0, 0, 2, 0, 0, 0, 1}, -1, 1, -1, 3},
+    {"Den = 0", {0, 0, 0, 1, 0, 0, 0, 0}, -1, 1, -1, 1},
+};
+
+class ExactColumnsTest : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(ExactColumnsTest, PaintsEveryPixelAsTheReference) {
+  const PixelCase& c = GetParam();
+  const ExactFrame frame{100, 260, 40, 160, c.a, c.b, c.y0, c.y1};
+  const ExactColumns columns = ExactColumnsInProcess(c.coefficients, frame);
+  ASSERT_EQ(columns.size(), 161u);
+  const std::vector<std::vector<bool>> got = PixelsOf(columns, frame);
+  const std::vector<std::vector<bool>> want = ReferencePixels(c.coefficients, frame);
+  long differ = 0;
+  for (std::size_t x = 0; x < want.size(); ++x) {
+    for (std::size_t y = 0; y < want[x].size(); ++y) {
+      if (got[x][y] == want[x][y]) continue;
+      if (++differ <= 5) {
+        ADD_FAILURE() << "pixel (" << frame.left + static_cast<long>(x) << ", "
+                      << frame.top + static_cast<long>(y) << "): " << got[x][y] << ", want "
+                      << want[x][y];
+      }
+    }
+  }
+  EXPECT_EQ(differ, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactColumnsTest, ::testing::ValuesIn(kPixelCases),
+                         testing::CaseName());
+
+TEST(ExactColumns, NeverBridgesAPoleNorDrawsAPlateau) {
+  // 1/x on [−1, 1]: the branches leave by the top and the bottom edge, and
+  // the columns where |F| > 22 throughout paint nothing.
+  const ExactFrame frame{100, 260, 40, 160, -1, 1, -22, 22};
+  const ExactColumns columns = ExactColumnsInProcess({0, 0, 0, 1, 0, 0, 1, 0}, frame);
+  // Columns 77 … 83, around the pole, have |F| > 22 throughout: nothing.
+  for (std::size_t k = 77; k <= 83; ++k) EXPECT_TRUE(columns[k].empty()) << k;
+  // Beside them each branch reaches the edge it runs off: the bottom row
+  // (160) left of the pole, the top row (40) right of it.
+  ASSERT_FALSE(columns[76].empty());
+  EXPECT_EQ(columns[76].back().to, 160);
+  ASSERT_FALSE(columns[84].empty());
+  EXPECT_EQ(columns[84].front().from, 40);
+  EXPECT_FALSE(columns[0].empty());
+}
+
+TEST(ExactColumns, MirrorsAReversedInterval) {
+  const std::array<Real, 8> f{1, 0, -1, 0, 0, 1, 0, -4};
+  ExactColumns forward = ExactColumnsInProcess(f, {100, 260, 40, 160, -5, 5, -30, 30});
+  const ExactColumns backward = ExactColumnsInProcess(f, {100, 260, 40, 160, 5, -5, -30, 30});
+  std::reverse(forward.begin(), forward.end());
+  EXPECT_EQ(forward, backward);
+}
+
+}  // namespace
+}  // namespace grafici
