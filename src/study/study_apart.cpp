@@ -144,4 +144,16 @@ bool StudyApart(const std::array<Real, 8>& coefficients, Real a, Real b, StudyPo
 #endif
 }
 
+bool ExactColumnsApart(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                       ExactColumns& columns) {
+#if defined(__SANITIZE_ADDRESS__)
+  columns = ExactColumnsInProcess(coefficients, frame);
+  return true;
+#else
+  const std::optional<std::string> bytes =
+      RunApart([&] { return ExactColumnsBytes(ExactColumnsInProcess(coefficients, frame)); });
+  return bytes && ExactColumnsFromBytes(*bytes, columns);
+#endif
+}
+
 }  // namespace grafici

@@ -199,4 +199,16 @@ bool StudyFromBytes(std::string_view bytes, FunctionStudy& study) {
   return reader.Done();
 }
 
+std::string ExactColumnsBytes(const ExactColumns& columns) {
+  Writer writer;
+  writer(columns);
+  return writer.Take();
+}
+
+bool ExactColumnsFromBytes(std::string_view bytes, ExactColumns& columns) {
+  Reader reader(bytes);
+  reader(columns);
+  return reader.Done();
+}
+
 }  // namespace grafici

@@ -23,5 +23,16 @@ extern "C" __attribute__((visibility("default"))) bool GraficiStudyFunction(
   }
 }
 
-// The entry point has the type the loader expects.
+extern "C" __attribute__((visibility("default"))) bool GraficiExactColumns(
+    const std::array<grafici::Real, 8>& coefficients, const grafici::ExactFrame& frame,
+    grafici::ExactColumns& columns) {
+  try {
+    return grafici::ExactColumnsApart(coefficients, frame, columns);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// The entry points have the types the loader expects.
 static_assert(std::is_same_v<decltype(GraficiStudyFunction), grafici::StudyEntry>);
+static_assert(std::is_same_v<decltype(GraficiExactColumns), grafici::ExactColumnsEntry>);

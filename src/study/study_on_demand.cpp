@@ -19,4 +19,13 @@ FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Rea
   return study;
 }
 
+ExactColumns ExactColumnsOnDemand(const std::array<Real, 8>& coefficients,
+                                  const ExactFrame& frame) {
+  static ExactColumnsEntry* const entry = LoadModuleFunction<ExactColumnsEntry>(
+      "grafici-study", kStudyInterface, kExactColumnsEntrySymbol, "Lo studio non è disponibile");
+  ExactColumns columns;
+  if (!entry(coefficients, frame, columns)) throw std::bad_alloc();
+  return columns;
+}
+
 }  // namespace grafici

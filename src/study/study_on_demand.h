@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/real.h"
+#include "study/exact_columns.h"
 #include "study/function_study.h"
 
 namespace grafici {
@@ -22,8 +23,18 @@ FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Rea
 using StudyEntry = bool(const std::array<Real, 8>& coefficients, Real a, Real b,
                         StudyPositions positions, StudyForms forms, FunctionStudy& study);
 inline constexpr char kStudyEntrySymbol[] = "GraficiStudyFunction";
-// The number of StudyEntry's type and FunctionStudy's layout: one more at
-// every change of either.
-inline constexpr int kStudyInterface = 4;
+// The number of the entries' types and of FunctionStudy's and ExactColumns'
+// layouts: one more at every change of any.
+inline constexpr int kStudyInterface = 5;
+
+// ExactColumnsInProcess from the same module, run apart as the study is.
+// Throws ModuleError when the module cannot be had, std::bad_alloc when
+// memory ran out.
+ExactColumns ExactColumnsOnDemand(const std::array<Real, 8>& coefficients, const ExactFrame& frame);
+
+// The module's entry point for it: false when memory ran out.
+using ExactColumnsEntry = bool(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                               ExactColumns& columns);
+inline constexpr char kExactColumnsEntrySymbol[] = "GraficiExactColumns";
 
 }  // namespace grafici

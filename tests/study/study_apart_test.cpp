@@ -78,6 +78,21 @@ TEST(StudyApart, StudiesAsTheStudyInThisProcess) {
   EXPECT_EQ(apart, StudyInProcess(kHuge, -3, 3, StudyPositions::kWith, StudyForms::kWith));
 }
 
+TEST(ExactColumnsApart, PaintAsInThisProcessAndThroughTheModule) {
+  const std::array<Real, 8> f{1, 0, -1, 0, 0, 1, 0, -4};
+  const ExactFrame frame{100, 873, 40, 579, -5, 5, -30, 30};
+  const ExactColumns here = ExactColumnsInProcess(f, frame);
+  ExactColumns apart;
+  ASSERT_TRUE(ExactColumnsApart(f, frame, apart));
+  EXPECT_EQ(apart, here);
+  EXPECT_EQ(ExactColumnsOnDemand(f, frame), here);
+  const std::string bytes = ExactColumnsBytes(here);
+  ExactColumns back;
+  EXPECT_FALSE(ExactColumnsFromBytes(std::string_view(bytes).substr(0, bytes.size() - 1), back));
+  EXPECT_TRUE(ExactColumnsFromBytes(bytes, back));
+  EXPECT_EQ(back, here);
+}
+
 TEST(RunApart, GivesBackAnAnswerLargerThanAPipeHolds) {
   std::string large(3 << 20, '\0');
   for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7919 % 251);
