@@ -6,6 +6,7 @@
 // meets, decided exactly, column by column.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/real.h"
@@ -42,5 +43,31 @@ using ExactColumns = std::vector<std::vector<RowRun>>;
 // throws but std::bad_alloc.
 ExactColumns ExactColumnsInProcess(const std::array<Real, 8>& coefficients,
                                    const ExactFrame& frame);
+
+// The y-range [y0, y1] the exact view shows on [a, b] (or [b, a]) when the
+// user sets none: from the least to the greatest of the values of F at the
+// ends of the interval that are in the domain; 0 at a zero inside; F at the
+// extrema and inflections inside; the limits at the holes inside; and, for
+// each pole inside, F at the abscissas |b − a|/20 either side of it that lie
+// inside and in the domain; each value rounded to the nearest Real, then
+// widened by a tenth of the span on each side (by 1 when the span is 0) and
+// rounded again. None when no such value exists (no point of the domain),
+// or when the widened ends are not finite and apart as Reals.
+std::optional<std::array<Real, 2>> ExactRangeInProcess(const std::array<Real, 8>& coefficients,
+                                                       Real a, Real b);
+
+// The exact view of F on a frame: its y-range and its painted pixels.
+// `drawn` is false when no y-range was given and none could be chosen.
+struct ExactView {
+  bool drawn = false;
+  Real y0 = 0, y1 = 0;
+  ExactColumns columns;
+  friend bool operator==(const ExactView&, const ExactView&) = default;
+};
+
+// With `range` given, the view of `frame` with that range as y0 and y1;
+// without, with ExactRangeInProcess's (frame.y0 and frame.y1 unread).
+ExactView ExactViewInProcess(const std::array<Real, 8>& coefficients, ExactFrame frame,
+                             const std::optional<std::array<Real, 2>>& range);
 
 }  // namespace grafici

@@ -144,15 +144,15 @@ bool StudyApart(const std::array<Real, 8>& coefficients, Real a, Real b, StudyPo
 #endif
 }
 
-bool ExactColumnsApart(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
-                       ExactColumns& columns) {
+bool ExactViewApart(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                    const std::optional<std::array<Real, 2>>& range, ExactView& view) {
 #if defined(__SANITIZE_ADDRESS__)
-  columns = ExactColumnsInProcess(coefficients, frame);
+  view = ExactViewInProcess(coefficients, frame, range);
   return true;
 #else
   const std::optional<std::string> bytes =
-      RunApart([&] { return ExactColumnsBytes(ExactColumnsInProcess(coefficients, frame)); });
-  return bytes && ExactColumnsFromBytes(*bytes, columns);
+      RunApart([&] { return ExactViewBytes(ExactViewInProcess(coefficients, frame, range)); });
+  return bytes && ExactViewFromBytes(*bytes, view);
 #endif
 }
 

@@ -35,9 +35,9 @@ std::optional<std::string> RunApart(const std::function<std::string()>& work);
 bool StudyApart(const std::array<Real, 8>& coefficients, Real a, Real b, StudyPositions positions,
                 StudyForms forms, FunctionStudy& study);
 
-// ExactColumnsInProcess into `columns`, computed by RunApart (in this process
-// in an AddressSanitizer build, as StudyApart): false when memory ran out.
-bool ExactColumnsApart(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
-                       ExactColumns& columns);
+// ExactViewInProcess into `view`, computed by RunApart (in this process in
+// an AddressSanitizer build, as StudyApart): false when memory ran out.
+bool ExactViewApart(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                    const std::optional<std::array<Real, 2>>& range, ExactView& view);
 
 }  // namespace grafici

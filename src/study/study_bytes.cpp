@@ -66,6 +66,13 @@ void Fields(Io& io, P& p) {
   io(p.left);
   io(p.right);
 }
+template <class Io, PartOf<ExactView> V>
+void Fields(Io& io, V& v) {
+  io(v.drawn);
+  io(v.y0);
+  io(v.y1);
+  io(v.columns);
+}
 template <class Io, PartOf<FunctionStudy> S>
 void Fields(Io& io, S& s) {
   io(s.kind);
@@ -199,15 +206,15 @@ bool StudyFromBytes(std::string_view bytes, FunctionStudy& study) {
   return reader.Done();
 }
 
-std::string ExactColumnsBytes(const ExactColumns& columns) {
+std::string ExactViewBytes(const ExactView& view) {
   Writer writer;
-  writer(columns);
+  writer(view);
   return writer.Take();
 }
 
-bool ExactColumnsFromBytes(std::string_view bytes, ExactColumns& columns) {
+bool ExactViewFromBytes(std::string_view bytes, ExactView& view) {
   Reader reader(bytes);
-  reader(columns);
+  reader(view);
   return reader.Done();
 }
 

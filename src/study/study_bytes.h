@@ -20,8 +20,8 @@ std::string StudyBytes(const FunctionStudy& study);
 // when they are not all of such a study (a message cut short).
 bool StudyFromBytes(std::string_view bytes, FunctionStudy& study);
 
-// The exact view's columns likewise.
-std::string ExactColumnsBytes(const ExactColumns& columns);
-bool ExactColumnsFromBytes(std::string_view bytes, ExactColumns& columns);
+// An exact view likewise.
+std::string ExactViewBytes(const ExactView& view);
+bool ExactViewFromBytes(std::string_view bytes, ExactView& view);
 
 }  // namespace grafici

@@ -23,11 +23,11 @@ extern "C" __attribute__((visibility("default"))) bool GraficiStudyFunction(
   }
 }
 
-extern "C" __attribute__((visibility("default"))) bool GraficiExactColumns(
+extern "C" __attribute__((visibility("default"))) bool GraficiExactView(
     const std::array<grafici::Real, 8>& coefficients, const grafici::ExactFrame& frame,
-    grafici::ExactColumns& columns) {
+    const std::optional<std::array<grafici::Real, 2>>& range, grafici::ExactView& view) {
   try {
-    return grafici::ExactColumnsApart(coefficients, frame, columns);
+    return grafici::ExactViewApart(coefficients, frame, range, view);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -35,4 +35,4 @@ extern "C" __attribute__((visibility("default"))) bool GraficiExactColumns(
 
 // The entry points have the types the loader expects.
 static_assert(std::is_same_v<decltype(GraficiStudyFunction), grafici::StudyEntry>);
-static_assert(std::is_same_v<decltype(GraficiExactColumns), grafici::ExactColumnsEntry>);
+static_assert(std::is_same_v<decltype(GraficiExactView), grafici::ExactViewEntry>);

@@ -19,13 +19,13 @@ FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Rea
   return study;
 }
 
-ExactColumns ExactColumnsOnDemand(const std::array<Real, 8>& coefficients,
-                                  const ExactFrame& frame) {
-  static ExactColumnsEntry* const entry = LoadModuleFunction<ExactColumnsEntry>(
-      "grafici-study", kStudyInterface, kExactColumnsEntrySymbol, "Lo studio non è disponibile");
-  ExactColumns columns;
-  if (!entry(coefficients, frame, columns)) throw std::bad_alloc();
-  return columns;
+ExactView ExactViewOnDemand(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                            const std::optional<std::array<Real, 2>>& range) {
+  static ExactViewEntry* const entry = LoadModuleFunction<ExactViewEntry>(
+      "grafici-study", kStudyInterface, kExactViewEntrySymbol, "Lo studio non è disponibile");
+  ExactView view;
+  if (!entry(coefficients, frame, range, view)) throw std::bad_alloc();
+  return view;
 }
 
 }  // namespace grafici

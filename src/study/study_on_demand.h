@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/real.h"
 #include "study/exact_columns.h"
@@ -23,18 +24,19 @@ FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Rea
 using StudyEntry = bool(const std::array<Real, 8>& coefficients, Real a, Real b,
                         StudyPositions positions, StudyForms forms, FunctionStudy& study);
 inline constexpr char kStudyEntrySymbol[] = "GraficiStudyFunction";
-// The number of the entries' types and of FunctionStudy's and ExactColumns'
+// The number of the entries' types and of FunctionStudy's and ExactView's
 // layouts: one more at every change of any.
 inline constexpr int kStudyInterface = 5;
 
-// ExactColumnsInProcess from the same module, run apart as the study is.
+// ExactViewInProcess from the same module, run apart as the study is.
 // Throws ModuleError when the module cannot be had, std::bad_alloc when
 // memory ran out.
-ExactColumns ExactColumnsOnDemand(const std::array<Real, 8>& coefficients, const ExactFrame& frame);
+ExactView ExactViewOnDemand(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                            const std::optional<std::array<Real, 2>>& range);
 
 // The module's entry point for it: false when memory ran out.
-using ExactColumnsEntry = bool(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
-                               ExactColumns& columns);
-inline constexpr char kExactColumnsEntrySymbol[] = "GraficiExactColumns";
+using ExactViewEntry = bool(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                            const std::optional<std::array<Real, 2>>& range, ExactView& view);
+inline constexpr char kExactViewEntrySymbol[] = "GraficiExactView";
 
 }  // namespace grafici

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -269,6 +270,54 @@ TEST(ExactColumns, MirrorsAReversedInterval) {
   const ExactColumns backward = ExactColumnsInProcess(f, {100, 260, 40, 160, 5, -5, -30, 30});
   std::reverse(forward.begin(), forward.end());
   EXPECT_EQ(forward, backward);
+}
+
+struct RangeCase {
+  const char* name;
+  std::array<Real, 8> coefficients;
+  Real a, b;
+  Real y0, y1;  // as the values chosen from give them, widened
+};
+
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
+
+// Each range from its values: the least and the greatest, widened by a tenth.
+const RangeCase kRangeCases[] = {
+    // F(±1) = ±1, F(±1/10) = ±10 beside the pole: [−10, 10] widened by 2.
+    {"1/x on [-1, 1]", {0, 0, 0, 1, 0, 0, 1, 0}, -1, 1, -12, 12},
+    // The minimum −1 at 0, F(±5) = 24: [−1, 24] widened by 2.5.
+    {"x^2 - 1 on [-5, 5]", {0, 1, 0, -1, 0, 0, 0, 1}, -5, 5, -3.5L, 26.5L},
+    // F(−4) = −52, F(6) = 198: [−52, 198] widened by 25.
+    {"x^3 - 3x on [-4, 6]", {1, 0, -3, 0, 0, 0, 0, 1}, -4, 6, -77, 223},
+    // F(±5/2) = ±35/6 beside the poles ±2, beyond F(±5) = ±40/7 and the
+    // extrema: widened by 7/6 to ±7, the Reals nearest.
+    {"(x^3 - x)/(x^2 - 4) on [-5, 5]", {1, 0, -1, 0, 0, 1, 0, -4}, -5, 5, -7, 7},
+    // F = 1/(x + 1) beside the pole, F(−1.3) = −10/3 and F(−0.7) = 10/3,
+    // beyond the hole's 1/2: widened by 2/3 to ±4.
+    {"(x - 1)/(x^2 - 1) on [-3, 3]", {0, 0, 1, -1, 0, 1, 0, -1}, -3, 3, -4, 4},
+    // A constant: the span 0 widened by 1.
+    {"constant 2", {0, 0, 0, 2, 0, 0, 0, 1}, -1, 1, 1, 3},
+};
+
+class ExactRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(ExactRangeTest, SpansTheValuesTheStudyFindsWidenedByATenth) {
+  const RangeCase& c = GetParam();
+  const std::optional<std::array<Real, 2>> range = ExactRangeInProcess(c.coefficients, c.a, c.b);
+  ASSERT_TRUE(range);
+  // Within a few units of the last place: each value is rounded before the widening.
+  EXPECT_NEAR(static_cast<double>((*range)[0]), static_cast<double>(c.y0), 1e-15);
+  EXPECT_NEAR(static_cast<double>((*range)[1]), static_cast<double>(c.y1), 1e-15);
+  EXPECT_EQ(ExactRangeInProcess(c.coefficients, c.b, c.a), range) << "the same reversed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactRangeTest, ::testing::ValuesIn(kRangeCases),
+                         testing::CaseName());
+
+TEST(ExactRange, NoneWithoutAPointOfTheDomain) {
+  // [0, 0] at the pole of 1/x; Den ≡ 0.
+  EXPECT_FALSE(ExactRangeInProcess({0, 0, 0, 1, 0, 0, 1, 0}, 0, 0));
+  EXPECT_FALSE(ExactRangeInProcess({0, 0, 0, 1, 0, 0, 0, 0}, -1, 1));
 }
 
 }  // namespace

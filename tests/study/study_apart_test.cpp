@@ -78,19 +78,23 @@ TEST(StudyApart, StudiesAsTheStudyInThisProcess) {
   EXPECT_EQ(apart, StudyInProcess(kHuge, -3, 3, StudyPositions::kWith, StudyForms::kWith));
 }
 
-TEST(ExactColumnsApart, PaintAsInThisProcessAndThroughTheModule) {
+TEST(ExactViewApart, PaintsAsInThisProcessAndThroughTheModule) {
   const std::array<Real, 8> f{1, 0, -1, 0, 0, 1, 0, -4};
-  const ExactFrame frame{100, 873, 40, 579, -5, 5, -30, 30};
-  const ExactColumns here = ExactColumnsInProcess(f, frame);
-  ExactColumns apart;
-  ASSERT_TRUE(ExactColumnsApart(f, frame, apart));
-  EXPECT_EQ(apart, here);
-  EXPECT_EQ(ExactColumnsOnDemand(f, frame), here);
-  const std::string bytes = ExactColumnsBytes(here);
-  ExactColumns back;
-  EXPECT_FALSE(ExactColumnsFromBytes(std::string_view(bytes).substr(0, bytes.size() - 1), back));
-  EXPECT_TRUE(ExactColumnsFromBytes(bytes, back));
-  EXPECT_EQ(back, here);
+  const ExactFrame frame{100, 873, 40, 579, -5, 5, 0, 0};
+  for (const auto& range :
+       {std::optional<std::array<Real, 2>>{}, std::optional<std::array<Real, 2>>{{-30, 30}}}) {
+    const ExactView here = ExactViewInProcess(f, frame, range);
+    ASSERT_TRUE(here.drawn);
+    ExactView apart;
+    ASSERT_TRUE(ExactViewApart(f, frame, range, apart));
+    EXPECT_EQ(apart, here);
+    EXPECT_EQ(ExactViewOnDemand(f, frame, range), here);
+    const std::string bytes = ExactViewBytes(here);
+    ExactView back;
+    EXPECT_FALSE(ExactViewFromBytes(std::string_view(bytes).substr(0, bytes.size() - 1), back));
+    EXPECT_TRUE(ExactViewFromBytes(bytes, back));
+    EXPECT_EQ(back, here);
+  }
 }
 
 TEST(RunApart, GivesBackAnAnswerLargerThanAPipeHolds) {
