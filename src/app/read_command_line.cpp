@@ -98,10 +98,12 @@ TablePicture TableKind(const std::string& path) {
 struct Options {
   QCommandLineOption help, version;
   std::vector<QCommandLineOption> fields;
-  QCommandLineOption size, png, svg, samples, study, exact_forms, scale, points, table;
+  QCommandLineOption size, png, svg, samples, study, exact_forms, scale, points, exact, y_range,
+      table;
 
   std::vector<const QCommandLineOption*> Work() const {
-    return {&size, &png, &svg, &samples, &study, &exact_forms, &scale, &points, &table};
+    return {&size,  &png,    &svg,   &samples, &study, &exact_forms,
+            &scale, &points, &exact, &y_range, &table};
   }
 };
 
@@ -158,6 +160,16 @@ Options DeclareOptions(QCommandLineParser& parser) {
           QStringLiteral("Segna nelle immagini anche i punti notevoli dello studio su [a, b]: "
                          "zeri (cerchio blu), massimi e minimi (triangolo bordeaux in su, in "
                          "giù), flessi (rombo blu scuro), e gli asintoti a tratteggio nero.")),
+      .exact = QCommandLineOption(
+          QStringLiteral("vista-esatta"),
+          QStringLiteral("Disegna nelle immagini la vista esatta: ogni pixel della curva deciso "
+                         "esattamente, i poli mai uniti, le discontinuità eliminabili come "
+                         "cerchietti, l'intervallo delle y scelto dallo studio (o da '--y').")),
+      .y_range = QCommandLineOption(
+          QStringLiteral("y"),
+          QStringLiteral("Con '--vista-esatta', l'intervallo delle y da Y0 a Y1 (Y0 < Y1, "
+                         "con il separatore decimale delle caselle)."),
+          QStringLiteral("Y0:Y1")),
       .table = QCommandLineOption(
           QStringLiteral("tabella"),
           QStringLiteral("Scrive in FILE la tabella di variazione di F (x, F′, F, F″ e il segno "
@@ -210,7 +222,7 @@ CommandLineAnswer ReadRequest(int argc, char** argv, const QCommandLineParser& p
                       .arg(kLargestSide));
   }
   // The file names as the arguments hold them: bytes that need not be text.
-  std::vector<std::string_view> with_values{"dimensioni", "png", "svg", "tabella"};
+  std::vector<std::string_view> with_values{"dimensioni", "png", "svg", "tabella", "y"};
   for (const FieldOption& f : kFieldOptions) with_values.emplace_back(f.name);
   for (const auto& [option, path] :
        {std::pair{&options.png, &request.png}, std::pair{&options.svg, &request.svg},
@@ -238,6 +250,15 @@ CommandLineAnswer ReadRequest(int argc, char** argv, const QCommandLineParser& p
   batch.points = parser.isSet(options.points);
   if (batch.points && !batch.raster && !batch.svg) {
     return Refuse(QStringLiteral("'--punti' vale solo con '--png' o '--svg'."));
+  }
+  batch.exact = parser.isSet(options.exact);
+  if (batch.exact && !batch.raster && !batch.svg) {
+    return Refuse(QStringLiteral("'--vista-esatta' vale solo con '--png' o '--svg'."));
+  }
+  if (parser.isSet(options.y_range)) {
+    if (!batch.exact) return Refuse(QStringLiteral("'--y' vale solo con '--vista-esatta'."));
+    batch.y_range = parser.value(options.y_range).toStdString();
+    if (batch.y_range.empty()) return Refuse(QStringLiteral("manca Y0:Y1 dopo '--y'."));
   }
   return request;
 }

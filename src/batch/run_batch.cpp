@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "batch/y_range.h"
 #include "command/draw_command.h"
 #include "core/errors.h"
 #include "plot/render_plot.h"
@@ -81,6 +82,14 @@ void DrawTablePicture(TablePicture picture, const FunctionStudy& study, BatchRes
   }
 }
 
+// A refusal of the command line's: one line, status 2.
+BatchResult Refused(const std::string& why) {
+  BatchResult result;
+  result.status = kExitUsage;
+  result.err = "grafici: " + why + " Vedi grafici --help.\n";
+  return result;
+}
+
 }  // namespace
 
 BatchResult RunBatch(const BatchRequest& request, char separator, Color background,
@@ -95,14 +104,20 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   } catch (const std::exception&) {
     return Failed(std::current_exception());
   }
-  // One study for the records and the marks.
+  ExactAsked exact{.view = request.exact};
+  if (!request.y_range.empty()) {
+    std::string why;
+    exact.y = ReadYRange(request.y_range, separator, why);
+    if (!exact.y) return Refused("valori non validi '--y " + request.y_range + "': " + why);
+  }
+  // One study for the records and the marks (the exact view's holes too).
   const bool table = request.table != TablePicture::kNone;
   // The table writes each number in its exact form where the study finds one.
   const DrawOutcome outcome = Draw(request.typed, separator, width, height,
                                    {.records = request.study || table,
                                     .forms = request.exact_forms || table,
-                                    .marks = request.points},
-                                   study);
+                                    .marks = request.points || request.exact},
+                                   study, exact);
   if (outcome.fault) return Failed(outcome.fault);
   // Drawn also when no picture is asked: a fault while drawing fails the run
   // as it fails the window's command.

@@ -71,8 +71,8 @@ std::optional<PointMark> Placed(MarkKind kind, Real x, Real y, Real low, Real hi
 
 // Draws the symbol of `kind` centred on (cx, cy), row by row, each row's
 // runs of set pixels inside the area as one line.
-void DrawSymbol(MarkKind kind, int cx, int cy, const PlotArea& area, Canvas& canvas) {
-  canvas.SetPenColor(MarkColor(kind));
+void DrawSymbol(MarkKind kind, int cx, int cy, const PlotArea& area, Canvas& canvas, Color color) {
+  canvas.SetPenColor(color);
   for (int dy = -kMarkRadius; dy <= kMarkRadius; ++dy) {
     const int y = cy + dy;
     if (y < area.top || y > area.bottom) continue;
@@ -239,7 +239,24 @@ void DrawMarks(const PlotMarks& marks, const PlotMap& map, Canvas& canvas) {
     }
   }
   for (const PointMark& mark : marks.points) {
-    DrawSymbol(mark.kind, mark.column, mark.row, area, canvas);
+    DrawSymbol(mark.kind, mark.column, mark.row, area, canvas, MarkColor(mark.kind));
+  }
+}
+
+void DrawHoleRings(const PlotDescription& plot, const FunctionStudy& study, Canvas& canvas) {
+  const PlotMap map = MapOf(plot);
+  const PlotArea& area = map.Area();
+  Real low, high;
+  try {
+    low = std::min(map.XAtColumn(area.left), map.XAtColumn(area.right));
+    high = std::max(map.XAtColumn(area.left), map.XAtColumn(area.right));
+  } catch (const Exception&) {
+    return;
+  }
+  for (const FunctionStudy::Point& hole : study.holes) {
+    const auto placed = Placed(MarkKind::kZero, hole.x_real, hole.y_real, low, high, map);
+    if (!placed) continue;
+    DrawSymbol(MarkKind::kZero, placed->column, placed->row, area, canvas, kRed);
   }
 }
 

@@ -309,6 +309,10 @@ class ColumnPainter {
 
 ExactColumns ExactColumnsInProcess(const std::array<Real, 8>& coefficients,
                                    const ExactFrame& frame) {
+  // An area without two columns or rows (a small window's) paints nothing.
+  if (frame.right <= frame.left || frame.bottom <= frame.top || !(frame.y0 < frame.y1)) {
+    return ExactColumns(frame.right < frame.left ? 0 : 1);
+  }
   study::ReducedFunction f;
   if (!study::Reduce(f, coefficients)) {
     return ExactColumns(static_cast<std::size_t>(frame.right - frame.left) + 1);
