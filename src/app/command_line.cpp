@@ -90,7 +90,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     return kExitUsage;
   }
   if (const auto* text = std::get_if<CommandLineText>(&answer)) {
-    std::fputs(text->text.c_str(), stdout);
+    WriteStandardOutput(text->text);
     return CloseStandardOutput() ? 0 : kExitWriteError;
   }
   return RunWithoutWindows(std::get<CommandLineRun>(answer));

@@ -56,13 +56,13 @@ struct PixelCase {
 void PrintTo(const PixelCase& c, std::ostream* out) { *out << c.name; }
 
 const PixelCase kPixelCases[] = {
-    {"1/x on [-1, 1]", {0, 0, 0, 1, 0, 0, 1, 0}, -1, 1, -22, 22},
-    {"x^2 - 1 on [-5, 5]", {0, 1, 0, -1, 0, 0, 0, 1}, -5, 5, -3.5L, 26.5L},
-    {"x^3 - 3x on [-4, 6]", {1, 0, -3, 0, 0, 0, 0, 1}, -4, 6, -77, 223},
-    {"(x^3 - x)/(x^2 - 4) on [-5, 5]", {1, 0, -1, 0, 0, 1, 0, -4}, -5, 5, -30, 30},
-    {"(x - 1)/(x^2 - 1) on [-3, 3]", {0, 0, 1, -1, 0, 1, 0, -1}, -3, 3, -4, 4},
+    {"1/x from -1 to 1", {0, 0, 0, 1, 0, 0, 1, 0}, -1, 1, -22, 22},
+    {"x^2 - 1 from -5 to 5", {0, 1, 0, -1, 0, 0, 0, 1}, -5, 5, -3.5L, 26.5L},
+    {"x^3 - 3x from -4 to 6", {1, 0, -3, 0, 0, 0, 0, 1}, -4, 6, -77, 223},
+    {"(x^3 - x)/(x^2 - 4) from -5 to 5", {1, 0, -1, 0, 0, 1, 0, -4}, -5, 5, -30, 30},
+    {"(x - 1)/(x^2 - 1) from -3 to 3", {0, 0, 1, -1, 0, 1, 0, -1}, -3, 3, -4, 4},
     // A spike far narrower than a column, up to 2^20 at 0.
-    {"1/(x^2 + 2^-20) on [-1, 1]", {0, 0, 0, 1, 0, 1, 0, 0x1p-20L}, -1, 1, 0, 10},
+    {"1/(x^2 + 2^-20) from -1 to 1", {0, 0, 0, 1, 0, 1, 0, 0x1p-20L}, -1, 1, 0, 10},
     // A root pair 2^-19 apart at 1/2, a pole 2^-20 beyond b.
     {"near-double root, pole just outside",
      {0, 1, -1, 0.25L - 0x1p-40L, 0, 0, 1, -1 - 0x1p-20L},
@@ -70,15 +70,15 @@ const PixelCase kPixelCases[] = {
      1,
      -0.5L,
      0.5L},
-    {"x on [1, 1 + 3 ulps]", {0, 0, 1, 0, 0, 0, 0, 1}, 1, 1 + 3 * kUlp, 1 - kUlp, 1 + 4 * kUlp},
+    {"x from 1 to 1 + 3 ulps", {0, 0, 1, 0, 0, 0, 0, 1}, 1, 1 + 3 * kUlp, 1 - kUlp, 1 + 4 * kUlp},
     {"x^3 near the end of the range",
      {1, 0, 0, 0, 0, 0, 0, 1},
      -0x1p5000L,
      0x1p5000L,
      -0x1p15000L,
      0x1p15001L},
-    {"1/x on [1, -1], reversed", {0, 0, 0, 1, 0, 0, 1, 0}, 1, -1, -22, 22},
-    {"x^3 - 3x on [-4, 6], y given", {1, 0, -3, 0, 0, 0, 0, 1}, -4, 6, -3, 3},
+    {"1/x from 1 to -1, reversed", {0, 0, 0, 1, 0, 0, 1, 0}, 1, -1, -22, 22},
+    {"x^3 - 3x from -4 to 6, y given", {1, 0, -3, 0, 0, 0, 0, 1}, -4, 6, -3, 3},
     {"x^3 - 3x near its minimum, y given", {1, 0, -3, 0, 0, 0, 0, 1}, -4, 6, -2.01L, -1.9L},
     // The minimum at √(2/3), irrational.
     {"x^3 - 2x near its minimum, y given", {1, 0, -2, 0, 0, 0, 0, 1}, -4, 6, -1.1L, -1.0L},
@@ -151,17 +151,17 @@ void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 // Each range from its values: the least and the greatest, widened by a tenth.
 const RangeCase kRangeCases[] = {
     // F(±1) = ±1, F(±1/10) = ±10 beside the pole: [−10, 10] widened by 2.
-    {"1/x on [-1, 1]", {0, 0, 0, 1, 0, 0, 1, 0}, -1, 1, -12, 12},
+    {"1/x from -1 to 1", {0, 0, 0, 1, 0, 0, 1, 0}, -1, 1, -12, 12},
     // The minimum −1 at 0, F(±5) = 24: [−1, 24] widened by 2.5.
-    {"x^2 - 1 on [-5, 5]", {0, 1, 0, -1, 0, 0, 0, 1}, -5, 5, -3.5L, 26.5L},
+    {"x^2 - 1 from -5 to 5", {0, 1, 0, -1, 0, 0, 0, 1}, -5, 5, -3.5L, 26.5L},
     // F(−4) = −52, F(6) = 198: [−52, 198] widened by 25.
-    {"x^3 - 3x on [-4, 6]", {1, 0, -3, 0, 0, 0, 0, 1}, -4, 6, -77, 223},
+    {"x^3 - 3x from -4 to 6", {1, 0, -3, 0, 0, 0, 0, 1}, -4, 6, -77, 223},
     // F(±5/2) = ±35/6 beside the poles ±2, beyond F(±5) = ±40/7 and the
     // extrema: widened by 7/6 to ±7, the Reals nearest.
-    {"(x^3 - x)/(x^2 - 4) on [-5, 5]", {1, 0, -1, 0, 0, 1, 0, -4}, -5, 5, -7, 7},
+    {"(x^3 - x)/(x^2 - 4) from -5 to 5", {1, 0, -1, 0, 0, 1, 0, -4}, -5, 5, -7, 7},
     // F = 1/(x + 1) beside the pole, F(−1.3) = −10/3 and F(−0.7) = 10/3,
     // beyond the hole's 1/2: widened by 2/3 to ±4.
-    {"(x - 1)/(x^2 - 1) on [-3, 3]", {0, 0, 1, -1, 0, 1, 0, -1}, -3, 3, -4, 4},
+    {"(x - 1)/(x^2 - 1) from -3 to 3", {0, 0, 1, -1, 0, 1, 0, -1}, -3, 3, -4, 4},
     // A constant: the span 0 widened by 1.
     {"constant 2", {0, 0, 0, 2, 0, 0, 0, 1}, -1, 1, 1, 3},
 };
