@@ -86,6 +86,7 @@ class RowMap {
       arb_add_si(t.get(), t.get(), bottom_, prec);
       arb_set_d(half.get(), 0.5);
       arb_add(t.get(), t.get(), half.get(), prec);
+      if (!arb_is_finite(t.get())) continue;  // a value whose denominator's ball holds 0
       arb_get_lbound_arf(low.get(), t.get(), prec);
       arb_get_ubound_arf(high.get(), t.get(), prec);
       if (arf_cmp_si(low.get(), bottom_ + 2) > 0) return Below();

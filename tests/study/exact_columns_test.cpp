@@ -181,6 +181,17 @@ TEST_P(ExactRangeTest, SpansTheValuesTheStudyFindsWidenedByATenth) {
 INSTANTIATE_TEST_SUITE_P(Cases, ExactRangeTest, ::testing::ValuesIn(kRangeCases),
                          testing::CaseName());
 
+TEST(ExactView, OfCoefficientsNearTheEndsOfTheRangeIsMade) {
+  // Values far beyond a Real at F′'s roots: their balls are refined, never read unbounded.
+  const Real big = 0x1p13000L, small = 0x1p-13000L;
+  const ExactView view =
+      ExactViewInProcess({big, -small, small, -big, small, big, -big, small},
+                         {100, 873, 40, 579, -0x1p13000L, 0x1p13000L, 0, 0}, std::nullopt);
+  ASSERT_TRUE(view.drawn);
+  EXPECT_EQ(view.columns.size(), 774u);
+  EXPECT_LT(view.y0, view.y1);
+}
+
 TEST(ExactRange, NoneWithoutAPointOfTheDomain) {
   // [0, 0] at the pole of 1/x; Den ≡ 0.
   EXPECT_FALSE(ExactRangeInProcess({0, 0, 0, 1, 0, 0, 1, 0}, 0, 0));
