@@ -110,13 +110,13 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
     exact.y = ReadYRange(request.y_range, separator, why);
     if (!exact.y) return Refused("valori non validi '--y " + request.y_range + "': " + why);
   }
-  // One study for the records and the marks (the exact view's holes too).
+  // One study for the records and the marks.
   const bool table = request.table != TablePicture::kNone;
   // The table writes each number in its exact form where the study finds one.
   const DrawOutcome outcome = Draw(request.typed, separator, width, height,
                                    {.records = request.study || table,
                                     .forms = request.exact_forms || table,
-                                    .marks = request.points || request.exact},
+                                    .marks = request.points},
                                    study, exact);
   if (outcome.fault) return Failed(outcome.fault);
   // Drawn also when no picture is asked: a fault while drawing fails the run

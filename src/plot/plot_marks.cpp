@@ -243,7 +243,7 @@ void DrawMarks(const PlotMarks& marks, const PlotMap& map, Canvas& canvas) {
   }
 }
 
-void DrawHoleRings(const PlotDescription& plot, const FunctionStudy& study, Canvas& canvas) {
+void DrawHoleRings(const PlotDescription& plot, Canvas& canvas) {
   const PlotMap map = MapOf(plot);
   const PlotArea& area = map.Area();
   Real low, high;
@@ -253,8 +253,9 @@ void DrawHoleRings(const PlotDescription& plot, const FunctionStudy& study, Canv
   } catch (const Exception&) {
     return;
   }
-  for (const FunctionStudy::Point& hole : study.holes) {
-    const auto placed = Placed(MarkKind::kZero, hole.x_real, hole.y_real, low, high, map);
+  const ExactView& view = *plot.exact;
+  for (std::size_t i = 0; i < view.hole_x.size() && i < view.hole_limit.size(); ++i) {
+    const auto placed = Placed(MarkKind::kZero, view.hole_x[i], view.hole_limit[i], low, high, map);
     if (!placed) continue;
     DrawSymbol(MarkKind::kZero, placed->column, placed->row, area, canvas, kRed);
   }

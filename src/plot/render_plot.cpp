@@ -21,7 +21,6 @@ void DrawPicture(const PlotDescription& plot, const PlotLayers& layers, const Fu
                  Canvas& canvas) {
   if (plot.exact) {
     DrawExactPlot(plot, canvas);
-    if (study) DrawHoleRings(plot, *study, canvas);  // over the curve
   } else {
     DrawPlot(plot.state, plot.client_width, plot.client_height, canvas);
   }
@@ -89,6 +88,7 @@ void DrawExactPlot(const PlotDescription& plot, Canvas& canvas) {
     }
     ++x;
   }
+  DrawHoleRings(plot, canvas);  // over the curve
 }
 
 }  // namespace grafici

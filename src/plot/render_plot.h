@@ -44,11 +44,12 @@ class PlotTarget {
 void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas);
 
 // Draws frame and axes of the exact view `plot.exact` as DrawPlot does, and
-// its curve: the painted pixels of each column, in the curve's colour.
+// its curve: the painted pixels of each column, in the curve's colour, then
+// its holes' rings over it (DrawHoleRings).
 void DrawExactPlot(const PlotDescription& plot, Canvas& canvas);
 
 // Draws `plot` at its client size (DrawPlot; DrawExactPlot for an exact
-// view, then the holes' rings from `study` over it), then the layers asked for: the
+// view), then the layers asked for: the
 // points' marks from `study`, the exact study of the plot's F with the
 // points' positions; none without it (not made, or not there yet). Nothing
 // here studies F.

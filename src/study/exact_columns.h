@@ -56,12 +56,15 @@ ExactColumns ExactColumnsInProcess(const std::array<Real, 8>& coefficients,
 std::optional<std::array<Real, 2>> ExactRangeInProcess(const std::array<Real, 8>& coefficients,
                                                        Real a, Real b);
 
-// The exact view of F on a frame: its y-range and its painted pixels.
-// `drawn` is false when no y-range was given and none could be chosen.
+// The exact view of F on a frame: its y-range, its painted pixels and its
+// holes in [a, b] (each x and the limit there, rounded to the nearest Real),
+// for their rings. `drawn` is false when no y-range was given and none
+// could be chosen.
 struct ExactView {
   bool drawn = false;
   Real y0 = 0, y1 = 0;
   ExactColumns columns;
+  std::vector<Real> hole_x, hole_limit;
   friend bool operator==(const ExactView&, const ExactView&) = default;
 };
 

@@ -78,6 +78,16 @@ class RangeCandidates {
 
   std::vector<Real>& Values() { return values_; }
 
+  // The holes inside: x and F's limit there.
+  void Holes(const std::vector<Factor>& d_factors, ExactView& view) const {
+    const std::vector<Factor> factors = study::FactorsOf(f_.divisor.get());
+    for (const study::Root& root : study::RootsOf(factors)) {
+      if (study::Divides(d_factors, root.factor->poly.get()) || !Inside(root.x)) continue;
+      view.hole_x.push_back(root.x.Nearest());
+      view.hole_limit.push_back(root.x.ValueOf(f_.n.get(), f_.d.get()).Nearest());
+    }
+  }
+
  private:
   void Add(const RealAlgebraic& y) { values_.push_back(y.Nearest()); }
 
@@ -173,6 +183,10 @@ ExactView ExactViewInProcess(const std::array<Real, 8>& coefficients, ExactFrame
   view.y0 = frame.y0;
   view.y1 = frame.y1;
   view.columns = ExactColumnsInProcess(coefficients, frame);
+  study::ReducedFunction f;
+  if (study::Reduce(f, coefficients)) {
+    RangeCandidates(f, frame.a, frame.b).Holes(study::FactorsOf(f.d.get()), view);
+  }
   return view;
 }
 

@@ -72,6 +72,8 @@ void Fields(Io& io, V& v) {
   io(v.y0);
   io(v.y1);
   io(v.columns);
+  io(v.hole_x);
+  io(v.hole_limit);
 }
 template <class Io, PartOf<FunctionStudy> S>
 void Fields(Io& io, S& s) {
