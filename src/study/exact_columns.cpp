@@ -73,33 +73,41 @@ class RowMap {
     if (v.IsRational()) return OfRational(v.Rational());
     // An irrational v never lies on a line between rows: its ball, refined,
     // ends up inside one row.
+    Arb ball;
+    for (slong prec = 64;; prec *= 2) {
+      v.Enclose(ball.get(), prec);
+      if (const std::optional<RowSpan> rows = OfBall(ball.get(), prec)) return *rows;
+    }
+  }
+
+  // The rows of every value of `v` when they are the same; none when the
+  // ball is not finite or meets a line between rows near the area.
+  std::optional<RowSpan> OfBall(const arb_t v, slong prec) const {
     Arb t, y0, scale, half;
     Arf low, high;
-    Fmpz row;
-    for (slong prec = 64;; prec *= 2) {
-      v.Enclose(t.get(), prec);
-      arb_set_fmpq(y0.get(), y0_.get(), prec);
-      arb_set_fmpq(scale.get(), scale_.get(), prec);
-      arb_sub(t.get(), t.get(), y0.get(), prec);
-      arb_mul(t.get(), t.get(), scale.get(), prec);
-      arb_neg(t.get(), t.get());
-      arb_add_si(t.get(), t.get(), bottom_, prec);
-      arb_set_d(half.get(), 0.5);
-      arb_add(t.get(), t.get(), half.get(), prec);
-      if (!arb_is_finite(t.get())) continue;  // a value whose denominator's ball holds 0
-      arb_get_lbound_arf(low.get(), t.get(), prec);
-      arb_get_ubound_arf(high.get(), t.get(), prec);
-      if (arf_cmp_si(low.get(), bottom_ + 2) > 0) return Below();
-      if (arf_cmp_si(high.get(), top_ - 1) < 0) return Above();
-      if (arf_cmp_si(low.get(), top_ - 2) < 0 || arf_cmp_si(high.get(), bottom_ + 3) > 0) continue;
-      Fmpz high_row;
-      arf_get_fmpz(row.get(), low.get(), ARF_RND_FLOOR);
-      arf_get_fmpz(high_row.get(), high.get(), ARF_RND_FLOOR);
-      if (fmpz_equal(row.get(), high_row.get())) {
-        const std::int64_t r = Clamp(row.get());
-        return {r, r};
-      }
+    arb_set_fmpq(y0.get(), y0_.get(), prec);
+    arb_set_fmpq(scale.get(), scale_.get(), prec);
+    arb_sub(t.get(), v, y0.get(), prec);
+    arb_mul(t.get(), t.get(), scale.get(), prec);
+    arb_neg(t.get(), t.get());
+    arb_add_si(t.get(), t.get(), bottom_, prec);
+    arb_set_d(half.get(), 0.5);
+    arb_add(t.get(), t.get(), half.get(), prec);
+    if (!arb_is_finite(t.get())) return std::nullopt;  // a denominator's ball that holds 0
+    arb_get_lbound_arf(low.get(), t.get(), prec);
+    arb_get_ubound_arf(high.get(), t.get(), prec);
+    if (arf_cmp_si(low.get(), bottom_ + 2) > 0) return Below();
+    if (arf_cmp_si(high.get(), top_ - 1) < 0) return Above();
+    if (arf_cmp_si(low.get(), top_ - 2) < 0 || arf_cmp_si(high.get(), bottom_ + 3) > 0) {
+      return std::nullopt;
     }
+    Fmpz row, high_row;
+    arf_get_fmpz(row.get(), low.get(), ARF_RND_FLOOR);
+    arf_get_fmpz(high_row.get(), high.get(), ARF_RND_FLOOR);
+    // A ball that holds a line between rows (or ends on one) does not decide.
+    if (!fmpz_equal(row.get(), high_row.get()) || arf_is_int(low.get())) return std::nullopt;
+    const std::int64_t r = Clamp(row.get());
+    return RowSpan{r, r};
   }
 
  private:
