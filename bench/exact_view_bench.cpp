@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Grafici maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exact view at 833×579: the whole draw command with it on (the view
-// made by the study's module in a child process, the study for the holes'
-// rings, the picture drawn; goal: a median of at most 2 ms on the ordinary
-// functions and 5 times the designed draw with marks, which is measured
-// beside it), and the view's pixels alone in this process, the hardest
-// inputs too (goal: under 1 s).
-// Run with --benchmark_filter=ExactView --benchmark_repetitions=9
+// made by the study's module in a child process, the picture drawn; goal: a
+// median of at most 2 ms on the ordinary functions), with the marks too
+// (goal: 5 times the designed draw with marks, measured beside it), and the view's pixels alone in
+// this process, the hardest inputs too (goal: under 1 s). Run with --benchmark_filter=ExactView
+// --benchmark_repetitions=9
 // --benchmark_report_aggregates_only=true for the medians.
 
 #include <benchmark/benchmark.h>
@@ -34,15 +33,16 @@ TypedTexts Typed(const StudyInput& input) {
   return typed;
 }
 
-// The draw command and its picture with the marks, in the exact view or the designed plot.
-void RunDraw(benchmark::State& bench, const StudyInput& input, bool exact) {
+// The draw command and its picture, with the marks or without, in the exact
+// view or the designed plot.
+void RunDraw(benchmark::State& bench, const StudyInput& input, bool exact, bool marks) {
   InitFpu();
   RasterCanvas raster = PlotRaster();
-  testing::CanvasPlotTarget target(raster, PlotLayers{.points = true});
+  testing::CanvasPlotTarget target(raster, PlotLayers{.points = marks});
   const TypedTexts typed = Typed(input);
   for (auto _ : bench) {
     const DrawOutcome outcome =
-        Draw(typed, '.', kW, kH, {.marks = true}, StudyOnDemand, {.view = exact});
+        Draw(typed, '.', kW, kH, {.marks = marks}, StudyOnDemand, {.view = exact});
     if (outcome.Plotted()) {
       RenderPlot(outcome.plot, target, outcome.study ? &*outcome.study : nullptr);
     }
@@ -73,10 +73,14 @@ void RunViewInProcess(benchmark::State& bench, const StudyInput& input) {
 [[maybe_unused]] const bool kRegistered = [] {
   for (const StudyInput& input : kOrdinary) {
     benchmark::RegisterBenchmark((std::string("ExactView/draw/") + input.name).c_str(), RunDraw,
-                                 input, true)
+                                 input, true, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark((std::string("ExactView/draw_with_marks/") + input.name).c_str(),
+                                 RunDraw, input, true, true)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(
-        (std::string("ExactView/designed_with_marks/") + input.name).c_str(), RunDraw, input, false)
+        (std::string("ExactView/designed_with_marks/") + input.name).c_str(), RunDraw, input, false,
+        true)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark((std::string("ExactView/in_process/") + input.name).c_str(),
                                  RunViewInProcess, input)
