@@ -45,6 +45,10 @@ constexpr char kHelpEnd[] =
     "      zero\t-1\t1  (zero -1 di molteplicità 1), polo\t2\t1,\n"
     "      asintoto_obliquo\t1\t0  (y = x), massimo\t0.6136160176\t0.1055821942,\n"
     "      flesso\t0\t0, inf\t-inf\t-  e gli altri record (man grafici).\n"
+    "  grafici -a -5 -b 5 --a1 1 --c1 -1 --b2 1 --d2 -4 --png esatta.png --vista-esatta\n"
+    "      lo stesso F nella vista esatta: ogni ramo esce dal bordo, nessun\n"
+    "      segmento unisce i rami di un polo; le y da -7 a 7 scelte dallo studio\n"
+    "      (con --y -10:10 le sceglie chi scrive).\n"
     "\n"
     "Stato d'uscita: 0 risultati stampati (e file scritti); 1 testo non numerico\n"
     "o errore aritmetico (il messaggio sullo standard error); 2 opzioni errate;\n"
@@ -98,11 +102,12 @@ TablePicture TableKind(const std::string& path) {
 struct Options {
   QCommandLineOption help, version;
   std::vector<QCommandLineOption> fields;
-  QCommandLineOption size, png, svg, samples, study, exact_forms, scale, points, table, table_latex;
+  QCommandLineOption size, png, svg, samples, study, exact_forms, scale, points, exact, y_range,
+      table, table_latex;
 
   std::vector<const QCommandLineOption*> Work() const {
-    return {&size,        &png,   &svg,    &samples, &study,
-            &exact_forms, &scale, &points, &table,   &table_latex};
+    return {&size,  &png,    &svg,   &samples, &study, &exact_forms,
+            &scale, &points, &exact, &y_range, &table, &table_latex};
   }
 };
 
@@ -159,6 +164,16 @@ Options DeclareOptions(QCommandLineParser& parser) {
           QStringLiteral("Segna nelle immagini anche i punti notevoli dello studio su [a, b]: "
                          "zeri (cerchio blu), massimi e minimi (triangolo bordeaux in su, in "
                          "giù), flessi (rombo blu scuro), e gli asintoti a tratteggio nero.")),
+      .exact = QCommandLineOption(
+          QStringLiteral("vista-esatta"),
+          QStringLiteral("Disegna nelle immagini la vista esatta: ogni pixel della curva deciso "
+                         "esattamente, i poli mai uniti, le discontinuità eliminabili come "
+                         "cerchietti, l'intervallo delle y scelto dallo studio (o da '--y').")),
+      .y_range = QCommandLineOption(
+          QStringLiteral("y"),
+          QStringLiteral("Con '--vista-esatta', l'intervallo delle y da Y0 a Y1 (Y0 < Y1, "
+                         "con il separatore decimale delle caselle)."),
+          QStringLiteral("Y0:Y1")),
       .table = QCommandLineOption(
           QStringLiteral("tabella"),
           QStringLiteral("Scrive in FILE la tabella di variazione di F (x, F′, F, F″ e il segno "
@@ -216,7 +231,8 @@ CommandLineAnswer ReadRequest(int argc, char** argv, const QCommandLineParser& p
                       .arg(kLargestSide));
   }
   // The file names as the arguments hold them: bytes that need not be text.
-  std::vector<std::string_view> with_values{"dimensioni", "png", "svg", "tabella", "tabella-latex"};
+  std::vector<std::string_view> with_values{"dimensioni", "png",           "svg",
+                                            "tabella",    "tabella-latex", "y"};
   for (const FieldOption& f : kFieldOptions) with_values.emplace_back(f.name);
   for (const auto& [option, path] :
        {std::pair{&options.png, &request.png}, std::pair{&options.svg, &request.svg},
@@ -246,6 +262,15 @@ CommandLineAnswer ReadRequest(int argc, char** argv, const QCommandLineParser& p
   batch.points = parser.isSet(options.points);
   if (batch.points && !batch.raster && !batch.svg) {
     return Refuse(QStringLiteral("'--punti' vale solo con '--png' o '--svg'."));
+  }
+  batch.exact = parser.isSet(options.exact);
+  if (batch.exact && !batch.raster && !batch.svg) {
+    return Refuse(QStringLiteral("'--vista-esatta' vale solo con '--png' o '--svg'."));
+  }
+  if (parser.isSet(options.y_range)) {
+    if (!batch.exact) return Refuse(QStringLiteral("'--y' vale solo con '--vista-esatta'."));
+    batch.y_range = parser.value(options.y_range).toStdString();
+    if (batch.y_range.empty()) return Refuse(QStringLiteral("manca Y0:Y1 dopo '--y'."));
   }
   return request;
 }

@@ -17,9 +17,11 @@ int first_error = 0;  // of a write that failed before the close
 }  // namespace
 
 void WriteStandardOutput(std::string_view bytes) {
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() && first_error == 0) {
-    first_error = errno;
-  }
+  // A write longer than the buffer may fail inside fwrite and still count
+  // every byte as taken: the stream's error flag tells.
+  errno = 0;
+  const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+  if ((!whole || std::ferror(stdout) != 0) && first_error == 0) first_error = errno;
 }
 
 void GuardStandardOutput() {

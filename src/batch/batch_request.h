@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 #include "command/designed_size.h"
 #include "command/draw_command.h"
 
@@ -31,6 +33,9 @@ struct BatchRequest {
   bool svg = false;          // draw the plot as an SVG document
   bool scale = false;        // draw the scale with the plot (ticks, numbers, title)
   bool points = false;       // draw the study's points and asymptotes on the plot
+  bool exact = false;        // draw the exact view instead of the samples
+  std::string y_range{};     // with `exact`: "Y0:Y1" as given, empty for the study's
+
   TablePicture table = TablePicture::kNone;  // draw the study's table of variations
   bool table_latex = false;                  // write the same table in LaTeX (tkz-tab)
 };

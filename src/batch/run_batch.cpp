@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "batch/y_range.h"
 #include "command/draw_command.h"
 #include "core/errors.h"
 #include "plot/render_plot.h"
@@ -82,6 +83,14 @@ void DrawTablePicture(TablePicture picture, const VariationTable& table, BatchRe
   }
 }
 
+// A refusal of the command line's: one line, status 2.
+BatchResult Refused(const std::string& why) {
+  BatchResult result;
+  result.status = kExitUsage;
+  result.err = "grafici: " + why + " Vedi grafici --help.\n";
+  return result;
+}
+
 }  // namespace
 
 BatchResult RunBatch(const BatchRequest& request, char separator, Color background,
@@ -96,6 +105,12 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
   } catch (const std::exception&) {
     return Failed(std::current_exception());
   }
+  ExactAsked exact{.view = request.exact};
+  if (!request.y_range.empty()) {
+    std::string why;
+    exact.y = ReadYRange(request.y_range, separator, why);
+    if (!exact.y) return Refused("valori non validi '--y " + request.y_range + "': " + why);
+  }
   // One study for the records and the marks.
   const bool table = request.table != TablePicture::kNone || request.table_latex;
   // The table writes each number in its exact form where the study finds one.
@@ -103,7 +118,7 @@ BatchResult RunBatch(const BatchRequest& request, char separator, Color backgrou
                                    {.records = request.study || table,
                                     .forms = request.exact_forms || table,
                                     .marks = request.points},
-                                   study);
+                                   study, exact);
   if (outcome.fault) return Failed(outcome.fault);
   // Drawn also when no picture is asked: a fault while drawing fails the run
   // as it fails the window's command.

@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include "analysis/sample_interval.h"
 #include "command/value_text.h"
 #include "core/errors.h"
+#include "plot/plot_area.h"
 #include "text/format_real.h"
 #include "text/parse_real.h"
 
@@ -64,10 +66,34 @@ void StudySampled(StudyAsked asked, const StudyMaker& study, DrawOutcome& outcom
   }
 }
 
+// The exact view of the F plotted, on the plot area of its client size.
+void ViewExactly(const ExactAsked& exact, const ExactViewMaker& make, DrawOutcome& outcome) {
+  if (!exact.view || !outcome.Plotted()) return;
+  PlotDescription& plot = outcome.plot;
+  const PlotArea area = PlotArea::ForClientSize(plot.client_width, plot.client_height);
+  const ExactFrame frame{area.left,    area.right,   area.top, area.bottom,
+                         plot.state.A, plot.state.B, 0,        0};
+  ExactView view;
+  try {
+    view = make(plot.state.Coeffs, frame, exact.y);
+  } catch (const std::exception&) {
+    outcome.study_fault = std::current_exception();
+    return;
+  }
+  if (!view.drawn) {
+    outcome.fault = std::make_exception_ptr(OverflowError());
+    return;
+  }
+  plot.state.InfY = view.y0;
+  plot.state.SupY = view.y1;
+  plot.exact = std::move(view);
+}
+
 }  // namespace
 
 DrawOutcome Draw(const TypedTexts& typed, char separator, int client_width, int client_height,
-                 StudyAsked asked, const StudyMaker& study) {
+                 StudyAsked asked, const StudyMaker& study, ExactAsked exact,
+                 const ExactViewMaker& exact_view) {
   DrawOutcome outcome;
   outcome.plot.separator = separator;
   outcome.plot.client_width = client_width;
@@ -78,6 +104,7 @@ DrawOutcome Draw(const TypedTexts& typed, char separator, int client_width, int 
     outcome.fault = std::current_exception();
   }
   StudySampled(asked, study, outcome);
+  ViewExactly(exact, exact_view, outcome);
   return outcome;
 }
 

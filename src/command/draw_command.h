@@ -4,6 +4,7 @@
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -66,6 +67,18 @@ struct DrawOutcome {
   bool Plotted() const { return results && !constant && !fault; }
 };
 
+// The exact view, when asked for (--vista-esatta, "Vista esatta"): with `y`
+// the y-range the user set, else the one the study chooses.
+struct ExactAsked {
+  bool view = false;
+  std::optional<std::array<Real, 2>> y{};
+};
+
+// What makes a draw's exact view: ExactViewOnDemand in the program.
+using ExactViewMaker =
+    std::function<ExactView(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                            const std::optional<std::array<Real, 2>>& range)>;
+
 // The "Disegna" action on what was typed: reads a and b, puts the defaults
 // into empty coefficient boxes, reads the eight coefficients, samples F,
 // writes Inf, Sup and their abscissas (ValueText: each result with the marker
@@ -76,8 +89,13 @@ struct DrawOutcome {
 // outcome. Drawing the plot is the caller's (RenderPlot, DrawPlot): a fault
 // while drawing comes after the results are shown. Last, when `asked`, it
 // studies the F sampled once with `study`, for its records and its marks
-// alike; a study that fails is in the outcome too (study_fault).
+// alike; a study that fails is in the outcome too (study_fault). With
+// `exact.view`, an F plotted is drawn in its exact view, made by
+// `exact_view` (plot.exact, plot.state's InfY and SupY its y-range): when
+// no y-range can be had, an OverflowError is the outcome's fault; a module
+// missing or no memory, its study_fault.
 DrawOutcome Draw(const TypedTexts& typed, char separator, int client_width, int client_height,
-                 StudyAsked asked = {}, const StudyMaker& study = StudyOnDemand);
+                 StudyAsked asked = {}, const StudyMaker& study = StudyOnDemand,
+                 ExactAsked exact = {}, const ExactViewMaker& exact_view = ExactViewOnDemand);
 
 }  // namespace grafici

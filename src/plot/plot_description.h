@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "analysis/plot_state.h"
+#include "study/exact_columns.h"
 
 namespace grafici {
 
@@ -27,6 +29,10 @@ struct PlotDescription {
   // The main window's client size the plot was scaled to (W and H).
   int client_width = 0;
   int client_height = 0;
+  // The exact view, when it is drawn instead of the samples: its painted
+  // pixels; state.InfY and state.SupY are then its y-range, so that the
+  // marks and the scale use its rows.
+  std::optional<ExactView> exact{};
 };
 
 }  // namespace grafici

@@ -71,8 +71,8 @@ std::optional<PointMark> Placed(MarkKind kind, Real x, Real y, Real low, Real hi
 
 // Draws the symbol of `kind` centred on (cx, cy), row by row, each row's
 // runs of set pixels inside the area as one line.
-void DrawSymbol(MarkKind kind, int cx, int cy, const PlotArea& area, Canvas& canvas) {
-  canvas.SetPenColor(MarkColor(kind));
+void DrawSymbol(MarkKind kind, int cx, int cy, const PlotArea& area, Canvas& canvas, Color color) {
+  canvas.SetPenColor(color);
   for (int dy = -kMarkRadius; dy <= kMarkRadius; ++dy) {
     const int y = cy + dy;
     if (y < area.top || y > area.bottom) continue;
@@ -239,7 +239,25 @@ void DrawMarks(const PlotMarks& marks, const PlotMap& map, Canvas& canvas) {
     }
   }
   for (const PointMark& mark : marks.points) {
-    DrawSymbol(mark.kind, mark.column, mark.row, area, canvas);
+    DrawSymbol(mark.kind, mark.column, mark.row, area, canvas, MarkColor(mark.kind));
+  }
+}
+
+void DrawHoleRings(const PlotDescription& plot, Canvas& canvas) {
+  const PlotMap map = MapOf(plot);
+  const PlotArea& area = map.Area();
+  Real low, high;
+  try {
+    low = std::min(map.XAtColumn(area.left), map.XAtColumn(area.right));
+    high = std::max(map.XAtColumn(area.left), map.XAtColumn(area.right));
+  } catch (const Exception&) {
+    return;
+  }
+  const ExactView& view = *plot.exact;
+  for (std::size_t i = 0; i < view.hole_x.size() && i < view.hole_limit.size(); ++i) {
+    const auto placed = Placed(MarkKind::kZero, view.hole_x[i], view.hole_limit[i], low, high, map);
+    if (!placed) continue;
+    DrawSymbol(MarkKind::kZero, placed->column, placed->row, area, canvas, kRed);
   }
 }
 

@@ -70,4 +70,8 @@ void DrawMarks(const PlotMarks& marks, const PlotMap& map, Canvas& canvas);
 // the points' positions (StudyPositions::kWith), at the plot's size.
 void DrawStudyMarks(const PlotDescription& plot, const FunctionStudy& study, Canvas& canvas);
 
+// Draws a ring of the zero's size in the curve's colour at each hole of the
+// exact view `plot.exact`, at its limit, that the plot's map puts inside the area.
+void DrawHoleRings(const PlotDescription& plot, Canvas& canvas);
+
 }  // namespace grafici

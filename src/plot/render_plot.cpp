@@ -19,16 +19,21 @@ void RenderPlot(const PlotDescription& plot, PlotTarget& target, const FunctionS
 
 void DrawPicture(const PlotDescription& plot, const PlotLayers& layers, const FunctionStudy* study,
                  Canvas& canvas) {
-  DrawPlot(plot.state, plot.client_width, plot.client_height, canvas);
+  if (plot.exact) {
+    DrawExactPlot(plot, canvas);
+  } else {
+    DrawPlot(plot.state, plot.client_width, plot.client_height, canvas);
+  }
   if (layers.points && study) DrawStudyMarks(plot, *study, canvas);
   if (layers.wipe_scale) ClearScale(plot, layers.background, canvas);
   if (layers.scale) DrawScale(plot, canvas);
 }
 
-void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas) {
-  canvas.SetBrushColor(kWhite);
+namespace {
 
-  const PlotMap map(PlotArea::ForClientSize(W, H), state);
+// The frame, filled, and the axes that [A, B] × [InfY, SupY] holds.
+void DrawFrameAndAxes(const PlotMap& map, const PlotState& state, Canvas& canvas) {
+  canvas.SetBrushColor(kWhite);
   const PlotArea& area = map.Area();
 
   // The frame's fill also wipes an earlier plot of the same size.
@@ -48,6 +53,13 @@ void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas) {
     canvas.MoveTo(area.left, py);
     canvas.LineTo(area.right, py);
   }
+}
+
+}  // namespace
+
+void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas) {
+  const PlotMap map(PlotArea::ForClientSize(W, H), state);
+  DrawFrameAndAxes(map, state, canvas);
 
   // The curve goes over the axes.
   canvas.SetPenColor(kRed);
@@ -60,6 +72,23 @@ void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas) {
       canvas.LineTo(px, py);
     }
   }
+}
+
+void DrawExactPlot(const PlotDescription& plot, Canvas& canvas) {
+  const PlotMap map = MapOf(plot);
+  DrawFrameAndAxes(map, plot.state, canvas);
+  // The curve goes over the axes: each column's runs, top to bottom.
+  canvas.SetPenColor(kRed);
+  const PlotArea& area = map.Area();
+  int x = area.left;
+  for (const std::vector<RowRun>& runs : plot.exact->columns) {
+    for (const RowRun& run : runs) {
+      canvas.MoveTo(x, run.from);
+      canvas.LineTo(x, run.to + 1);
+    }
+    ++x;
+  }
+  DrawHoleRings(plot, canvas);  // over the curve
 }
 
 }  // namespace grafici

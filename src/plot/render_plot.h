@@ -43,7 +43,13 @@ class PlotTarget {
 // where PlotMap puts it. A fault after the frame leaves the frame and throws.
 void DrawPlot(const PlotState& state, int W, int H, Canvas& canvas);
 
-// Draws `plot` at its client size (DrawPlot), then the layers asked for: the
+// Draws frame and axes of the exact view `plot.exact` as DrawPlot does, and
+// its curve: the painted pixels of each column, in the curve's colour, then
+// its holes' rings over it (DrawHoleRings).
+void DrawExactPlot(const PlotDescription& plot, Canvas& canvas);
+
+// Draws `plot` at its client size (DrawPlot; DrawExactPlot for an exact
+// view), then the layers asked for: the
 // points' marks from `study`, the exact study of the plot's F with the
 // points' positions; none without it (not made, or not there yet). Nothing
 // here studies F.

@@ -144,4 +144,16 @@ bool StudyApart(const std::array<Real, 8>& coefficients, Real a, Real b, StudyPo
 #endif
 }
 
+bool ExactViewApart(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                    const std::optional<std::array<Real, 2>>& range, ExactView& view) {
+#if defined(__SANITIZE_ADDRESS__)
+  view = ExactViewInProcess(coefficients, frame, range);
+  return true;
+#else
+  const std::optional<std::string> bytes =
+      RunApart([&] { return ExactViewBytes(ExactViewInProcess(coefficients, frame, range)); });
+  return bytes && ExactViewFromBytes(*bytes, view);
+#endif
+}
+
 }  // namespace grafici

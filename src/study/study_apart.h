@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/real.h"
+#include "study/exact_columns.h"
 #include "study/function_study.h"
 
 namespace grafici {
@@ -33,5 +34,10 @@ std::optional<std::string> RunApart(const std::function<std::string()>& work);
 // allocator is not safe to fork while other threads allocate.
 bool StudyApart(const std::array<Real, 8>& coefficients, Real a, Real b, StudyPositions positions,
                 StudyForms forms, FunctionStudy& study);
+
+// ExactViewInProcess into `view`, computed by RunApart (in this process in
+// an AddressSanitizer build, as StudyApart): false when memory ran out.
+bool ExactViewApart(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                    const std::optional<std::array<Real, 2>>& range, ExactView& view);
 
 }  // namespace grafici

@@ -66,6 +66,15 @@ void Fields(Io& io, P& p) {
   io(p.left);
   io(p.right);
 }
+template <class Io, PartOf<ExactView> V>
+void Fields(Io& io, V& v) {
+  io(v.drawn);
+  io(v.y0);
+  io(v.y1);
+  io(v.columns);
+  io(v.hole_x);
+  io(v.hole_limit);
+}
 template <class Io, PartOf<FunctionStudy> S>
 void Fields(Io& io, S& s) {
   io(s.kind);
@@ -196,6 +205,18 @@ std::string StudyBytes(const FunctionStudy& study) {
 bool StudyFromBytes(std::string_view bytes, FunctionStudy& study) {
   Reader reader(bytes);
   reader(study);
+  return reader.Done();
+}
+
+std::string ExactViewBytes(const ExactView& view) {
+  Writer writer;
+  writer(view);
+  return writer.Take();
+}
+
+bool ExactViewFromBytes(std::string_view bytes, ExactView& view) {
+  Reader reader(bytes);
+  reader(view);
   return reader.Done();
 }
 

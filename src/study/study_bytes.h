@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "study/exact_columns.h"
 #include "study/function_study.h"
 
 namespace grafici {
@@ -18,5 +19,9 @@ std::string StudyBytes(const FunctionStudy& study);
 // The study that StudyBytes gave `bytes`; false, with `study` unspecified,
 // when they are not all of such a study (a message cut short).
 bool StudyFromBytes(std::string_view bytes, FunctionStudy& study);
+
+// An exact view likewise.
+std::string ExactViewBytes(const ExactView& view);
+bool ExactViewFromBytes(std::string_view bytes, ExactView& view);
 
 }  // namespace grafici

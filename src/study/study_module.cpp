@@ -23,5 +23,16 @@ extern "C" __attribute__((visibility("default"))) bool GraficiStudyFunction(
   }
 }
 
-// The entry point has the type the loader expects.
+extern "C" __attribute__((visibility("default"))) bool GraficiExactView(
+    const std::array<grafici::Real, 8>& coefficients, const grafici::ExactFrame& frame,
+    const std::optional<std::array<grafici::Real, 2>>& range, grafici::ExactView& view) {
+  try {
+    return grafici::ExactViewApart(coefficients, frame, range, view);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// The entry points have the types the loader expects.
 static_assert(std::is_same_v<decltype(GraficiStudyFunction), grafici::StudyEntry>);
+static_assert(std::is_same_v<decltype(GraficiExactView), grafici::ExactViewEntry>);

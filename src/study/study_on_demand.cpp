@@ -19,4 +19,13 @@ FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Rea
   return study;
 }
 
+ExactView ExactViewOnDemand(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                            const std::optional<std::array<Real, 2>>& range) {
+  static ExactViewEntry* const entry = LoadModuleFunction<ExactViewEntry>(
+      "grafici-study", kStudyInterface, kExactViewEntrySymbol, "Lo studio non è disponibile");
+  ExactView view;
+  if (!entry(coefficients, frame, range, view)) throw std::bad_alloc();
+  return view;
+}
+
 }  // namespace grafici

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "core/real.h"
+#include "study/exact_columns.h"
 #include "study/function_study.h"
 
 namespace grafici {
@@ -22,8 +24,19 @@ FunctionStudy StudyOnDemand(const std::array<Real, 8>& coefficients, Real a, Rea
 using StudyEntry = bool(const std::array<Real, 8>& coefficients, Real a, Real b,
                         StudyPositions positions, StudyForms forms, FunctionStudy& study);
 inline constexpr char kStudyEntrySymbol[] = "GraficiStudyFunction";
-// The number of StudyEntry's type and FunctionStudy's layout: one more at
-// every change of either.
-inline constexpr int kStudyInterface = 4;
+// The number of the entries' types and of FunctionStudy's and ExactView's
+// layouts: one more at every change of any.
+inline constexpr int kStudyInterface = 5;
+
+// ExactViewInProcess from the same module, run apart as the study is.
+// Throws ModuleError when the module cannot be had, std::bad_alloc when
+// memory ran out.
+ExactView ExactViewOnDemand(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                            const std::optional<std::array<Real, 2>>& range);
+
+// The module's entry point for it: false when memory ran out.
+using ExactViewEntry = bool(const std::array<Real, 8>& coefficients, const ExactFrame& frame,
+                            const std::optional<std::array<Real, 2>>& range, ExactView& view);
+inline constexpr char kExactViewEntrySymbol[] = "GraficiExactView";
 
 }  // namespace grafici

@@ -75,6 +75,12 @@ Opzioni:
                           studio su [a, b]: zeri (cerchio blu), massimi e minimi
                           (triangolo bordeaux in su, in giù), flessi (rombo blu
                           scuro), e gli asintoti a tratteggio nero.
+  --vista-esatta          Disegna nelle immagini la vista esatta: ogni pixel
+                          della curva deciso esattamente, i poli mai uniti, le
+                          discontinuità eliminabili come cerchietti,
+                          l'intervallo delle y scelto dallo studio (o da '--y').
+  -y <Y0:Y1>              Con '--vista-esatta', l'intervallo delle y da Y0 a Y1
+                          (Y0 < Y1, con il separatore decimale delle caselle).
   --tabella <FILE>        Scrive in FILE la tabella di variazione di F (x, F′,
                           F, F″ e il segno di F), in bianco e nero: SVG se FILE
                           finisce in .svg, altrimenti PNG (- per lo standard
@@ -100,6 +106,10 @@ Esempi:
       zero	-1	1  (zero -1 di molteplicità 1), polo	2	1,
       asintoto_obliquo	1	0  (y = x), massimo	0.6136160176	0.1055821942,
       flesso	0	0, inf	-inf	-  e gli altri record (man grafici).
+  grafici -a -5 -b 5 --a1 1 --c1 -1 --b2 1 --d2 -4 --png esatta.png --vista-esatta
+      lo stesso F nella vista esatta: ogni ramo esce dal bordo, nessun
+      segmento unisce i rami di un polo; le y da -7 a 7 scelte dallo studio
+      (con --y -10:10 le sceglie chi scrive).
 
 Stato d'uscita: 0 risultati stampati (e file scritti); 1 testo non numerico
 o errore aritmetico (il messaggio sullo standard error); 2 opzioni errate;
@@ -158,6 +168,10 @@ class CommandLine(unittest.TestCase):
             (["--"], "argomento inatteso '--'."),
             ([""], "argomento inatteso ''."),
             (["-a", "-1", "-b", "1", "--scala"], "'--scala' vale solo con '--png' o '--svg'."),
+            (["-a", "-1", "-b", "1", "--vista-esatta"],
+             "'--vista-esatta' vale solo con '--png' o '--svg'."),
+            (["-a", "-1", "-b", "1", "--png", "x.png", "--y", "-3:3"],
+             "'--y' vale solo con '--vista-esatta'."),
             (["-a", "-1", "-b", "1", "--punti"], "'--punti' vale solo con '--png' o '--svg'."),
             (["-a", "-1", "-b", "1", "--punti", "--studio"],
              "'--punti' vale solo con '--png' o '--svg'."),

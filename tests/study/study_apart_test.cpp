@@ -78,6 +78,25 @@ TEST(StudyApart, StudiesAsTheStudyInThisProcess) {
   EXPECT_EQ(apart, StudyInProcess(kHuge, -3, 3, StudyPositions::kWith, StudyForms::kWith));
 }
 
+TEST(ExactViewApart, PaintsAsInThisProcessAndThroughTheModule) {
+  const std::array<Real, 8> f{1, 0, -1, 0, 0, 1, 0, -4};
+  const ExactFrame frame{100, 873, 40, 579, -5, 5, 0, 0};
+  for (const auto& range :
+       {std::optional<std::array<Real, 2>>{}, std::optional<std::array<Real, 2>>{{-30, 30}}}) {
+    const ExactView here = ExactViewInProcess(f, frame, range);
+    ASSERT_TRUE(here.drawn);
+    ExactView apart;
+    ASSERT_TRUE(ExactViewApart(f, frame, range, apart));
+    EXPECT_EQ(apart, here);
+    EXPECT_EQ(ExactViewOnDemand(f, frame, range), here);
+    const std::string bytes = ExactViewBytes(here);
+    ExactView back;
+    EXPECT_FALSE(ExactViewFromBytes(std::string_view(bytes).substr(0, bytes.size() - 1), back));
+    EXPECT_TRUE(ExactViewFromBytes(bytes, back));
+    EXPECT_EQ(back, here);
+  }
+}
+
 TEST(RunApart, GivesBackAnAnswerLargerThanAPipeHolds) {
   std::string large(3 << 20, '\0');
   for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7919 % 251);
