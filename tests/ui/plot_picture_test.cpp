@@ -39,6 +39,7 @@
 
 #include "pdf_drawing.h"
 #include "support/recording_canvas.h"
+#include "support/save_dialog_answer.h"
 #include "support/wait_until.h"
 #include "ui/plot_files.h"
 #include "ui/plot_menu.h"
@@ -334,39 +335,11 @@ class ReaderThatStopsEarly {
   std::thread thread_;
 };
 
-// Ctrl+S on the plot window, answered as a user answers: `path` typed in
-// the file dialog, "Sì" to the question whether to replace it, OK to the
-// error box. Returns the error box's text, empty when none showed.
+// Ctrl+S on the plot window, answered as a user answers (SaveAnswered).
 QString SaveWithCtrlS(const QString& path) {
-  QString error;
-  QTimer answer;
-  QPointer<QFileDialog> answered;
-  QObject::connect(&answer, &QTimer::timeout, [&path, &error, &answered] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      if (dialog == answered) return;
-      answered = dialog;
-      // Typed into the name box (selectFile leaves the box alone once it
-      // has the focus).
-      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      if (!name) return;
-      name->setText(path);
-      // Later, from the dialog's own loop: the question it may ask runs a
-      // loop of its own, in which this timer must fire again.
-      QMetaObject::invokeMethod(
-          dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-        yes->click();
-        return;
-      }
-      error = box->text();
-      box->button(QMessageBox::Ok)->click();
-    }
+  return SaveAnswered(path, [] {
+    QTest::keyClick(Button(plot_window, "back_button"), Qt::Key_S, Qt::ControlModifier);
   });
-  answer.start(10);
-  QTest::keyClick(Button(plot_window, "back_button"), Qt::Key_S, Qt::ControlModifier);
-  return error;
 }
 
 using PlotPictureTest = WindowTest;

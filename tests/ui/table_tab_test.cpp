@@ -35,6 +35,7 @@
 #include "command/draw_study.h"
 #include "pdf_drawing.h"
 #include "support/message_boxes.h"
+#include "support/save_dialog_answer.h"
 #include "support/study_double.h"
 #include "support/wait_until.h"
 #include "table/table_layout.h"
@@ -212,32 +213,8 @@ TEST_F(TableTabTest, CopiaComeLatexPutsTheCommandLinesTikzOnTheClipboard) {
 // "Salva tabella…" through the plot's save dialog: the name typed, the file
 // written, as a user does it.
 QString SaveWithTheButton(StudyWindow& window, const QString& path) {
-  QString error;
-  QTimer answer;
-  QPointer<QFileDialog> answered;
-  QObject::connect(&answer, &QTimer::timeout, [&path, &error, &answered] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      if (dialog == answered) return;
-      answered = dialog;
-      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      if (!name) return;
-      name->setText(path);
-      QMetaObject::invokeMethod(
-          dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      // Whether to replace the FIFO there: yes.
-      if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-        yes->click();
-        return;
-      }
-      error = VisibleText(*box);
-      box->button(QMessageBox::Ok)->click();
-    }
-  });
-  answer.start(10);
-  QTest::mouseClick(&window.SaveTableButton(), Qt::LeftButton);
-  return error;
+  return SaveAnswered(path,
+                      [&window] { QTest::mouseClick(&window.SaveTableButton(), Qt::LeftButton); });
 }
 
 // The PNG: the command line's file, byte for byte.
