@@ -303,10 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Asked, DrawStudy, ::testing::ValuesIn(kStudyCases), tes
 // A study that fails (the module missing, no memory) is in the outcome,
 // after everything the draw decided, which stays as it was.
 TEST(DrawCommandTest, AFailedStudyIsInTheOutcome) {
-  const auto missing = [](const std::array<Real, 8>&, Real, Real, StudyPositions,
-                          StudyForms) -> FunctionStudy {
-    throw std::runtime_error("Lo studio non è disponibile: manca il modulo grafici-study");
-  };
+  const StudyMaker missing = testing::MissingStudyModule();
   const auto full = [](const std::array<Real, 8>&, Real, Real, StudyPositions,
                        StudyForms) -> FunctionStudy { throw std::bad_alloc(); };
   const DrawOutcome plain = DrawTyped("-1", "1", kReciprocal);

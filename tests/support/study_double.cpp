@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 namespace grafici::testing {
@@ -21,6 +22,12 @@ struct StudyDouble::State {
 StudyDouble::StudyDouble(Gate gate, StudyMaker study) : state_(std::make_shared<State>()) {
   state_->study = std::move(study);
   state_->open = gate == Gate::kOpen;
+}
+
+StudyMaker MissingStudyModule() {
+  return [](const std::array<Real, 8>&, Real, Real, StudyPositions, StudyForms) -> FunctionStudy {
+    throw std::runtime_error("Lo studio non è disponibile: manca il modulo grafici-study");
+  };
 }
 
 StudyDouble::~StudyDouble() { Open(); }

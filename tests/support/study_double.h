@@ -20,6 +20,10 @@ namespace grafici::testing {
 // it. Every copy of Function() shares the double's state, so a thread still
 // in a call after the test keeps it alive; the double lets its calls
 // through when it goes.
+// A study function that fails as one without its module does: it throws
+// "Lo studio non è disponibile: manca il modulo grafici-study".
+StudyMaker MissingStudyModule();
+
 class StudyDouble {
  public:
   static constexpr std::chrono::seconds kHeldAtMost{10};

@@ -87,11 +87,7 @@ class TipsWithoutStudyTest : public WindowTest {
  protected:
   StudyMaker StudyToUse() const override { return study.Function(); }
 
-  StudyDouble study{
-      StudyDouble::Gate::kOpen,
-      [](const std::array<Real, 8>&, Real, Real, StudyPositions, StudyForms) -> FunctionStudy {
-        throw std::runtime_error("Lo studio non è disponibile: manca il modulo grafici-study");
-      }};
+  StudyDouble study{StudyDouble::Gate::kOpen, MissingStudyModule()};
 };
 
 TEST_F(TipsWithoutStudyTest, WithoutTheStudyTheTipSaysOnlyWhatTheBoxHolds) {

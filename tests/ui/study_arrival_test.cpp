@@ -149,11 +149,7 @@ class FailingStudyTest : public WindowTest {
  protected:
   StudyMaker StudyToUse() const override { return study.Function(); }
 
-  StudyDouble study{
-      StudyDouble::Gate::kOpen,
-      [](const std::array<Real, 8>&, Real, Real, StudyPositions, StudyForms) -> FunctionStudy {
-        throw std::runtime_error("Lo studio non è disponibile: manca il modulo grafici-study");
-      }};
+  StudyDouble study{StudyDouble::Gate::kOpen, MissingStudyModule()};
 };
 
 // The marks and "Studio di F" both wait for the one study that fails: one
